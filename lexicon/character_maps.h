@@ -1,0 +1,45 @@
+// The program's own GBK <-> UTF-16 conversion and the traditional -> simplified
+// map, built once at start from the four map files in data/.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace lexicon {
+
+struct CharacterMaps {
+    std::map<std::uint16_t, char16_t> gbkToUnicodeMap;
+    std::map<char16_t, std::uint16_t> unicodeToGbkMap;
+    std::map<char16_t, char16_t> traditionalToSimplifiedMap;
+};
+
+// Reads mpun.dat, mpan.dat, mptr.dat and mpsp.dat in that order; a file that
+// cannot be opened stops there and returns false (the maps built so far stay).
+// Lists of unequal length are paired up to the shorter one.
+bool loadCharacterMapFiles(CharacterMaps& maps, const std::filesystem::path& dataFolder = "data");
+
+// Stops at a zero byte. Bytes 0x20-0x7E are ASCII; any other byte starts a
+// two-byte code. A code missing from the map, or a lead byte without its
+// trail byte, gives nothing.
+std::u16string gbkToUnicode(const CharacterMaps& maps, std::string_view gbk);
+
+// Every character without a GBK code becomes two zero bytes, so the result
+// ends at the first such character.
+std::string unicodeToGbk(const CharacterMaps& maps, std::u16string_view text);
+
+// The raw conversion (characters without a GBK code stay as two zero bytes in
+// place) in a zero-filled buffer of at least 1000 bytes, larger when the text
+// needs it, always with a zero byte after the converted text.
+std::string unicodeToGbkBuffer(const CharacterMaps& maps, std::u16string_view text);
+
+std::optional<char16_t> simplifiedOf(const CharacterMaps& maps, char16_t traditional);
+
+// Shorthands over the conversions above for UTF-8 callers; invalid UTF-8 gives an empty result.
+std::string utf8ToGbk(const CharacterMaps& maps, std::string_view utf8);
+std::string gbkToUtf8(const CharacterMaps& maps, std::string_view gbk);
+
+}  // namespace lexicon

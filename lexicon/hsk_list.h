@@ -1,0 +1,29 @@
+// The HSK vocabulary by level, read from data/HskAll.txt.
+#pragma once
+
+#include <array>
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "lexicon/character_maps.h"
+
+namespace lexicon {
+
+inline constexpr std::size_t kHskFileSections = 9;
+
+struct HskList {
+    std::map<std::string, std::string> hskLevelOf;            // GBK word -> "1" ... "6"
+    std::array<std::vector<std::string>, 10> hskSections;     // the tenth is the learner's own words
+    std::array<int, kHskFileSections> hskSectionLevel{1, 2, 3, 4, 5, 5, 6, 6, 6};
+};
+
+// Starts the list afresh. A missing file reports "File HskAll.txt not found!"
+// and leaves the list empty; a line that is not valid UTF-8 is skipped.
+bool loadHskList(HskList& list, const CharacterMaps& maps, const std::filesystem::path& path = "data/HskAll.txt");
+
+// "1" ... "6", or an empty string for a word outside the list.
+std::string hskLevel(const HskList& list, const std::string& gbkWord);
+
+}  // namespace lexicon

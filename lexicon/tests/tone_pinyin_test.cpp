@@ -1,0 +1,42 @@
+#include "lexicon/tone_pinyin.h"
+
+#include <gtest/gtest.h>
+
+namespace lexicon {
+namespace {
+
+struct PinyinCase {
+    const char* stored;
+    const char* display;  // GBK
+};
+
+class TonePinyinTest : public ::testing::TestWithParam<PinyinCase> {};
+
+TEST_P(TonePinyinTest, GivesTheDisplayForm) { EXPECT_EQ(TonePinyin(GetParam().stored), GetParam().display); }
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, TonePinyinTest,
+    ::testing::Values(PinyinCase{" [ni3 hao3] ", " n\xA8\xAB h\xA8\xA3o "},
+                      PinyinCase{"[Zhong1 guo2]", "zh\xA8\xADng gu\xA8\xAE"},
+                      PinyinCase{"[lu:4]", "lu:4"},
+                      PinyinCase{"[nu:3]", "nu:3"},
+                      PinyinCase{"[nv3]", "n\xA8\xB7"},
+                      PinyinCase{"[lv5]", "l\xA8\xB9"},
+                      PinyinCase{"[er2]", "\xA8\xA6r"},
+                      PinyinCase{"[r5]", "r"},
+                      PinyinCase{"[hai3 dao4]", "h\xA8\xA3i d\xA8\xA4o"},
+                      PinyinCase{"[mei2 you3]", "m\xA8\xA6i y\xA8\xAFu"},
+                      PinyinCase{"[xian1 sheng5]", "xi\xA8\xA1n sheng"},
+                      PinyinCase{"[gui4 liu2]", "gu\xA8\xAC li\xA8\xB2"},
+                      PinyinCase{"[wan2 r5]", "w\xA8\xA2n r"},
+                      PinyinCase{"[A A zhi4]", "a a zh\xA8\xAC"},
+                      PinyinCase{"", ""}));
+
+TEST(HyphenatePinyin, JoinsSyllables) {
+    EXPECT_EQ(hyphenatePinyin(" ni3  hao3\tma5 "), "ni3-hao3-ma5");
+    EXPECT_EQ(hyphenatePinyin("zhong1"), "zhong1");
+    EXPECT_EQ(hyphenatePinyin(" \t "), "");
+}
+
+}  // namespace
+}  // namespace lexicon

@@ -1,0 +1,76 @@
+#include "context_stat.h"
+
+#include <algorithm>
+
+#include "model_file.h"
+
+namespace sirvan {
+namespace {
+
+constexpr double kFloorProbability = 0.000001;
+
+// The caller has checked that the values are all there.
+void ReadCounts(ByteReader& reader, std::size_t count, std::vector<std::int32_t>& out) {
+    out.resize(count);
+    for (auto& value : out) value = std::max(*reader.Int(), 0);
+}
+
+}  // namespace
+
+CContextStat::CContextStat() = default;
+
+// Released iteratively so that a long node list cannot exhaust the stack.
+CContextStat::~CContextStat() {
+    while (nodes_) nodes_ = std::move(nodes_->next);
+}
+
+void CContextStat::Load(const std::filesystem::path& path) {
+    while (nodes_) nodes_ = std::move(nodes_->next);
+    tableLen_ = 0;
+    symbols_.clear();
+    const auto bytes = ReadWholeFile(path);
+    if (!bytes) return;
+    ByteReader reader(*bytes);
+    const auto tableLen = reader.Int();
+    if (!tableLen || *tableLen < 0 || static_cast<std::size_t>(*tableLen) > reader.Remaining() / 4) return;
+    const auto n = static_cast<std::size_t>(*tableLen);
+    symbols_.resize(n);
+    for (auto& symbol : symbols_) symbol = *reader.Int();
+    tableLen_ = *tableLen;
+
+    const std::size_t nodeBytes = 4 * (2 + n + n * n);
+    std::unique_ptr<ContextStatNode>* tail = &nodes_;
+    while (reader.Remaining() >= nodeBytes) {
+        auto node = std::make_unique<ContextStatNode>();
+        node->key = *reader.Int();
+        node->total = std::max(*reader.Int(), 0);
+        ReadCounts(reader, n, node->tagFreq);
+        ReadCounts(reader, n * n, node->transitions);
+        *tail = std::move(node);
+        tail = &(*tail)->next;
+    }
+}
+
+int CContextStat::SymbolIndex(std::int32_t tag) const {
+    const auto it = std::lower_bound(symbols_.begin(), symbols_.end(), tag);
+    return (it != symbols_.end() && *it == tag) ? static_cast<int>(it - symbols_.begin()) : -1;
+}
+
+std::int32_t CContextStat::TagFrequency(std::int32_t tag) const {
+    const int index = SymbolIndex(tag);
+    return (nodes_ && index >= 0) ? nodes_->tagFreq[index] : 0;
+}
+
+double CContextStat::TransitionProbability(std::int32_t prev, std::int32_t cur) const {
+    return TransitionProbabilityAt(SymbolIndex(prev), SymbolIndex(cur));
+}
+
+double CContextStat::TransitionProbabilityAt(int prev, int cur) const {
+    if (!nodes_ || prev < 0 || cur < 0) return kFloorProbability;
+    const double prevFreq = nodes_->tagFreq[prev];
+    const double count = nodes_->transitions[static_cast<std::size_t>(prev) * tableLen_ + cur];
+    if (prevFreq == 0 || count == 0) return kFloorProbability;
+    return 0.9 * count / prevFreq + 0.1 * prevFreq / nodes_->total;
+}
+
+}  // namespace sirvan

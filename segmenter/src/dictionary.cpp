@@ -1,0 +1,91 @@
+#include "dictionary.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "model_file.h"
+
+namespace sirvan {
+
+bool PrefixMatch::Spells(std::string_view word) const {
+    if (row == kDelimiterRow) return word == text;
+    return word.size() == 2 + text.size() && word.substr(2) == text &&
+           static_cast<unsigned char>(word[0]) == 0xB0 + row / 94 &&
+           static_cast<unsigned char>(word[1]) == 0xA1 + row % 94;
+}
+
+CDictionary::CDictionary() = default;
+CDictionary::~CDictionary() = default;
+
+void CDictionary::Load(const std::filesystem::path& path) {
+    for (auto& row : rows_) row = {};
+    texts_.clear();
+    const auto bytes = ReadWholeFile(path);
+    if (!bytes) return;
+    ByteReader reader(*bytes);
+    constexpr std::size_t kRecordHead = 12;
+    for (auto& row : rows_) {
+        const auto count = reader.Int();
+        if (!count) return;
+        if (*count <= 0) continue;
+        row.entries.reserve(std::min<std::size_t>(*count, reader.Remaining() / kRecordHead));
+        for (std::int32_t k = 0; k < *count; ++k) {
+            const auto frequency = reader.Int();
+            const auto length = reader.Int();
+            const auto tag = reader.Int();
+            if (!frequency || !length || !tag || *length < 0) return;
+            const std::size_t start = reader.Position();
+            if (!reader.Skip(static_cast<std::size_t>(*length))) return;
+            if (texts_.size() + *length > std::numeric_limits<std::uint32_t>::max()) return;
+            row.entries.push_back({*length, static_cast<std::uint32_t>(texts_.size()), *tag,
+                                   std::max(*frequency, 0)});
+            row.count = static_cast<std::int32_t>(row.entries.size());
+            texts_.append(*bytes, start, static_cast<std::size_t>(*length));
+        }
+    }
+}
+
+std::size_t CDictionary::LowerBound(const IndexRow& row, std::string_view rest, std::int32_t tag) const {
+    const auto it = std::lower_bound(row.entries.begin(), row.entries.end(), rest,
+                                     [&](const DictEntry& entry, std::string_view key) {
+                                         const int order = Text(entry).compare(key);
+                                         return order != 0 ? order < 0 : entry.tag < tag;
+                                     });
+    return static_cast<std::size_t>(it - row.entries.begin());
+}
+
+EntryList CDictionary::AllEntries(std::string_view word) const {
+    EntryList list;
+    const auto key = RowOf(word);
+    if (!key) return list;
+    const IndexRow& row = rows_[key->row];
+    constexpr auto kAnyTag = std::numeric_limits<std::int32_t>::min();
+    for (std::size_t k = LowerBound(row, key->rest, kAnyTag);
+         k < row.entries.size() && list.count < kMaxEntries && Text(row.entries[k]) == key->rest; ++k) {
+        list.items[list.count++] = {row.entries[k].tag, row.entries[k].frequency};
+    }
+    return list;
+}
+
+std::int32_t CDictionary::EntryFrequency(std::string_view word, std::int32_t tag) const {
+    const auto key = RowOf(word);
+    if (!key) return 0;
+    const IndexRow& row = rows_[key->row];
+    const std::size_t k = LowerBound(row, key->rest, tag);
+    if (k == row.entries.size()) return 0;
+    const DictEntry& entry = row.entries[k];
+    return (entry.tag == tag && Text(entry) == key->rest) ? entry.frequency : 0;
+}
+
+std::optional<PrefixMatch> CDictionary::FirstWithPrefix(std::string_view word) const {
+    const auto key = RowOf(word);
+    if (!key) return std::nullopt;
+    const IndexRow& row = rows_[key->row];
+    const std::size_t k = LowerBound(row, key->rest, std::numeric_limits<std::int32_t>::min());
+    if (k == row.entries.size()) return std::nullopt;
+    const std::string_view text = Text(row.entries[k]);
+    if (!text.starts_with(key->rest)) return std::nullopt;
+    return PrefixMatch{key->row, text, row.entries[k].tag};
+}
+
+}  // namespace sirvan

@@ -1,0 +1,78 @@
+// CDictionary: a .dct word dictionary (layout in sirvan/model_layout.h) held
+// row by row, looked up by bisection within the row of the first character.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "sirvan/model_layout.h"
+
+namespace sirvan {
+
+struct DictEntry {
+    std::int32_t length;   // bytes of text
+    std::uint32_t offset;  // of the text in the dictionary's text store
+    std::int32_t tag;
+    std::int32_t frequency;
+};
+
+struct IndexRow {
+    std::int32_t count = 0;
+    std::vector<DictEntry> entries;
+};
+
+// The (tag, frequency) pairs of one word; lookups report at most 20.
+inline constexpr int kMaxEntries = 20;
+struct TagFrequency {
+    std::int32_t tag;
+    std::int32_t frequency;
+};
+struct EntryList {
+    int count = 0;
+    std::array<TagFrequency, kMaxEntries> items;
+};
+
+struct PrefixMatch {
+    int row;
+    std::string_view text;  // the entry's text within its row
+    std::int32_t tag;
+
+    std::string Word() const { return FullWord(row, text); }
+    // Whether the matched entry is exactly `word`, byte for byte.
+    bool Spells(std::string_view word) const;
+};
+
+class CDictionary {
+public:
+    CDictionary();
+    virtual ~CDictionary();
+    CDictionary(const CDictionary&) = delete;
+    CDictionary& operator=(const CDictionary&) = delete;
+
+    // A file that cannot be opened leaves every row empty. A damaged file
+    // keeps the records read before the damage; negative frequencies read as 0.
+    void Load(const std::filesystem::path& path);
+
+    EntryList AllEntries(std::string_view word) const;
+    std::int32_t EntryFrequency(std::string_view word, std::int32_t tag) const;
+    std::optional<PrefixMatch> FirstWithPrefix(std::string_view word) const;
+
+    const IndexRow& Row(int row) const { return rows_[row]; }
+    std::string_view Text(const DictEntry& entry) const {
+        return std::string_view(texts_).substr(entry.offset, static_cast<std::size_t>(entry.length));
+    }
+
+private:
+    // First entry of the row whose (text, tag) is not below (rest, tag).
+    std::size_t LowerBound(const IndexRow& row, std::string_view rest, std::int32_t tag) const;
+
+    std::array<IndexRow, kDictionaryRows> rows_;
+    std::string texts_;
+};
+
+}  // namespace sirvan

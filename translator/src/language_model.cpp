@@ -1,0 +1,70 @@
+#include "language_model.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+
+#include "arpa_cache.h"
+#include "arpa_text.h"
+
+namespace qelto {
+
+namespace {
+
+constexpr float kLn10 = 2.3025851f;
+constexpr float kScoreFloor = -100.0f;
+
+std::string lowerCased(std::string_view word) {
+    std::string lower(word);
+    for (char& c : lower)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    return lower;
+}
+
+std::string readWhole(std::FILE* file) {
+    std::string text;
+    char chunk[1 << 16];
+    std::size_t got = 0;
+    while ((got = std::fread(chunk, 1, sizeof chunk, file)) > 0) text.append(chunk, got);
+    return text;
+}
+
+}  // namespace
+
+bool LanguageModelSRI::loadModel(const std::string& path) {
+    std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "r"), &std::fclose);
+    if (!file) {
+        std::perror(path.c_str());
+        std::exit(1);
+    }
+    model_ = ArpaBackoffModel();
+    if (!ArpaCache::load(path, model_)) {
+        std::string problem;
+        if (readArpaText(readWhole(file.get()), model_, problem))
+            ArpaCache::save(path, model_);
+        else
+            std::fprintf(stderr, "%s: %s\n", path.c_str(), problem.c_str());
+    }
+    return true;
+}
+
+WordIndex LanguageModelSRI::lookup(std::string_view word) const {
+    return model_.wordIndex(lowerCased(word));
+}
+
+float LanguageModelSRI::score(WordIndex word, WordIndex previous, WordIndex beforePrevious) const {
+    const float natural = model_.log10Prob(word, previous, beforePrevious) * kLn10;
+    return natural < kScoreFloor ? kScoreFloor : natural;
+}
+
+float LanguageModelSRI::unigramScore(const std::string& w) const { return score(lookup(w)); }
+
+float LanguageModelSRI::bigramScore(const std::string& w1, const std::string& w2) const {
+    return score(lookup(w2), lookup(w1));
+}
+
+float LanguageModelSRI::trigramScore(const std::string& w1, const std::string& w2, const std::string& w3) const {
+    return score(lookup(w3), lookup(w2), lookup(w1));
+}
+
+}  // namespace qelto

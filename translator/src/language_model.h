@@ -1,0 +1,37 @@
+// The engine's English trigram model: natural-log scores of lower-cased words.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "arpa_model.h"
+
+namespace qelto {
+
+class LanguageModelSRI {
+public:
+    virtual ~LanguageModelSRI() = default;
+
+    // Reads the ARPA file at path, through its binary cache when that is newer;
+    // writes the cache after a whole read of the text. Ends the process with
+    // status 1 when the file cannot be opened. A malformed file keeps what was
+    // read before the fault.
+    bool loadModel(const std::string& path);
+
+    virtual float unigramScore(const std::string& w) const;
+    virtual float bigramScore(const std::string& w1, const std::string& w2) const;
+    virtual float trigramScore(const std::string& w1, const std::string& w2, const std::string& w3) const;
+
+    // Index of the lower-cased word; the unknown index when the model lacks it.
+    WordIndex lookup(std::string_view word) const;
+    WordIndex unknownIndex() const { return ArpaBackoffModel::kUnknown; }
+    // ln P(word | previous, beforePrevious), at least -100.
+    float score(WordIndex word, WordIndex previous = kNoWord, WordIndex beforePrevious = kNoWord) const;
+
+    const ArpaBackoffModel& model() const { return model_; }
+
+private:
+    ArpaBackoffModel model_;
+};
+
+}  // namespace qelto

@@ -1,0 +1,52 @@
+// Language-model scores of a target phrase alone and of a phrase appended to a
+// partial translation; together they score the whole output as a trigram chain.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "language_model.h"
+
+namespace qelto {
+
+// English words with their model indices, looked up once per phrase option.
+struct EnglishPhrase {
+    EnglishPhrase(std::vector<std::string> words, const LanguageModelSRI& lm);
+    std::vector<std::string> words;
+    std::vector<WordIndex> indices;
+};
+
+struct LmWord {
+    const std::string* text = nullptr;
+    WordIndex index = kNoWord;
+};
+
+// What the next phrase's scoring needs to know of the output before it; it
+// points into the phrases' words, which must outlive it.
+struct OutputEnd {
+    std::int32_t length = 0;  // number of English words so far
+    LmWord beforeLast, last;
+};
+
+struct PhraseLmScores {
+    float full = 0.0f;   // every word, with as much of the phrase as context as it has
+    float inner = 0.0f;  // only the words that have two words of context inside the phrase
+};
+
+struct BoundaryLmScore {
+    float score = 0.0f;
+    OutputEnd end;
+    std::string lmContextKey;
+};
+
+PhraseLmScores phraseLmScores(const LanguageModelSRI& lm, const EnglishPhrase& phrase);
+
+// Scores the first two words of phrase after the output that ends as before
+// describes (with "<s>" before the first word), and "</s>" after the last word
+// once the translation is complete. An output of one word gets no "</s>"
+// score, and neither does an output without words.
+BoundaryLmScore boundaryLmScore(const LanguageModelSRI& lm, const OutputEnd& before,
+                                const EnglishPhrase& phrase, bool complete);
+
+}  // namespace qelto

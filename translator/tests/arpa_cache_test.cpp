@@ -1,0 +1,132 @@
+// The binary cache beside the ARPA text: written after a whole read, used
+// while it is newer, rebuilt when the text changes or the cache is damaged.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "arpa_cache.h"
+#include "language_model.h"
+#include "test_folder.h"
+
+namespace qelto {
+namespace {
+
+namespace fs = std::filesystem;
+constexpr float kLn10 = 2.3025851f;
+
+std::string arpaText(const char* catProb) {
+    return std::string("\\data\\\nngram 1=3\nngram 2=1\nngram 3=1\n\\1-grams:\n-1.0\t<s>\t-0.5\n-0.9\tthe\t-0.3\n") +
+           catProb + "\tcat\t-0.2\n\\2-grams:\n-0.4\t<s> the\t-0.1\n\\3-grams:\n-0.2\t<s> the cat\n\\end\\\n";
+}
+
+void setAge(const fs::path& file, std::chrono::seconds age) {
+    fs::last_write_time(file, fs::file_time_type::clock::now() - age);
+}
+
+float catScore(const std::string& path) {
+    LanguageModelSRI lm;
+    lm.loadModel(path);
+    return lm.unigramScore("cat");
+}
+
+class ArpaCacheTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        text = folder.write("EN.lm", arpaText("-1.2"));
+        setAge(text, std::chrono::seconds(100));
+        cache = ArpaCache::pathFor(text);
+    }
+    testing::TestFolder folder;
+    std::string text, cache;
+};
+
+TEST_F(ArpaCacheTest, FirstLoadWritesACacheThatGivesTheSameScores) {
+    LanguageModelSRI fromText;
+    fromText.loadModel(text);
+    ASSERT_TRUE(fs::exists(cache));
+    EXPECT_FALSE(fs::exists(cache + ".tmp"));
+
+    ArpaBackoffModel fromCache;
+    ASSERT_TRUE(ArpaCache::load(text, fromCache));
+    EXPECT_EQ(fromCache.vocabularySize(), fromText.model().vocabularySize());
+    LanguageModelSRI again;
+    again.loadModel(text);
+    for (const char* w : {"the", "cat", "<s>", "dog"}) EXPECT_EQ(again.unigramScore(w), fromText.unigramScore(w));
+    EXPECT_EQ(again.trigramScore("<s>", "the", "cat"), fromText.trigramScore("<s>", "the", "cat"));
+    EXPECT_FLOAT_EQ(again.trigramScore("<s>", "the", "the"), (-0.9f + (-0.1f + -0.3f)) * kLn10);
+}
+
+// The text changes behind the cache's back but stays older and of the same
+// size: the numbers still come from the cache, which shows it was used.
+TEST_F(ArpaCacheTest, NewerCacheIsUsedInsteadOfTheText) {
+    EXPECT_FLOAT_EQ(catScore(text), -1.2f * kLn10);
+    folder.write("EN.lm", arpaText("-1.7"));
+    setAge(text, std::chrono::seconds(100));
+    EXPECT_FLOAT_EQ(catScore(text), -1.2f * kLn10);
+}
+
+TEST_F(ArpaCacheTest, StaleCacheIsRebuiltFromTheText) {
+    EXPECT_FLOAT_EQ(catScore(text), -1.2f * kLn10);
+    setAge(cache, std::chrono::seconds(200));
+    folder.write("EN.lm", arpaText("-1.7"));
+    EXPECT_FLOAT_EQ(catScore(text), -1.7f * kLn10);
+    EXPECT_GT(fs::last_write_time(cache), fs::last_write_time(text));
+    EXPECT_FLOAT_EQ(catScore(text), -1.7f * kLn10);
+}
+
+TEST_F(ArpaCacheTest, CacheOfATextOfAnotherSizeIsNotUsed) {
+    EXPECT_FLOAT_EQ(catScore(text), -1.2f * kLn10);
+    folder.write("EN.lm", arpaText("-1.75"));
+    setAge(text, std::chrono::seconds(100));
+    EXPECT_FLOAT_EQ(catScore(text), -1.75f * kLn10);
+}
+
+// Damage of every kind falls back to the text and replaces the cache.
+TEST_F(ArpaCacheTest, DamagedCacheFallsBackToTheText) {
+    catScore(text);
+    const auto whole = fs::file_size(cache);
+    std::string original;
+    {
+        std::ifstream in(cache, std::ios::binary);
+        original.assign(std::istreambuf_iterator<char>(in), {});
+    }
+    struct Damage {
+        const char* what;
+        std::size_t offset;  // from the end when counting back
+        bool fromEnd;
+        std::string bytes;
+    } damages[] = {
+        {"magic", 0, false, "XXXX"},
+        {"vocabulary count", 16, false, std::string("\xff\xff\xff\x7f", 4)},
+        {"first word length", 20, false, std::string("\xff\xff\xff\x00", 4)},
+        {"last trigram word", 8, true, std::string("\x40\x00\x00\x00", 4)},
+        {"trigram count", 12, true, std::string("\x09\x00\x00\x00", 4)},
+    };
+    for (const auto& damage : damages) {
+        std::string spoiled = original;
+        const std::size_t at = damage.fromEnd ? whole - damage.offset : damage.offset;
+        spoiled.replace(at, damage.bytes.size(), damage.bytes);
+        folder.write("EN.lm.cache", spoiled);
+        ArpaBackoffModel probe;
+        EXPECT_FALSE(ArpaCache::load(text, probe)) << damage.what;
+        EXPECT_FLOAT_EQ(catScore(text), -1.2f * kLn10) << damage.what;
+        std::ifstream in(cache, std::ios::binary);
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), original) << damage.what;
+    }
+    for (std::size_t cut : {std::size_t{0}, std::size_t{7}, whole / 2, whole - 1}) {
+        folder.write("EN.lm.cache", original.substr(0, cut));
+        EXPECT_FLOAT_EQ(catScore(text), -1.2f * kLn10) << "cut at " << cut;
+    }
+}
+
+TEST_F(ArpaCacheTest, MalformedTextWritesNoCache) {
+    folder.write("EN.lm", "\\data\\\n\\1-grams:\n-1.2\tcat\n-0.5\n\\end\\\n");
+    EXPECT_FLOAT_EQ(catScore(text), -1.2f * kLn10);
+    EXPECT_FALSE(fs::exists(cache));
+}
+
+}  // namespace
+}  // namespace qelto

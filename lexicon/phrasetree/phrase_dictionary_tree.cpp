@@ -1,0 +1,151 @@
+#include "phrase_dictionary_tree.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <utility>
+
+#include "candidate_list.h"
+#include "diagnostics.h"
+#include "file_node.h"
+#include "index_file.h"
+#include "store_builder.h"
+#include "store_file.h"
+#include "store_files.h"
+#include "vocabulary_cache.h"
+
+namespace lexicon {
+
+namespace {
+
+constexpr float kLogScoreFloor = -100.0f;
+
+bool canOpenForReading(const std::string& path) { return std::ifstream(path, std::ios::binary).is_open(); }
+
+VocabularyRule vocabularyRule(StoreVariant variant) {
+    return variant == StoreVariant::PhraseTable ? VocabularyRule::RestOfLine : VocabularyRule::WhitespaceWord;
+}
+
+}  // namespace
+
+struct PhraseDictionaryTree::Store {
+    StoreReader tree;
+    StoreReader target;
+    std::vector<PhraseTreeChildSlot> roots;
+    std::shared_ptr<const PhraseVocabulary> sourceVocabulary;
+    std::shared_ptr<const PhraseVocabulary> targetVocabulary;
+    std::uint32_t lineCount = 0;
+    float meanSourceLength = 0.0f;
+    std::vector<std::uint32_t> sourceIds;  // of the current lookup
+};
+
+PhraseDictionaryTree::PhraseDictionaryTree(StoreVariant variant, std::string folder)
+    : variant_(variant), folder_(std::move(folder)) {}
+
+PhraseDictionaryTree::~PhraseDictionaryTree() = default;
+
+bool PhraseDictionaryTree::create(std::istream& input) {
+    return buildStore(input, variant_, storeFiles(variant_, folder_));
+}
+
+bool PhraseDictionaryTree::read() {
+    store_.reset();
+    const StoreFiles files = storeFiles(variant_, folder_);
+    std::error_code error;
+    if (!std::filesystem::exists(files.tree, error) || !std::filesystem::exists(files.target, error)) return false;
+
+    auto store = std::make_unique<Store>();
+    StoreIndex index;
+    if (!store->tree.open(files.tree) || !store->target.open(files.target) ||
+        !readIndexFile(files.index, variant_, store->tree.size(), index))
+        return false;
+    store->lineCount = index.lineCount;
+    store->meanSourceLength = index.meanSourceLength;
+    store->roots.resize(index.roots.size());
+    for (std::size_t i = 0; i < index.roots.size(); ++i) store->roots[i].offset = index.roots[i];
+
+    const VocabularyRule rule = vocabularyRule(variant_);
+    store->sourceVocabulary = cachedVocabulary(files.sourceVocabulary, rule);
+    store->targetVocabulary = cachedVocabulary(files.targetVocabulary, rule);
+    if (!store->sourceVocabulary || !store->targetVocabulary) return false;
+    store_ = std::move(store);
+    return true;
+}
+
+bool PhraseDictionaryTree::loadOrBuild(const std::string& buildInputName) {
+    if (!canOpenForReading(storeFiles(variant_, folder_).index)) {
+        if (variant_ == StoreVariant::Dictionary) {
+            diagnostics() << "bin ttable does not exist -> create it\n";
+            std::ifstream input("sample/" + buildInputName, std::ios::binary);
+            if (input) create(input);
+        } else {
+            const std::string path = folder_ + "/" + buildInputName;
+            std::ifstream input(path, std::ios::binary);
+            if (!input) {
+                std::cerr << "Can't read " << path << "\n";
+                std::exit(1);
+            }
+            create(input);
+        }
+    }
+    return read();
+}
+
+std::vector<TargetCandidate> PhraseDictionaryTree::getTargetCandidates(const std::vector<std::string>& source) {
+    if (!store_) return {};
+    Store& store = *store_;
+    store.sourceIds.clear();
+    for (const std::string& word : source) {
+        const auto id = store.sourceVocabulary->find(word);
+        if (!id) return {};
+        store.sourceIds.push_back(*id);
+    }
+    if (store.sourceIds.empty() || store.sourceIds.front() >= store.roots.size()) return {};
+
+    // A damaged file found here may have misled earlier reads too, so the
+    // whole store stops answering.
+    const auto damaged = [this] {
+        diagnostics() << "ERROR: the store in " << folder_ << " is damaged and answers no further lookups\n";
+        store_.reset();
+        return std::vector<TargetCandidate>{};
+    };
+    PhraseTreeChildSlot* slot = &store.roots[store.sourceIds.front()];
+    std::int64_t listOffset = kInvalidOffset;
+    for (std::size_t i = 0;; ++i) {
+        if (slot->offset == kInvalidOffset) return {};
+        if (!slot->node && !(slot->node = readFileNode(store.tree, slot->offset, store.target.size())))
+            return damaged();
+        PhraseTreeFileNode& node = *slot->node;
+        const auto key = node.findKey(store.sourceIds[i]);
+        if (!key) return {};
+        if (i + 1 == store.sourceIds.size()) {
+            listOffset = node.data[*key];
+            break;
+        }
+        slot = &node.children[*key];
+    }
+    if (listOffset == kInvalidOffset) return {};
+    std::vector<TargetCandidate> candidates;
+    if (!readCandidateList(store.target, listOffset, *store.targetVocabulary, candidates)) return damaged();
+    return candidates;
+}
+
+std::vector<TargetCandidate> PhraseDictionaryTree::getTargetPhrases(const std::vector<std::string>& source) {
+    std::vector<TargetCandidate> phrases = getTargetCandidates(source);
+    for (TargetCandidate& phrase : phrases)
+        for (float& score : phrase.scores) {
+            const float logScore = std::log(score);
+            score = logScore >= kLogScoreFloor ? logScore : kLogScoreFloor;  // also catches NaN
+        }
+    return phrases;
+}
+
+std::uint32_t PhraseDictionaryTree::lineCount() const { return store_ ? store_->lineCount : 0; }
+
+float PhraseDictionaryTree::meanSourceLength() const { return store_ ? store_->meanSourceLength : 0.0f; }
+
+bool PhraseDictionaryTree::isOpen() const { return store_ != nullptr; }
+
+}  // namespace lexicon

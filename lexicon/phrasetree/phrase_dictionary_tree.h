@@ -1,0 +1,70 @@
+// Read-mostly binary store mapping a source phrase (a sequence of words) to
+// its target candidates. It is built once from grouped text input into five
+// files and then opened without loading them: tree nodes are read from disk
+// on first use and kept, a candidate list costs one seek.
+//
+// The program's dictionary and the translation library's phrase table use the
+// same store under other file names; the phrase table's index carries two
+// header values and its vocabularies keep inner blanks in words.
+#pragma once
+
+#include <cstdint>
+#include <istream>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace lexicon {
+
+struct TargetCandidate {
+    std::vector<std::string> words;
+    std::vector<float> scores;
+};
+
+enum class StoreVariant {
+    Dictionary,   // ptnidx.dat, ptntree.dat, spl.dat, ptnvoc.dat, splvoc.dat
+    PhraseTable,  // srcidx.dat (with L and M), srctree.dat, tgt.dat, srcvoc.dat, tgtvoc.dat
+};
+
+class PhraseDictionaryTree {
+public:
+    explicit PhraseDictionaryTree(StoreVariant variant, std::string folder = "data");
+    ~PhraseDictionaryTree();
+    PhraseDictionaryTree(const PhraseDictionaryTree&) = delete;
+    PhraseDictionaryTree& operator=(const PhraseDictionaryTree&) = delete;
+
+    // Builds the five files in the folder, replacing existing ones. A build
+    // that stops leaves no store behind. Does not open the store.
+    bool create(std::istream& input);
+
+    // Opens the store; false leaves a store that answers every lookup empty.
+    bool read();
+
+    // Opens the store, building it first when its index file is missing.
+    // Dictionary: the build input is "sample/" + name, relative to the
+    // working folder. PhraseTable: the build input is folder + "/" + name, and
+    // the process ends with status 1 when that cannot be opened.
+    bool loadOrBuild(const std::string& buildInputName);
+
+    // The candidates of exactly this phrase in build-input order, with their
+    // stored scores; empty when the store holds nothing for it.
+    std::vector<TargetCandidate> getTargetCandidates(const std::vector<std::string>& source);
+
+    // The same candidates with every score s replaced by max(ln s, -100).
+    std::vector<TargetCandidate> getTargetPhrases(const std::vector<std::string>& source);
+
+    // Header of the phrase table's index: lines read by the build (L) and
+    // source words per line (M); 0 for the dictionary or an unopened store.
+    std::uint32_t lineCount() const;
+    float meanSourceLength() const;
+
+    bool isOpen() const;
+
+private:
+    struct Store;
+    StoreVariant variant_;
+    std::string folder_;
+    std::unique_ptr<Store> store_;  // present while open
+};
+
+}  // namespace lexicon

@@ -1,0 +1,27 @@
+// The text form of a vocabulary: "id word\n" per word, highest id first.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "phrase_vocabulary.h"
+
+namespace lexicon {
+
+enum class VocabularyRule {
+    WhitespaceWord,  // an integer, then one whitespace-delimited word
+    RestOfLine,      // the number before the first space, then the rest of the line
+};
+
+std::string vocabularyText(const PhraseVocabulary& vocabulary);
+
+// Parses the text of a vocabulary file; lines that do not parse are skipped
+// and counted. An id not below the text's size cannot come from a file this
+// store wrote and is skipped too, so a damaged file cannot make the id array
+// huge.
+PhraseVocabulary parseVocabulary(std::string_view text, VocabularyRule rule, std::size_t& skippedLines);
+
+// False (reported) when the file cannot be read.
+bool readVocabularyFile(const std::string& path, VocabularyRule rule, PhraseVocabulary& vocabulary);
+
+}  // namespace lexicon

@@ -1,7 +1,5 @@
 #include "lexicon/cedict_convert.h"
 
-#include <fstream>
-
 #include "lexicon/text_utils.h"
 
 namespace lexicon {
@@ -25,11 +23,10 @@ std::optional<std::string> convertCedictLine(std::string_view line) {
 bool convertCedict(const std::filesystem::path& input, const std::filesystem::path& output) {
     auto bytes = readFileBytes(input);
     if (!bytes) return false;
-    std::ofstream out(output, std::ios::binary | std::ios::trunc);
+    std::string converted;
     for (std::string_view line : splitLines(*bytes))
-        if (auto converted = convertCedictLine(line)) out << *converted << "\r\n";
-    out.close();
-    return !out.fail();
+        if (auto entry = convertCedictLine(line)) converted += *entry + "\r\n";
+    return writeFileBytes(output, converted);
 }
 
 }  // namespace lexicon

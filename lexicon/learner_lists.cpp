@@ -33,14 +33,6 @@ std::string listBytes(const std::set<std::string>& words, const CharacterMaps& m
     return bytes;
 }
 
-bool writeWhole(const std::filesystem::path& path, const std::string& bytes) {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    if (!out) return false;
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    out.close();
-    return !out.fail();
-}
-
 }  // namespace
 
 std::set<std::string>& wordsOf(LearnerLists& lists, LearnerList which) {
@@ -88,7 +80,7 @@ bool saveLearnerList(const LearnerLists& lists, const CharacterMaps& maps,
         std::filesystem::copy_file(file, withSuffix(file, ".bak"),
                                    std::filesystem::copy_options::overwrite_existing, error);
     std::filesystem::path temporary = withSuffix(file, ".tmp");
-    if (!writeWhole(temporary, listBytes(wordsOf(lists, which), maps))) {
+    if (!writeFileBytes(temporary, listBytes(wordsOf(lists, which), maps))) {
         std::filesystem::remove(temporary, error);
         return false;
     }

@@ -27,6 +27,9 @@ std::string replaceAll(std::string text, std::string_view from, std::string_view
 // The whole file, or nothing when it cannot be read.
 std::optional<std::string> readFileBytes(const std::filesystem::path& path);
 
+// Replaces the file's content; false when it could not be written completely.
+bool writeFileBytes(const std::filesystem::path& path, std::string_view bytes);
+
 // Lines split at LF (a CR before it stays with the line); a final line without LF counts too.
 std::vector<std::string_view> splitLines(std::string_view text);
 

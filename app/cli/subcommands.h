@@ -1,0 +1,21 @@
+// The subcommands of tavelin-cli; each lives in its own file and is listed in
+// the table in main.cpp.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace cli {
+
+using Arguments = std::vector<std::string>;
+
+struct Subcommand {
+    const char* name;
+    const char* usage;  // arguments after the name
+    int (*run)(const Arguments& arguments);
+};
+
+int runPrep(const Arguments& arguments);
+int runLookup(const Arguments& arguments);
+
+}  // namespace cli

@@ -1,0 +1,92 @@
+// Runs tavelin-cli in a small program folder: map files made with its own
+// "prep en", and a fixture dictionary built on first lookup.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <string>
+
+#include "lexicon/tests/temp_folder.h"
+#include "lexicon/utf16_units.h"
+
+namespace {
+
+using lexicon::testing::readBytes;
+using lexicon::testing::TempFolder;
+using lexicon::testing::writeBytes;
+
+struct CliRun {
+    int status;
+    std::string output;
+};
+
+class CliLookupTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        // 你 好 中 国 國 华 華 and the tone letters ǐ ǎ ō ó ò
+        writeBytes(folder / "sample/all_ansi.txt",
+                   "\xC4\xE3\xBA\xC3\xD6\xD0\xB9\xFA\x87\xF8\xBB\xAA\xC8\x41\xA8\xAB\xA8\xA3\xA8\xAD\xA8\xAE\xA8\xB0");
+        writeBytes(folder / "sample/all_unicode.txt",
+                   lexicon::bytesOf({0xFEFF, 0x4F60, 0x597D, 0x4E2D, 0x56FD, 0x570B, 0x534E, 0x83EF, 0x01D0, 0x01CE,
+                                     0x014D, 0x00F3, 0x00F2}));
+        writeBytes(folder / "sample/all_traditional_unicode.txt", lexicon::bytesOf({0xFEFF, 0x570B}));
+        writeBytes(folder / "sample/all_traditional2simple_unicode.txt", lexicon::bytesOf({0xFEFF, 0x56FD}));
+        std::filesystem::create_directories(folder / "data");
+        for (const char* list : {"all_ansi.txt", "all_unicode.txt", "all_traditional_unicode.txt",
+                                 "all_traditional2simple_unicode.txt"})
+            ASSERT_EQ(run(std::string("prep en ") + list).status, 0) << list;
+        writeBytes(folder / "sample/cedict.txt",
+                   "\xC4\xE3\xBA\xC3||| [ni3 hao3] @@ /hello/hi/ @@ \xC4\xE3\xBA\xC3 @@ \xC4\xE3\xBA\xC3 ||| 999\n"
+                   "\xD6\xD0\xB9\xFA||| [Zhong1 guo2] @@ /China/ @@ \xD6\xD0\xB9\xFA @@ \xD6\xD0\x87\xF8 ||| 999\n"
+                   "\xD6\xD0\xB9\xFA||| [zhong4 guo2] @@ /(old) the Central States/ @@ \xD6\xD0\xB9\xFA @@ "
+                   "\xD6\xD0\xB9\xFA ||| 999\n");
+    }
+
+    CliRun run(const std::string& arguments) {
+        std::string command = "cd '" + folder.path().string() + "' && '" TAVELIN_CLI "' " + arguments + " 2>/dev/null";
+        FILE* pipe = popen(command.c_str(), "r");
+        CliRun result{-1, {}};
+        char block[4096];
+        for (std::size_t got; (got = fread(block, 1, sizeof block, pipe)) > 0;) result.output.append(block, got);
+        int status = pclose(pipe);
+        result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        return result;
+    }
+
+    TempFolder folder;
+};
+
+TEST_F(CliLookupTest, PrintsEveryEntryWithTonePinyinAndNumberedDefinitions) {
+    CliRun hello = run("lookup 你好");
+    EXPECT_EQ(hello.status, 0);
+    EXPECT_EQ(hello.output, "你好 (你好) nǐ hǎo\n  1. hello\n  2. hi\n");
+    EXPECT_TRUE(std::filesystem::exists(folder / "data/ptnidx.dat"));
+
+    CliRun china = run("lookup 中国");
+    EXPECT_EQ(china.status, 0);
+    EXPECT_EQ(china.output, "中国 (中國) zhōng guó\n  1. China\n中国 (中国) zhòng guó\n  1. (old) the Central States\n");
+}
+
+TEST_F(CliLookupTest, UnknownWordPrintsNothingAndFails) {
+    for (const char* word : {"华", "你", "你好你", "'你😀'", "''"}) {
+        CliRun unknown = run(std::string("lookup ") + word);
+        EXPECT_EQ(unknown.status, 1) << word;
+        EXPECT_EQ(unknown.output, "") << word;
+    }
+}
+
+TEST_F(CliLookupTest, MissingStoreAndBuildInputFindsNothing) {
+    std::filesystem::remove(folder / "sample/cedict.txt");
+    CliRun missing = run("lookup 你好");
+    EXPECT_EQ(missing.status, 1);
+    EXPECT_EQ(missing.output, "");
+}
+
+TEST_F(CliLookupTest, PrepEnRefusesOtherNames) {
+    EXPECT_EQ(run("prep en cedict.txt").status, 1);
+    EXPECT_EQ(run("prep en").status, 2);
+    EXPECT_EQ(run("prep nothing").status, 2);
+    EXPECT_FALSE(std::filesystem::exists(folder / "data/cedict.txt"));
+}
+
+}  // namespace

@@ -1,0 +1,43 @@
+#include "role_model.h"
+
+#include "name_roles.h"
+
+namespace segtrain {
+
+void RoleModel::AddSequence(const std::vector<CutWord>& cut, const std::vector<int>& roles) {
+    std::vector<std::int32_t> sequence{kBeginRole};
+    for (std::size_t k = 0; k < cut.size(); ++k) {
+        if (roles[k] != 0) lexicon.Add(cut[k].form, roles[k]);
+        sequence.push_back(roles[k]);
+    }
+    sequence.push_back(kEndRole);
+    table.AddSequence(sequence);
+}
+
+void RoleModel::Merge(const RoleModel& other) {
+    lexicon.Merge(other.lexicon);
+    table.Merge(other.table);
+}
+
+void NameModels::AddClause(const Clause& clause, const std::vector<CutWord>& cut,
+                           const SurnameSet& commonSurnames) {
+    std::vector<Span> spans;
+    spans.reserve(cut.size());
+    for (const CutWord& word : cut) spans.push_back(word.span);
+    persons.AddSequence(cut, PersonRoles(spans, GoldPersons(clause.tokens, commonSurnames)));
+    places.AddSequence(cut, PlaceRoles(spans, GoldPlaces(clause.tokens)));
+}
+
+void NameModels::Merge(const NameModels& other) {
+    persons.Merge(other.persons);
+    places.Merge(other.places);
+}
+
+bool WriteNameModels(const NameModels& models, const std::filesystem::path& folder) {
+    return sirvan::WriteDictionary(folder / "person.dct", models.persons.lexicon.Words()) &&
+           sirvan::WriteContextTable(folder / "person.ctx", models.persons.table.Table()) &&
+           sirvan::WriteDictionary(folder / "place.dct", models.places.lexicon.Words()) &&
+           sirvan::WriteContextTable(folder / "place.ctx", models.places.table.Table());
+}
+
+}  // namespace segtrain

@@ -1,0 +1,72 @@
+#include "training_run.h"
+
+#include <chrono>
+#include <future>
+#include <stdexcept>
+
+#include "first_cut.h"
+#include "role_model.h"
+
+namespace segtrain {
+namespace {
+
+double SecondsSince(std::chrono::steady_clock::time_point start) {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+// Role counts of one fold, cut with the core models of all other folds.
+NameModels CountFold(const std::vector<Clause>& clauses, const std::vector<CoreModel>& folds, int fold,
+                     const std::filesystem::path& scratch) {
+    CoreModel others;
+    for (int k = 0; k < static_cast<int>(folds.size()); ++k)
+        if (k != fold) others.Merge(folds[k]);
+    std::filesystem::path folder = scratch / ("fold-" + std::to_string(fold));
+    std::filesystem::create_directories(folder);
+    if (!WriteCoreModel(others, folder)) throw std::runtime_error("cannot write into " + folder.string());
+    FirstCut cut(folder);
+    NameModels models;
+    for (const Clause& clause : clauses)
+        if (clause.day % static_cast<int>(folds.size()) == fold) models.AddClause(clause, cut.Cut(clause.text));
+    return models;
+}
+
+}  // namespace
+
+ClauseSplit SplitCorpus(const std::vector<Paragraph>& paragraphs, int heldOutFrom) {
+    ClauseSplit split;
+    for (const Paragraph& paragraph : paragraphs) {
+        std::vector<Clause>& into = ParagraphDay(paragraph.id) >= heldOutFrom ? split.heldOut : split.training;
+        for (Clause& clause : SplitClauses(paragraph)) into.push_back(std::move(clause));
+    }
+    return split;
+}
+
+void TrainModels(const TrainingOptions& options, std::ostream& log) {
+    const auto start = std::chrono::steady_clock::now();
+    ClauseSplit split = SplitCorpus(ReadCorpus((options.corpora / kCorpusFile).string()), options.heldOutFrom);
+    if (split.training.empty()) throw std::runtime_error("the corpus holds no training paragraphs");
+    log << "training clauses: " << split.training.size() << ", held out: " << split.heldOut.size() << '\n';
+
+    std::vector<CoreModel> folds(static_cast<std::size_t>(options.folds));
+    for (const Clause& clause : split.training) folds[clause.day % options.folds].AddClause(clause, options.names);
+    CoreModel all;
+    for (const CoreModel& fold : folds) all.Merge(fold);
+    std::filesystem::create_directories(options.out);
+    if (!WriteCoreModel(all, options.out))
+        throw std::runtime_error("cannot write the core models into " + options.out.string());
+    log << "core models written after " << SecondsSince(start) << " s\n";
+
+    const std::filesystem::path scratch = options.out / ".folds";
+    std::vector<std::future<NameModels>> counted;
+    for (int fold = 0; fold < options.folds; ++fold)
+        counted.push_back(std::async(std::launch::async, CountFold, std::cref(split.training), std::cref(folds),
+                                     fold, scratch));
+    NameModels names;
+    for (std::future<NameModels>& fold : counted) names.Merge(fold.get());
+    std::filesystem::remove_all(scratch);
+    if (!WriteNameModels(names, options.out))
+        throw std::runtime_error("cannot write the name models into " + options.out.string());
+    log << "name models written after " << SecondsSince(start) << " s\n";
+}
+
+}  // namespace segtrain

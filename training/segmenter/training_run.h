@@ -1,0 +1,36 @@
+// One training run: corpus in, seven model files out.
+#pragma once
+
+#include <filesystem>
+#include <ostream>
+#include <vector>
+
+#include "clauses.h"
+#include "core_model.h"
+
+namespace segtrain {
+
+inline constexpr int kFirstHeldOutDay = 19980127;
+inline constexpr const char* kCorpusFile = "pfr1998-01/199801.txt";
+
+struct TrainingOptions {
+    std::filesystem::path corpora;
+    std::filesystem::path out = "data";
+    int heldOutFrom = kFirstHeldOutDay;
+    NamePolicy names = NamePolicy::kDropNames;
+    int folds = 5;
+};
+
+struct ClauseSplit {
+    std::vector<Clause> training;
+    std::vector<Clause> heldOut;
+};
+
+ClauseSplit SplitCorpus(const std::vector<Paragraph>& paragraphs, int heldOutFrom);
+
+// The role models are counted on cuts made with core models that have not
+// seen the clause (each training day falls in one of `folds` folds), so
+// that names and rare words are as unknown to the cut as they are at run time.
+void TrainModels(const TrainingOptions& options, std::ostream& log);
+
+}  // namespace segtrain

@@ -1,0 +1,16 @@
+// The study run over a whole text: clauses with their words, and the word
+// counters of the run. The caller writes the pages from the clause list.
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include "app/study/clause.h"
+#include "app/study/clexicon.h"
+
+namespace study {
+
+// Resets the word counters and returns the clauses of the text in order.
+std::vector<CClause> AnalyseText(CLexicon& lexicon, std::u16string_view text);
+
+}  // namespace study

@@ -1,0 +1,40 @@
+// The one shared record of a run: the bound engine entry points and every
+// piece of lexicon data the pages read. Filled once by the loader, then used
+// from the user-interface thread only.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "lexicon/character_maps.h"
+#include "lexicon/hsk_list.h"
+#include "lexicon/learner_lists.h"
+#include "lexicon/phrasetree/phrase_dictionary_tree.h"
+
+namespace study {
+
+// sirvan's "tc": analyses the permuted sentence in place in an 800-byte buffer.
+using SegmentEntry = void (*)(char* text);
+// qelto's "tr": returns the result in a buffer of its own, never released.
+using TranslateEntry = char* (*)(char* text);
+
+inline constexpr std::size_t kWordCounters = 7;  // total words, then HSK levels 1 to 6
+
+struct CLexicon {
+    std::filesystem::path programFolder;
+    SegmentEntry segmentEntry = nullptr;      // null: no segmenter, the dictionary alone cuts words
+    TranslateEntry translateEntry = nullptr;  // null: translation is switched off
+    std::unique_ptr<lexicon::PhraseDictionaryTree> dictionary;
+    lexicon::CharacterMaps maps;  // gbkToUnicodeMap, unicodeToGbkMap, traditionalToSimplifiedMap
+    std::array<std::int32_t, kWordCounters> wordCounters{};
+    lexicon::HskList hsk;  // hskLevelOf, hskSections, hskSectionLevel
+    std::array<std::vector<std::string>, 7> reviewLists;
+    lexicon::LearnerLists learner;  // knownWords, toLearnWords
+    std::int32_t exampleEnglishFirst = 0;
+};
+
+}  // namespace study

@@ -1,0 +1,178 @@
+#include "app/study/segment_clause.h"
+
+#include <array>
+#include <cstring>
+
+#include <tavelin/interface.h>
+
+#include "app/study/dictionary_gloss.h"
+#include "app/study/gbk_text.h"
+#include "lexicon/character_maps.h"
+#include "lexicon/hsk_list.h"
+#include "lexicon/text_utils.h"
+
+namespace study {
+
+namespace {
+
+bool HasGbkCode(const lexicon::CharacterMaps& maps, char16_t c) {
+    if (c >= 0x20 && c <= 0x7E) return true;
+    auto code = maps.unicodeToGbkMap.find(c);
+    return code != maps.unicodeToGbkMap.end() && (code->second & 0xFF) != 0 && (code->second >> 8) != 0;
+}
+
+bool IsSurrogatePair(std::u16string_view text, std::size_t i) {
+    return i + 1 < text.size() && text[i] >= 0xD800 && text[i] <= 0xDBFF && text[i + 1] >= 0xDC00 &&
+           text[i + 1] <= 0xDFFF;
+}
+
+// Every Chinese character an item of its own, every run of single bytes one item.
+std::string UnsegmentedItems(const std::string& gbk) {
+    std::string items;
+    bool inRun = false;
+    for (std::size_t i = 0; i < gbk.size();) {
+        std::size_t length = GbkCharLength(gbk, i);
+        if (length == 2 || !inRun) items += ' ';
+        items.append(gbk, i, length);
+        inRun = length == 1;
+        i += length;
+    }
+    return items;
+}
+
+std::string SegmentChunk(CLexicon& lexicon, std::u16string_view chunk) {
+    std::string gbk = lexicon::unicodeToGbk(lexicon.maps, chunk);
+    if (!lexicon.segmentEntry) return UnsegmentedItems(gbk);
+    return " " + CallSegmenter(lexicon.segmentEntry, gbk);
+}
+
+std::string SegmentRun(CLexicon& lexicon, std::u16string_view run) {
+    std::string analysis;
+    for (std::size_t from = 0; from < run.size(); from += kChunkCharacters)
+        analysis += SegmentChunk(lexicon, run.substr(from, kChunkCharacters));
+    return analysis;
+}
+
+bool IsNameOrNumberTag(const std::string& tag) { return tag == "nr" || tag == "ns" || tag == "m" || tag == "nx"; }
+
+bool InDictionary(CLexicon& lexicon, const std::string& word) {
+    std::string gloss, tag;
+    return GlossOf(lexicon, word, gloss, tag);
+}
+
+// The largest span of 2 to 10 tokens from `cur` that is a dictionary word;
+// 0 tokens when there is none.
+std::size_t LongestMerge(CLexicon& lexicon, const std::vector<Token>& tokens, std::size_t cur, StudyWord& merged) {
+    std::size_t span = 0;
+    std::string joined = tokens[cur].word;
+    bool hasSingle = IsOneChineseCharacter(tokens[cur].word);
+    for (std::size_t k = 1; k < kLongestMerge && cur + k < tokens.size(); ++k) {
+        joined += tokens[cur + k].word;
+        hasSingle = hasSingle || IsOneChineseCharacter(tokens[cur + k].word);
+        std::string gloss, tag;
+        if (hasSingle && HyphenatedGlossOf(lexicon, joined, gloss, tag)) {
+            span = k + 1;
+            merged = {joined, tag, gloss};
+        }
+    }
+    return span;
+}
+
+// Known pairs of characters and single characters, left to right.
+void SplitUnknown(CLexicon& lexicon, const std::string& word, std::vector<StudyWord>& out) {
+    for (std::size_t c = 0; c < word.size();) {
+        std::size_t first = GbkCharLength(word, c);
+        if (c + first < word.size()) {
+            std::string pair = word.substr(c, first + GbkCharLength(word, c + first));
+            std::string gloss, tag;
+            if (HyphenatedGlossOf(lexicon, pair, gloss, tag)) {
+                out.push_back({pair, tag, gloss});
+                c += pair.size();
+                continue;
+            }
+        }
+        std::string single = word.substr(c, first);
+        out.push_back({single, "", single});
+        c += first;
+    }
+}
+
+}  // namespace
+
+std::string CallSegmenter(SegmentEntry segment, const std::string& gbk) {
+    std::array<char, kSegmentBuffer> buffer{};
+    std::string permuted = tavelin::permute(gbk.substr(0, kSegmentBuffer - 1));
+    std::memcpy(buffer.data(), permuted.data(), permuted.size());
+    segment(buffer.data());
+    return tavelin::unpermute(std::string(buffer.data(), strnlen(buffer.data(), buffer.size())));
+}
+
+std::string SegmentText(CLexicon& lexicon, std::u16string_view text) {
+    std::string analysis;
+    std::size_t runStart = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (HasGbkCode(lexicon.maps, text[i])) continue;
+        analysis += SegmentRun(lexicon, text.substr(runStart, i - runStart));
+        analysis += ' ';
+        analysis += kNoGbkCharacter;
+        if (IsSurrogatePair(text, i)) ++i;
+        runStart = i + 1;
+    }
+    return analysis + SegmentRun(lexicon, text.substr(runStart));
+}
+
+std::vector<Token> Tokenise(std::string_view analysis) {
+    std::vector<Token> tokens;
+    for (const std::string& item : lexicon::splitWords(analysis)) {
+        std::size_t slash = item.rfind('/');
+        if (slash == std::string::npos || slash == 0)
+            tokens.push_back({item, ""});
+        else
+            tokens.push_back({item.substr(0, slash), item.substr(slash + 1)});
+    }
+    return tokens;
+}
+
+std::vector<StudyWord> MergeAndSplit(CLexicon& lexicon, const std::vector<Token>& tokens) {
+    std::vector<StudyWord> words;
+    for (std::size_t cur = 0; cur < tokens.size();) {
+        StudyWord merged;
+        if (std::size_t span = LongestMerge(lexicon, tokens, cur, merged)) {
+            words.push_back(std::move(merged));
+            cur += span;
+            continue;
+        }
+        const Token& token = tokens[cur++];
+        if (IsNameOrNumberTag(token.tag) || InDictionary(lexicon, token.word))
+            words.push_back({token.word, token.tag, token.word});
+        else
+            SplitUnknown(lexicon, token.word, words);
+    }
+    return words;
+}
+
+void CountWord(CLexicon& lexicon, const std::string& word) {
+    ++lexicon.wordCounters[0];
+    std::string level = lexicon::hskLevel(lexicon.hsk, word);
+    if (level.size() == 1 && level[0] >= '1' && level[0] <= '6') ++lexicon.wordCounters[level[0] - '0'];
+}
+
+CClause SegmentClause(CLexicon& lexicon, std::int32_t index, std::int32_t sentenceNumber, bool endsSentence,
+                      bool startsParagraph, std::u16string_view text) {
+    CClause clause;
+    clause.lexicon = &lexicon;
+    clause.index = index;
+    clause.sentenceNumber = sentenceNumber;
+    clause.endsSentence = endsSentence;
+    clause.startsParagraph = startsParagraph;
+    for (StudyWord& word : MergeAndSplit(lexicon, Tokenise(SegmentText(lexicon, text)))) {
+        CountWord(lexicon, word.word);
+        clause.glossLine += " " + word.gloss;
+        clause.words.push_back(std::move(word.word));
+        clause.tags.push_back(std::move(word.tag));
+    }
+    clause.alignment.assign(clause.words.size(), 0);
+    return clause;
+}
+
+}  // namespace study

@@ -1,0 +1,56 @@
+// Building a clause: the segmenter's words, merged and split against the
+// dictionary, each with its tag and the gloss the translation engine reads.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/study/clause.h"
+#include "app/study/clexicon.h"
+
+namespace study {
+
+inline constexpr std::size_t kChunkCharacters = 130;  // at most 260 GBK bytes per call
+inline constexpr std::size_t kSegmentBuffer = 800;
+inline constexpr std::size_t kLongestMerge = 10;  // tokens joined into one dictionary word
+
+// Stands for a character that has no GBK code (GB2312 "〓"): a word of its own without entry.
+inline constexpr std::string_view kNoGbkCharacter = "\xA1\xFE";
+
+struct Token {
+    std::string word;
+    std::string tag;
+};
+
+struct StudyWord {
+    std::string word;
+    std::string tag;
+    std::string gloss;
+};
+
+// The clause run through the segmenter in chunks of at most 130 characters,
+// each result after a space. Without a segmenter every Chinese character and
+// every run of other characters is an item without tag.
+std::string SegmentText(CLexicon& lexicon, std::u16string_view text);
+
+// One call of "tc" on a GBK chunk of at most 260 bytes.
+std::string CallSegmenter(SegmentEntry segment, const std::string& gbk);
+
+// Items separated by spaces and tabs; the tag follows the last "/" (an ASCII
+// word may hold a "/" of its own), no tag without one.
+std::vector<Token> Tokenise(std::string_view analysis);
+
+// Joins runs of 2 to 10 tokens that form a dictionary word (at least one of
+// them a single character), keeps names, numbers and known words, and splits
+// unknown words into known pairs and single characters.
+std::vector<StudyWord> MergeAndSplit(CLexicon& lexicon, const std::vector<Token>& tokens);
+
+// Adds the word to the total and to its HSK level's counter.
+void CountWord(CLexicon& lexicon, const std::string& word);
+
+CClause SegmentClause(CLexicon& lexicon, std::int32_t index, std::int32_t sentenceNumber, bool endsSentence,
+                      bool startsParagraph, std::u16string_view text);
+
+}  // namespace study

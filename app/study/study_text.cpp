@@ -1,0 +1,77 @@
+#include "app/study/study_text.h"
+
+namespace study {
+
+namespace {
+
+bool IsDigit(char16_t c) { return c >= u'0' && c <= u'9'; }
+
+bool IsSpace(char16_t c) { return c == u' ' || c == u'\t' || c == u'\u3000'; }
+
+// Without spaces, with single line breaks, not starting with one.
+std::u16string WithoutBlanks(std::u16string_view text) {
+    std::u16string out;
+    out.reserve(text.size());
+    for (char16_t c : text) {
+        if (IsSpace(c)) continue;
+        if (c == u'\n' && (out.empty() || out.back() == u'\n')) continue;
+        out.push_back(c);
+    }
+    return out;
+}
+
+char16_t FullWidth(char16_t c) {
+    switch (c) {
+        case u'.': return u'。';
+        case u',': return u'，';
+        case u'?': return u'？';
+        case u'!': return u'！';
+        case u':': return u'：';
+        case u';': return u'；';
+        default: return c;
+    }
+}
+
+bool IsDecimalPoint(std::u16string_view text, std::size_t i) {
+    return text[i] == u'.' && i > 0 && i + 1 < text.size() && IsDigit(text[i - 1]) && IsDigit(text[i + 1]);
+}
+
+bool IsDelimiter(char16_t c) {
+    return c == u'。' || c == u'，' || c == u'？' || c == u'！' || c == u'：' || c == u'；';
+}
+
+}  // namespace
+
+std::u16string NormaliseStudyText(std::u16string_view text) {
+    std::u16string out = WithoutBlanks(text);
+    for (std::size_t i = 0; i < out.size(); ++i)
+        if (!IsDecimalPoint(out, i)) out[i] = FullWidth(out[i]);
+    return out;
+}
+
+std::vector<ClauseText> CutClauses(std::u16string_view s) {
+    std::vector<ClauseText> clauses;
+    bool startsSentence = true, startsParagraph = false;
+    auto add = [&](std::size_t from, std::size_t to) {
+        clauses.push_back({std::u16string(s.substr(from, to - from)), startsSentence, startsParagraph});
+    };
+    std::size_t n = 0;
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        if (IsDelimiter(s[i])) {
+            add(n, i + 1);
+            startsParagraph = false;
+            startsSentence = s[i] != u'，';
+            n = i + 1;
+        } else if (s[i] == u'\n') {
+            if (n < i) add(n, i);
+            startsSentence = startsParagraph = true;
+            n = i + 1;
+        }
+    }
+    if (n < s.size()) add(n, s.size());
+    for (std::size_t k = 0; k < clauses.size(); ++k)
+        clauses[k].endsSentence = k + 1 == clauses.size() || clauses[k + 1].startsSentence;
+    return clauses;
+}
+
+}  // namespace study

@@ -1,0 +1,42 @@
+// Translating one clause with qelto and placing the English phrases on the
+// clause's words.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+#include "app/study/clause.h"
+#include "app/study/clexicon.h"
+
+namespace study {
+
+inline constexpr std::size_t kTranslateResult = 1000;  // qelto's result buffer
+// Phrase codes are first word * 100 + last word, so only clauses of up to 100 words can be aligned.
+inline constexpr std::size_t kAlignableWords = 100;
+
+// Sends the gloss line through "tr" and places the result on the clause; with
+// translation switched off the clause is translated without phrases.
+void TranslateClause(CClause& clause);
+
+void ClearTranslation(CClause& clause);
+
+// What clicking the clause's translate icon does.
+void ToggleTranslation(CClause& clause);
+
+// One call of "tr"; the result copied at once.
+std::string CallTranslator(TranslateEntry translate, const std::string& glossLine);
+
+// " " + the short gloss of every word that is a proper name.
+std::string NamesText(CLexicon& lexicon, const CClause& clause);
+
+// The result token by token: lower-case words that are names written as the
+// names are, Chinese words the engine left alone replaced by their gloss.
+std::string RewriteResult(CLexicon& lexicon, std::string_view result, std::string_view names);
+
+// Reads the " || code :: words" segments into phrases and alignment. A phrase
+// whose words lie outside the clause, overlap an earlier phrase, or belong to
+// a clause too long for the codes keeps its English but is placed on no word.
+void PlacePhrases(CClause& clause, std::string_view rewritten);
+
+}  // namespace study

@@ -21,8 +21,10 @@ done
 
 stale=false
 for output in "${outputs[@]}"; do
-    [[ -e $output ]] || stale=true
-    for input in "${inputs[@]}"; do [[ $input -nt $output ]] && stale=true; done
+    if [[ ! -e $output ]]; then stale=true; fi
+    for input in "${inputs[@]}"; do
+        if [[ $input -nt $output ]]; then stale=true; fi
+    done
 done
 
 if $stale; then

@@ -11,6 +11,17 @@ bool isTrimmed(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n';
 bool isWordSeparator(char c) { return c == ' ' || c == '\t'; }
 bool isAsciiSpace(char c) { return isTrimmed(c) || c == '\v' || c == '\f'; }
 
+// Paths may hold characters outside the narrow code page on Windows (a user's Documents folder).
+std::FILE* openFile(const std::filesystem::path& path, const wchar_t* wideMode, const char* mode) {
+#ifdef _WIN32
+    (void)mode;
+    return _wfopen(path.c_str(), wideMode);
+#else
+    (void)wideMode;
+    return std::fopen(path.c_str(), mode);
+#endif
+}
+
 }  // namespace
 
 std::string trimWhitespace(std::string_view text) {
@@ -58,7 +69,7 @@ std::string replaceAll(std::string text, std::string_view from, std::string_view
 }
 
 std::optional<std::string> readFileBytes(const std::filesystem::path& path) {
-    std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.string().c_str(), "rb"), &std::fclose);
+    std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(openFile(path, L"rb", "rb"), &std::fclose);
     if (!file) return std::nullopt;
     std::string bytes;
     char block[65536];
@@ -68,7 +79,7 @@ std::optional<std::string> readFileBytes(const std::filesystem::path& path) {
 }
 
 bool writeFileBytes(const std::filesystem::path& path, std::string_view bytes) {
-    std::FILE* file = std::fopen(path.string().c_str(), "wb");
+    std::FILE* file = openFile(path, L"wb", "wb");
     if (!file) return false;
     bool written = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
     return std::fclose(file) == 0 && written;

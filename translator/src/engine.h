@@ -1,0 +1,25 @@
+// The process-wide models of qelto and what the exports do with them.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace qelto {
+
+inline constexpr const char* kLanguageModelPath = "data/EN.lm";
+inline constexpr const char* kPhraseTableFolder = "data";
+inline constexpr const char* kPhraseTableText = "phrase-table.0-0";
+inline constexpr const char* kPhraseTableIndex = "data/srcidx.dat";
+
+// Builds the phrase table when needed and loads both models, replacing any
+// loaded before. Ends the process with status 1 when the language model or
+// the phrase table's text (needed without its index) cannot be opened.
+void loadModels();
+
+// Before loadModels the engine has empty models and passes every token through.
+std::string translate(std::string_view sentence, std::size_t maxLength);
+
+// The files whose absence would end the process in loadModels, one per line.
+std::string missingModelFiles();
+
+}  // namespace qelto

@@ -1,0 +1,78 @@
+// The C entry points of libqelto.so; everything else stays hidden.
+#include <tavelin/interface.h>
+
+#include <qelto/exports.h>
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <cstring>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+#include "engine.h"
+#include "result_ring.h"
+#include "text_split.h"
+
+#define QELTO_EXPORT extern "C" __attribute__((visibility("default")))
+
+namespace {
+
+constexpr std::size_t kResultBufferSize = 1000;
+
+std::string_view textOf(const char* s) { return s ? std::string_view(s) : std::string_view(); }
+
+struct TokenList {
+    std::vector<std::string> tokens;
+    std::vector<const char*> pointers;  // into tokens, ended by nullptr
+};
+
+}  // namespace
+
+QELTO_EXPORT void cb(std::int32_t value) {
+    if (value == tavelin::kGuardValue) qelto::loadModels();
+}
+
+QELTO_EXPORT char* tr(const char* permutedSentence) {
+    static qelto::ResultRing<std::array<char, kResultBufferSize>> buffers;
+    const std::string sentence = tavelin::unpermute(std::string(textOf(permutedSentence)));
+    const std::string result = qelto::translate(sentence, kResultBufferSize - 1);
+    auto& buffer = buffers.next();
+    const std::size_t length = std::min(result.size(), kResultBufferSize - 1);
+    std::memcpy(buffer.data(), result.data(), length);
+    buffer[length] = '\0';
+    return buffer.data();
+}
+
+QELTO_EXPORT std::int32_t dp() { return tavelin::kQeltoMark; }
+
+QELTO_EXPORT const char* rp(const char* text, const char* pattern, const char* replacement) {
+    static qelto::ResultRing<std::string> results;
+    auto& result = results.next();
+    result = qelto::replaceAll(textOf(text), textOf(pattern), textOf(replacement));
+    return result.c_str();
+}
+
+QELTO_EXPORT const char* const* tk(const char* text, const char* delimiters) {
+    static qelto::ResultRing<TokenList> results;
+    auto& result = results.next();
+    result.tokens = qelto::splitTokens(textOf(text), textOf(delimiters));
+    result.pointers.clear();
+    for (const auto& token : result.tokens) result.pointers.push_back(token.c_str());
+    result.pointers.push_back(nullptr);
+    return result.pointers.data();
+}
+
+QELTO_EXPORT const char* mf() {
+    static std::string missing;
+    missing = qelto::missingModelFiles();
+    return missing.c_str();
+}
+
+static_assert(std::is_same_v<decltype(&cb), QeltoLoadModels>);
+static_assert(std::is_same_v<decltype(&tr), QeltoTranslate>);
+static_assert(std::is_same_v<decltype(&dp), QeltoMark>);
+static_assert(std::is_same_v<decltype(&rp), QeltoReplace>);
+static_assert(std::is_same_v<decltype(&tk), QeltoTokens>);
+static_assert(std::is_same_v<decltype(&mf), QeltoMissingFiles>);

@@ -1,0 +1,43 @@
+#include "search_stack.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace qelto {
+
+bool RecombinationOrder::operator()(const SearchHypothesis* a, const SearchHypothesis* b) const {
+    if (a->coverage != b->coverage) return a->coverage < b->coverage;
+    if (a->sourceEnd != b->sourceEnd) return a->sourceEnd < b->sourceEnd;
+    return a->lmContextKey < b->lmContextKey;
+}
+
+bool SearchStack::add(SearchHypothesis* x) {
+    if (refuses(x->totalScore)) return false;
+    if (const auto same = hypotheses_.find(x); same != hypotheses_.end()) {
+        if ((*same)->totalScore >= x->totalScore) return false;
+        hypotheses_.erase(same);
+    }
+    hypotheses_.insert(x);
+    if (x->totalScore > best_) {
+        best_ = x->totalScore;
+        worst_ = std::max(worst_, best_ + DecoderSettings::kBeamThreshold);
+    }
+    if (hypotheses_.size() > 2 * DecoderSettings::kMaxStackSize - 1) prune();
+    return true;
+}
+
+void SearchStack::prune(std::size_t size) {
+    if (hypotheses_.size() <= size) return;
+    std::vector<SearchHypothesis*> ranked(hypotheses_.begin(), hypotheses_.end());
+    std::stable_sort(ranked.begin(), ranked.end(),
+                     [](const auto* a, const auto* b) { return a->totalScore > b->totalScore; });
+    hypotheses_.clear();
+    const float floor = best_ + DecoderSettings::kBeamThreshold;
+    for (auto* h : ranked) {
+        if (!(h->totalScore > floor) || hypotheses_.size() >= size) break;
+        hypotheses_.insert(h);
+        if (hypotheses_.size() == size) worst_ = h->totalScore;
+    }
+}
+
+}  // namespace qelto

@@ -1,0 +1,97 @@
+#include "translation_options.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "phrase_dictionary_tree.h"
+#include "text_split.h"
+
+namespace qelto {
+
+namespace {
+
+constexpr std::size_t kMaxLength = DecoderSettings::kMaxPhraseLength;
+
+// Candidates with fewer than five scores count the missing ones as ln 1.
+ScoreVector phraseScores(const std::vector<float>& logScores) {
+    ScoreVector scores{};
+    const std::size_t count = std::min(logScores.size(), kPhraseScoreCount);
+    for (std::size_t i = 0; i < count; ++i) scores[kFirstPhraseScore + i] = logScores[i];
+    return scores;
+}
+
+}  // namespace
+
+FutureCostTable::FutureCostTable(std::size_t tokens)
+    : tokens_(tokens), entries_(tokens * tokens, -std::numeric_limits<float>::infinity()) {}
+
+void FutureCostTable::offer(std::size_t first, std::size_t last, float value) {
+    float& e = entries_[first * tokens_ + last];
+    if (value > e) e = value;
+}
+
+void FutureCostTable::combineSplits() {
+    for (std::size_t length = 2; length <= tokens_; ++length)
+        for (std::size_t s = 0; s + length <= tokens_; ++s) {
+            const std::size_t e = s + length - 1;
+            for (std::size_t k = s; k < e; ++k) offer(s, e, entry(s, k) + entry(k + 1, e));
+        }
+}
+
+float FutureCostTable::cost(const CoverageMask& coverage) const {
+    float sum = 0.0f;
+    std::size_t i = 0;
+    while (i < coverage.size()) {
+        if (coverage[i]) {
+            ++i;
+            continue;
+        }
+        std::size_t last = i;
+        while (last + 1 < coverage.size() && !coverage[last + 1]) ++last;
+        sum += entry(i, last);
+        i = last + 1;
+    }
+    return sum;
+}
+
+OptionGrid::OptionGrid(const std::vector<std::string>& tokens, lexicon::PhraseDictionaryTree& table,
+                       const LanguageModelSRI& lm)
+    : tokens_(tokens.size()), lists_(tokens.size() * kMaxLength), futureCosts_(tokens.size()) {
+    for (std::size_t i = 0; i < tokens_; ++i)
+        for (std::size_t length = 1; length <= std::min(kMaxLength, tokens_ - i); ++length) {
+            const std::vector<std::string> source(tokens.begin() + i, tokens.begin() + i + length);
+            for (auto& candidate : table.getTargetPhrases(source))
+                add({static_cast<int>(i), static_cast<int>(i + length - 1),
+                     EnglishPhrase(std::move(candidate.words), lm), phraseScores(candidate.scores)},
+                    lm);
+        }
+    for (std::size_t i = 0; i < tokens_; ++i)
+        if (list(i, 1).empty())
+            add({static_cast<int>(i), static_cast<int>(i), EnglishPhrase({tokens[i]}, lm)}, lm);
+    futureCosts_.combineSplits();
+}
+
+const std::vector<PhraseOption>& OptionGrid::options(std::size_t start, std::size_t length) const {
+    return lists_[start * kMaxLength + length - 1];
+}
+
+std::vector<PhraseOption>& OptionGrid::list(std::size_t start, std::size_t length) {
+    return lists_[start * kMaxLength + length - 1];
+}
+
+// The option keeps only the trigrams inside its phrase; the scores of its
+// first words depend on what comes before it and are added by the search.
+void OptionGrid::add(PhraseOption option, const LanguageModelSRI& lm) {
+    const auto lmScores = phraseLmScores(lm, option.target);
+    option.scores[kWordCount] = -static_cast<float>(option.target.words.size());
+    option.futureScore = weightedSum(option.scores) + DecoderSettings::kWeights[kLanguageModel] * lmScores.full;
+    option.scores[kLanguageModel] = lmScores.inner;
+    futureCosts_.offer(static_cast<std::size_t>(option.start), static_cast<std::size_t>(option.end),
+                       option.futureScore);
+    list(static_cast<std::size_t>(option.start), static_cast<std::size_t>(option.end - option.start + 1))
+        .push_back(std::move(option));
+}
+
+std::vector<std::string> splitSentence(std::string_view sentence) { return splitTokens(sentence, " \t"); }
+
+}  // namespace qelto

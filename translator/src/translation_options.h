@@ -1,0 +1,66 @@
+// Every way of translating every span of a sentence, and the best estimated
+// score of each span.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "decoder_settings.h"
+#include "lm_scores.h"
+
+namespace lexicon {
+class PhraseDictionaryTree;
+}
+
+namespace qelto {
+
+using CoverageMask = std::vector<std::uint8_t>;  // 1 for a translated token
+
+struct PhraseOption {
+    int start = 0, end = 0;  // source tokens, inclusive
+    EnglishPhrase target;
+    ScoreVector scores{};
+    float futureScore = 0.0f;
+};
+
+class FutureCostTable {
+public:
+    explicit FutureCostTable(std::size_t tokens);
+    float entry(std::size_t first, std::size_t last) const { return entries_[first * tokens_ + last]; }
+    // Keeps the larger of the entry and value.
+    void offer(std::size_t first, std::size_t last, float value);
+    // Lets every span take the best split into two spans.
+    void combineSplits();
+    // Sum of the entries of the maximal runs of untranslated tokens.
+    float cost(const CoverageMask& coverage) const;
+
+private:
+    std::size_t tokens_;
+    std::vector<float> entries_;
+};
+
+class OptionGrid {
+public:
+    // Looks up every span of up to the maximum phrase length; a token without
+    // a one-token entry also gets itself as an option.
+    OptionGrid(const std::vector<std::string>& tokens, lexicon::PhraseDictionaryTree& table,
+               const LanguageModelSRI& lm);
+
+    std::size_t tokenCount() const { return tokens_; }
+    const std::vector<PhraseOption>& options(std::size_t start, std::size_t length) const;
+    const FutureCostTable& futureCosts() const { return futureCosts_; }
+
+private:
+    std::vector<PhraseOption>& list(std::size_t start, std::size_t length);
+    void add(PhraseOption option, const LanguageModelSRI& lm);
+
+    std::size_t tokens_;
+    std::vector<std::vector<PhraseOption>> lists_;  // by start, then length - 1
+    FutureCostTable futureCosts_;
+};
+
+// The sentence's tokens: maximal runs of bytes other than space and tab.
+std::vector<std::string> splitSentence(std::string_view sentence);
+
+}  // namespace qelto

@@ -1,0 +1,110 @@
+#include "translation_search.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace qelto {
+
+namespace {
+
+constexpr std::string_view kNoTranslation = "||0::";
+
+bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+
+bool spanIsFree(const CoverageMask& coverage, std::size_t start, std::size_t length) {
+    return std::none_of(coverage.begin() + static_cast<std::ptrdiff_t>(start),
+                        coverage.begin() + static_cast<std::ptrdiff_t>(start + length),
+                        [](std::uint8_t covered) { return covered != 0; });
+}
+
+}  // namespace
+
+TranslationSearch::TranslationSearch(const OptionGrid& grid, const LanguageModelSRI& lm)
+    : grid_(grid), lm_(lm), stacks_(grid.tokenCount() + 1) {}
+
+const SearchHypothesis* TranslationSearch::run() {
+    SearchHypothesis initial;
+    initial.coverage.assign(grid_.tokenCount(), 0);
+    add(std::move(initial));
+    for (auto& stack : stacks_) {
+        stack.prune();
+        for (const auto* h : stack.hypotheses()) expand(*h);
+    }
+    const SearchHypothesis* best = nullptr;
+    for (const auto* h : stacks_.back().hypotheses())
+        if (!best || h->totalScore > best->totalScore) best = h;
+    return best;
+}
+
+void TranslationSearch::expand(const SearchHypothesis& h) {
+    const std::size_t n = grid_.tokenCount();
+    const auto firstFree = std::find(h.coverage.begin(), h.coverage.end(), 0);
+    if (firstFree == h.coverage.end()) return;
+    for (auto s = static_cast<std::size_t>(firstFree - h.coverage.begin()); s < n; ++s) {
+        // Signed on purpose: any jump to the right is allowed.
+        const int jump = (h.sourceEnd + 1) - static_cast<int>(s);
+        if (jump > DecoderSettings::kDistortionLimit) continue;
+        for (std::size_t length = 1; length <= std::min<std::size_t>(DecoderSettings::kMaxPhraseLength, n - s);
+             ++length) {
+            if (!spanIsFree(h.coverage, s, length)) break;  // longer spans hold the same token
+            for (const auto& o : grid_.options(s, length)) extend(h, o);
+        }
+    }
+}
+
+void TranslationSearch::extend(const SearchHypothesis& h, const PhraseOption& o) {
+    SearchHypothesis x;
+    x.previous = &h;
+    x.option = &o;
+    x.coverage = h.coverage;
+    std::fill(x.coverage.begin() + o.start, x.coverage.begin() + o.end + 1, 1);
+    x.translatedTokens = h.translatedTokens + static_cast<std::size_t>(o.end - o.start + 1);
+    x.sourceStart = o.start;
+    x.sourceEnd = o.end;
+    x.targetStart = h.targetEnd + 1;
+    x.targetEnd = h.targetEnd + static_cast<int>(o.target.words.size());
+    for (std::size_t i = 0; i < x.scores.size(); ++i) x.scores[i] = h.scores[i] + o.scores[i];
+    auto boundary = boundaryLmScore(lm_, h.outputEnd, o.target, x.translatedTokens == grid_.tokenCount());
+    x.scores[kLanguageModel] += boundary.score;
+    x.outputEnd = boundary.end;
+    x.lmContextKey = std::move(boundary.lmContextKey);
+    x.scores[kDistortion] -= static_cast<float>(std::abs((h.sourceEnd + 1) - o.start));
+    x.futureCost = grid_.futureCosts().cost(x.coverage);
+    x.totalScore = weightedSum(x.scores) + x.futureCost;
+    add(std::move(x));
+}
+
+void TranslationSearch::add(SearchHypothesis x) {
+    auto& stack = stacks_[x.translatedTokens];
+    if (stack.refuses(x.totalScore)) return;
+    auto& kept = hypotheses_.emplace_back(std::move(x));
+    if (!stack.add(&kept)) hypotheses_.pop_back();
+}
+
+std::string resultString(const SearchHypothesis& best, std::size_t maxLength) {
+    std::vector<const SearchHypothesis*> chain;
+    for (const auto* h = &best; h; h = h->previous) chain.push_back(h);
+    std::string result;
+    for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
+        const auto* h = *it;
+        if (!h->option) continue;
+        std::string words;
+        for (const auto& word : h->option->target.words) words += " " + word;
+        if (std::all_of(words.begin(), words.end(), isBlank)) continue;
+        const std::string segment =
+            " || " + std::to_string(h->sourceStart * 100 + h->sourceEnd) + " :: " + words;
+        if (result.size() + segment.size() > maxLength) break;
+        result += segment;
+    }
+    return result;
+}
+
+std::string translateSentence(std::string_view sentence, lexicon::PhraseDictionaryTree& table,
+                              const LanguageModelSRI& lm, std::size_t maxLength) {
+    const OptionGrid grid(splitSentence(sentence), table, lm);
+    TranslationSearch search(grid, lm);
+    const SearchHypothesis* best = search.run();
+    return best ? resultString(*best, maxLength) : std::string(kNoTranslation);
+}
+
+}  // namespace qelto

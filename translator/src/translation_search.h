@@ -1,0 +1,49 @@
+// Beam search over partial translations, left to right in English, with
+// source tokens taken out of order within the distortion limit.
+#pragma once
+
+#include <deque>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "search_stack.h"
+#include "translation_options.h"
+
+namespace qelto {
+
+class TranslationSearch {
+public:
+    TranslationSearch(const OptionGrid& grid, const LanguageModelSRI& lm);
+
+    // Runs every stack in turn; the best hypothesis covering every token, or
+    // nullptr when none does.
+    const SearchHypothesis* run();
+
+    // Adds the extensions of h by every admissible option to later stacks.
+    void expand(const SearchHypothesis& h);
+    // Takes a hypothesis into the search and offers it to the stack of its
+    // number of translated tokens.
+    void add(SearchHypothesis x);
+
+    const SearchStack& stack(std::size_t translatedTokens) const { return stacks_[translatedTokens]; }
+
+private:
+    void extend(const SearchHypothesis& h, const PhraseOption& o);
+
+    const OptionGrid& grid_;
+    const LanguageModelSRI& lm_;
+    std::vector<SearchStack> stacks_;
+    std::deque<SearchHypothesis> hypotheses_;  // owns every hypothesis any stack refers to
+};
+
+// The result string: one " || code :: words" segment per phrase with English
+// words, in English order; only whole segments, at most maxLength bytes.
+std::string resultString(const SearchHypothesis& best, std::size_t maxLength);
+
+// Translates a sentence in natural byte order: "" for no token, "||0::" when
+// no translation covers every token.
+std::string translateSentence(std::string_view sentence, lexicon::PhraseDictionaryTree& table,
+                              const LanguageModelSRI& lm, std::size_t maxLength);
+
+}  // namespace qelto

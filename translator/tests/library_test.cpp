@@ -1,0 +1,233 @@
+// The exports of the built libqelto.so, loaded with dlopen as the program does,
+// working on models in the data/ folder of a temporary working folder.
+#include <dlfcn.h>
+#include <gtest/gtest.h>
+#include <qelto/exports.h>
+#include <tavelin/interface.h>
+
+#include <chrono>
+#include <cstring>
+#include <filesystem>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "test_folder.h"
+
+namespace qelto {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Library {
+    void* handle = dlopen(QELTO_LIBRARY_PATH, RTLD_NOW | RTLD_LOCAL);
+    template <typename F>
+    F bind(const char* name) const { return handle ? reinterpret_cast<F>(dlsym(handle, name)) : nullptr; }
+    QeltoLoadModels cb = bind<QeltoLoadModels>("cb");
+    QeltoTranslate tr = bind<QeltoTranslate>("tr");
+    QeltoMark dp = bind<QeltoMark>("dp");
+    QeltoReplace rp = bind<QeltoReplace>("rp");
+    QeltoTokens tk = bind<QeltoTokens>("tk");
+    QeltoMissingFiles mf = bind<QeltoMissingFiles>("mf");
+};
+
+const Library& qelto() {
+    static const Library library;
+    return library;
+}
+
+std::string translate(const std::string& sentence) { return qelto().tr(tavelin::permute(sentence).c_str()); }
+
+// "x y" is likely, "y x" is not, and every unlisted word costs much.
+constexpr const char* kArpa =
+    "\\data\\\n"
+    "\\1-grams:\n"
+    "-3\t<s>\t-1\n-3\t</s>\t-1\n-3\tx\t-1\n-3\ty\t-1\n-99\tbig\t-1\n"
+    "\\2-grams:\n"
+    "-0.1\t<s> x\t0\n-0.1\tx y\t0\n-0.1\ty </s>\t0\n-0.01\t<s> big\t0\n"
+    "\\end\\\n";
+constexpr const char* kPhraseTable = "a ||| y ||| 1 1 1 1 1\nb ||| x ||| 1 1 1 1 1\n";
+
+const char* kStoreFiles[] = {"srcidx.dat", "srctree.dat", "tgt.dat", "srcvoc.dat", "tgtvoc.dat"};
+
+class QeltoLibrary : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { GTEST_FLAG_SET(death_test_style, "threadsafe"); }
+    void SetUp() override {
+        ASSERT_NE(qelto().handle, nullptr) << dlerror();
+        folder.write("data/EN.lm", kArpa);
+        folder.write("data/phrase-table.0-0", kPhraseTable);
+    }
+    void load() { qelto().cb(tavelin::kGuardValue); }
+    fs::path data(const char* name) const { return folder.path() / "data" / name; }
+
+    testing::TestFolder folder;
+    testing::WorkingFolder inside{folder.path()};
+};
+
+TEST_F(QeltoLibrary, ExportsExactlyTheEntryPoints) {
+    for (const char* name : {"cb", "tr", "dp", "rp", "tk", "mf"}) EXPECT_NE(dlsym(qelto().handle, name), nullptr) << name;
+    for (const char* name : {"_ZN5qelto10loadModelsEv", "_ZN7lexicon20PhraseDictionaryTree4readEv"})
+        EXPECT_EQ(dlsym(qelto().handle, name), nullptr) << name;
+}
+
+TEST_F(QeltoLibrary, ResultStringEdgeCases) {
+    load();
+    struct Case {
+        const char *sentence, *result;
+    } cases[] = {
+        {"", ""},
+        {" \t \t ", ""},
+        {"q", " || 0 ::  q"},
+        {"q r", " || 0 ::  q || 101 ::  r"},
+        {"\xC4\xE3\xBA\xC3 \xCA\xC7", " || 0 ::  \xC4\xE3\xBA\xC3 || 101 ::  \xCA\xC7"},
+        {"  b\t", " || 0 ::  x"},
+        {"a b", " || 101 ::  x || 0 ::  y"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(translate(c.sentence), c.result) << '"' << c.sentence << '"';
+}
+
+TEST_F(QeltoLibrary, NoCompleteTranslation) {
+    std::string sentence, tail;
+    for (int i = 0; i < 22; ++i) {
+        sentence += (i ? " t" : "t") + std::to_string(i);
+        if (i >= 11) tail += (i > 11 ? " t" : "t") + std::to_string(i);
+    }
+    folder.write("data/phrase-table.0-0", tail + " ||| big ||| 1 1 1 1 1\n");
+    load();
+    EXPECT_EQ(translate(sentence), "||0::");
+}
+
+// Each of these runs in a fresh process, where cb has not been called yet.
+TEST_F(QeltoLibrary, BeforeLoadingEveryTokenPassesThrough) {
+    EXPECT_EXIT(std::exit(translate("a b") == " || 0 ::  a || 101 ::  b" ? 0 : 2), ::testing::ExitedWithCode(0), "");
+}
+
+TEST_F(QeltoLibrary, AnotherValueThanTheGuardLoadsNothing) {
+    EXPECT_EXIT(
+        {
+            qelto().cb(tavelin::kGuardValue + 1);
+            qelto().cb(0);
+            const bool untouched = !fs::exists(data("srcidx.dat")) && translate("a b") == " || 0 ::  a || 101 ::  b";
+            qelto().cb(tavelin::kGuardValue);
+            std::exit(untouched && translate("a b") == " || 101 ::  x || 0 ::  y" ? 0 : 2);
+        },
+        ::testing::ExitedWithCode(0), "");
+}
+
+TEST_F(QeltoLibrary, SecondLoadReadsTheModelsAgain) {
+    load();
+    EXPECT_EQ(translate("a"), " || 0 ::  y");
+    folder.write("data/phrase-table.0-0", "a ||| x ||| 1 1 1 1 1\n");
+    fs::remove(data("srcidx.dat"));
+    load();
+    EXPECT_EQ(translate("a"), " || 0 ::  x");
+}
+
+TEST_F(QeltoLibrary, DeletingOnlyTheIndexRebuildsAllFiveFiles) {
+    load();
+    const auto old = fs::file_time_type::clock::now() - std::chrono::hours(1);
+    for (const char* name : kStoreFiles) fs::last_write_time(data(name), old);
+    fs::remove(data("srcidx.dat"));
+    load();
+    for (const char* name : kStoreFiles) EXPECT_GT(fs::last_write_time(data(name)), old) << name;
+    EXPECT_EQ(translate("a b"), " || 101 ::  x || 0 ::  y");
+}
+
+TEST_F(QeltoLibrary, MissingLanguageModelEndsTheProcess) {
+    fs::remove(data("EN.lm"));
+    EXPECT_EXIT(load(), ::testing::ExitedWithCode(1), "data/EN.lm: No such file or directory");
+}
+
+TEST_F(QeltoLibrary, MissingPhraseTableEndsTheProcess) {
+    fs::remove(data("phrase-table.0-0"));
+    EXPECT_EXIT(load(), ::testing::ExitedWithCode(1), "Can't read data/phrase-table.0-0\n");
+}
+
+TEST_F(QeltoLibrary, ListsTheModelFilesWithoutWhichLoadingWouldEndTheProcess) {
+    EXPECT_STREQ(qelto().mf(), "");
+    fs::remove(data("EN.lm"));
+    EXPECT_STREQ(qelto().mf(), "data/EN.lm\n");
+    fs::remove(data("phrase-table.0-0"));
+    EXPECT_STREQ(qelto().mf(), "data/phrase-table.0-0\ndata/EN.lm\n");
+    folder.write("data/srcidx.dat", "");
+    EXPECT_STREQ(qelto().mf(), "data/EN.lm\n");
+}
+
+// Damage to built files, and a malformed language model, must leave a library
+// that still answers.
+TEST_F(QeltoLibrary, DamagedModelFilesNeitherCrashNorStopTranslation) {
+    load();
+    const std::vector<std::pair<const char*, std::string>> damages = {
+        {"srctree.dat", ""},
+        {"srctree.dat", std::string("\xff\xff\xff\x7f\x01\x00\x00\x00", 8)},
+        {"tgt.dat", std::string("\x01\x00\x00\x00\xff\xff\xff\x7f", 8)},
+        {"srcidx.dat", std::string("\x01\x00\x00\x00", 4)},
+        {"srcidx.dat", std::string(20, '\xff')},
+        {"srcvoc.dat", "999999999999 a\nnonsense\n"},
+        {"tgtvoc.dat", ""},
+        {"EN.lm", "\\data\\\n\\1-grams:\n-1\tx\n-1\n\\end\\\n"},
+        {"EN.lm", std::string("\x00\x01\x02\xff", 4)},
+    };
+    for (const auto& [name, content] : damages) {
+        testing::TestFolder other;
+        testing::WorkingFolder there(other.path());
+        other.write("data/EN.lm", kArpa);
+        other.write("data/phrase-table.0-0", kPhraseTable);
+        load();
+        other.write(std::string("data/") + name, content);
+        load();
+        const std::string result = translate("a b q");
+        EXPECT_NE(result.find(" ::  q"), std::string::npos) << name << ": " << result;
+    }
+}
+
+TEST_F(QeltoLibrary, LongResultIsCutAfterTheLastWholeSegment) {
+    load();
+    std::string sentence, full;
+    for (int i = 0; i < 30; ++i) {
+        const std::string token = "token" + std::to_string(i) + std::string(35, 'z');
+        sentence += " " + token;
+        full += " || " + std::to_string(i * 101) + " ::  " + token;
+    }
+    const std::string result = translate(sentence);
+    EXPECT_LE(result.size(), 999u);
+    EXPECT_EQ(full.compare(0, result.size(), result), 0);
+    EXPECT_EQ(full.compare(result.size(), 4, " || "), 0) << "cut inside a segment";
+    const std::size_t nextEnd = full.find(" || ", result.size() + 1);
+    EXPECT_GT(nextEnd, 999u) << "a further whole segment would have fit";
+}
+
+TEST_F(QeltoLibrary, ResultBuffersStayIntactForTheNextFifteenCalls) {
+    load();
+    std::vector<const char*> results;
+    for (int i = 0; i < 16; ++i) results.push_back(qelto().tr(tavelin::permute("w" + std::to_string(i)).c_str()));
+    for (int i = 0; i < 16; ++i) EXPECT_EQ(std::string(results[i]), " || 0 ::  w" + std::to_string(i));
+    EXPECT_EQ(std::set<const char*>(results.begin(), results.end()).size(), 16u);
+    EXPECT_EQ(qelto().tr(tavelin::permute("again").c_str()), results[0]);
+}
+
+TEST_F(QeltoLibrary, InputIsUnpermutedBeforeSplitting) {
+    load();
+    EXPECT_EQ(std::string(qelto().tr("cd  ")), " || 0 ::  c || 101 ::  d") << "\"cd  \" is \"c  d\" permuted";
+    EXPECT_EQ(tavelin::permute("c  d"), "cd  ");
+}
+
+TEST_F(QeltoLibrary, MarkReplaceAndTokens) {
+    EXPECT_EQ(qelto().dp(), tavelin::kQeltoMark);
+    EXPECT_STREQ(qelto().rp("a-b-c", "-", "+-"), "a+-b+-c");
+    EXPECT_STREQ(qelto().rp("abc", "", "x"), "abc");
+    EXPECT_STREQ(qelto().rp("abc", "z", "x"), "abc");
+
+    const auto list = [](const char* const* tokens) {
+        std::vector<std::string> out;
+        for (; *tokens; ++tokens) out.emplace_back(*tokens);
+        return out;
+    };
+    EXPECT_EQ(list(qelto().tk("  a \t b  ", " \t")), (std::vector<std::string>{"a", "b"}));
+    EXPECT_TRUE(list(qelto().tk(" \t ", " \t")).empty());
+    EXPECT_TRUE(list(qelto().tk(nullptr, nullptr)).empty());
+}
+
+}  // namespace
+}  // namespace qelto

@@ -35,4 +35,13 @@ std::vector<Clause> SplitClauses(const Paragraph& paragraph) {
     return clauses;
 }
 
+ClauseSplit SplitCorpus(const std::vector<Paragraph>& paragraphs, int heldOutFrom) {
+    ClauseSplit split;
+    for (const Paragraph& paragraph : paragraphs) {
+        std::vector<Clause>& into = ParagraphDay(paragraph.id) >= heldOutFrom ? split.heldOut : split.training;
+        for (Clause& clause : SplitClauses(paragraph)) into.push_back(std::move(clause));
+    }
+    return split;
+}
+
 }  // namespace segtrain

@@ -18,4 +18,15 @@ struct Clause {
 
 std::vector<Clause> SplitClauses(const Paragraph& paragraph);
 
+// The corpus file under the corpus folder, and the first day kept out of training.
+inline constexpr const char* kCorpusFile = "pfr1998-01/199801.txt";
+inline constexpr int kFirstHeldOutDay = 19980127;
+
+struct ClauseSplit {
+    std::vector<Clause> training;
+    std::vector<Clause> heldOut;  // paragraphs of heldOutFrom and later days
+};
+
+ClauseSplit SplitCorpus(const std::vector<Paragraph>& paragraphs, int heldOutFrom);
+
 }  // namespace segtrain

@@ -23,6 +23,12 @@ bool StaysOpen(int type) {
 
 bool HasRow(std::string_view text) { return sirvan::RowOf(text).has_value(); }
 
+// The word graph writes 月 over the atoms 月份, so the graph never holds 月份.
+std::string GraphForm(std::string word) {
+    static const std::string kMonthWord = "\xD4\xC2\xB7\xDD";  // 月份
+    return word == kMonthWord ? word.substr(0, 2) : word;
+}
+
 }  // namespace
 
 std::vector<Atom> SplitAtoms(std::string_view text) {
@@ -63,7 +69,7 @@ std::vector<GraphUnit> GraphUnits(const GoldToken& token) {
     const std::string& text = token.text;
     const std::int32_t tag = sirvan::PackTag(token.tag);
     auto shifted = [&](Span span) { return Span{token.span.begin + span.begin, token.span.begin + span.end}; };
-    if (HasRow(text)) return {{text, tag, token.span}};
+    if (HasRow(text)) return {{GraphForm(text), tag, token.span}};
 
     std::vector<GraphUnit> units;
     std::vector<Atom> atoms = SplitAtoms(text);
@@ -83,7 +89,7 @@ std::vector<GraphUnit> GraphUnits(const GoldToken& token) {
                    HasRow(std::string_view(text).substr(atoms[last + 1].span.begin, 2)))
                 ++last;
         Span span{atoms[k].span.begin, atoms[last].span.end};
-        units.push_back({text.substr(span.begin, span.end - span.begin), tag, shifted(span)});
+        units.push_back({GraphForm(text.substr(span.begin, span.end - span.begin)), tag, shifted(span)});
         k = last;
     }
     return units;

@@ -32,15 +32,6 @@ NameModels CountFold(const std::vector<Clause>& clauses, const std::vector<CoreM
 
 }  // namespace
 
-ClauseSplit SplitCorpus(const std::vector<Paragraph>& paragraphs, int heldOutFrom) {
-    ClauseSplit split;
-    for (const Paragraph& paragraph : paragraphs) {
-        std::vector<Clause>& into = ParagraphDay(paragraph.id) >= heldOutFrom ? split.heldOut : split.training;
-        for (Clause& clause : SplitClauses(paragraph)) into.push_back(std::move(clause));
-    }
-    return split;
-}
-
 void TrainModels(const TrainingOptions& options, std::ostream& log) {
     const auto start = std::chrono::steady_clock::now();
     ClauseSplit split = SplitCorpus(ReadCorpus((options.corpora / kCorpusFile).string()), options.heldOutFrom);

@@ -10,9 +10,6 @@
 
 namespace segtrain {
 
-inline constexpr int kFirstHeldOutDay = 19980127;
-inline constexpr const char* kCorpusFile = "pfr1998-01/199801.txt";
-
 struct TrainingOptions {
     std::filesystem::path corpora;
     std::filesystem::path out = "data";
@@ -20,13 +17,6 @@ struct TrainingOptions {
     NamePolicy names = NamePolicy::kDropNames;
     int folds = 5;
 };
-
-struct ClauseSplit {
-    std::vector<Clause> training;
-    std::vector<Clause> heldOut;
-};
-
-ClauseSplit SplitCorpus(const std::vector<Paragraph>& paragraphs, int heldOutFrom);
 
 // The role models are counted on cuts made with core models that have not
 // seen the clause (each training day falls in one of `folds` folds), so

@@ -32,6 +32,8 @@ TEST(GraphUnits, WordsBecomeWhatTheWordGraphHolds) {
         {"abc def", "nx", {{"未##串", "nx"}}},
         {"３Ｋ党员", "n", {{"未##数", "m"}, {"未##串", "nx"}, {"党员", "n"}}},
         {"，", "w", {{"，", "w"}}},
+        {"３月份", "t", {{"未##数", "m"}, {"月", "t"}}},  // the graph writes 月 over 月份
+        {"月份", "n", {{"月", "n"}}},
     };
     for (const UnitCase& c : cases) {
         GoldToken token{{10, 10 + Gbk(c.word).size()}, Gbk(c.word), c.tag};

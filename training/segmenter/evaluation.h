@@ -1,0 +1,24 @@
+// Evaluation of the segmenter through its command-line driver.
+#pragma once
+
+#include <filesystem>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "clauses.h"
+
+namespace segtrain {
+
+struct EvaluationOptions {
+    std::filesystem::path corpora;
+    int heldOutFrom = kFirstHeldOutDay;
+    std::vector<std::string> segmenter{"./sirvan-cli", "segment"};
+    std::filesystem::path errors;  // when set, the held-out clauses cut differently from the gold (GBK)
+};
+
+// Prints raw and normalised figures for the held-out days, then word figures
+// for ud-gsdsimp when the corpus folder holds it.
+void Evaluate(const EvaluationOptions& options, std::ostream& out);
+
+}  // namespace segtrain

@@ -17,5 +17,6 @@ struct Subcommand {
 
 int runPrep(const Arguments& arguments);
 int runLookup(const Arguments& arguments);
+int runExamples(const Arguments& arguments);
 
 }  // namespace cli

@@ -18,14 +18,14 @@ TEST(CorpusFiles, BuilderWritesTheDocumentedLayout) {
     folder.writePairs({"A ||| b", "A c ||| b"});
     const CorpusPaths files = folder.files();
     // Ids in order of first use: A 0, ||| 1, b 2, c 3; highest id first.
-    EXPECT_EQ(fileBytes(files.vocabulary), "3 c\n2 b\n1 |||\n0 A\n");
-    EXPECT_EQ(fileBytes(files.sentences), bytes({3, 0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0, 2, 0, 0, 0,  //
+    EXPECT_EQ(readBytes(files.vocabulary), "3 c\n2 b\n1 |||\n0 A\n");
+    EXPECT_EQ(readBytes(files.sentences), bytes({3, 0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0, 2, 0, 0, 0,  //
                                                   4, 0, 0, 0, 0, 0, 0, 0, 3, 0, 0, 0, 1, 0, 0, 0, 2, 0, 0, 0}));
-    EXPECT_EQ(fileBytes(files.sentenceIndex), bytes({2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 16, 0, 0, 0, 0, 0, 0, 0}));
+    EXPECT_EQ(readBytes(files.sentenceIndex), bytes({2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 16, 0, 0, 0, 0, 0, 0, 0}));
     // A, ||| and b are in both sentences, c only in the second.
-    EXPECT_EQ(fileBytes(files.postings), bytes({2, 0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0, 2, 0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0,
+    EXPECT_EQ(readBytes(files.postings), bytes({2, 0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0, 2, 0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0,
                                                 2, 0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0}));
-    EXPECT_EQ(fileBytes(files.postingIndex), bytes({4, 0, 0, 0,                //
+    EXPECT_EQ(readBytes(files.postingIndex), bytes({4, 0, 0, 0,                //
                                                     0, 0, 0, 0, 0, 0, 0, 0,    //
                                                     12, 0, 0, 0, 0, 0, 0, 0,   //
                                                     24, 0, 0, 0, 0, 0, 0, 0,   //
@@ -35,7 +35,7 @@ TEST(CorpusFiles, BuilderWritesTheDocumentedLayout) {
 TEST(CorpusFiles, TokenWithoutSentencesGetsTheInvalidOffset) {
     CorpusFolder folder;
     folder.writeRaw({"A", "|||", "unused"}, {{0, 1}}, {{0}, {0}, {}});
-    EXPECT_EQ(fileBytes(folder.files().postingIndex),
+    EXPECT_EQ(readBytes(folder.files().postingIndex),
               bytes({3, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 8, 0, 0, 0, 0, 0, 0, 0,  //
                      0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF}));
 }

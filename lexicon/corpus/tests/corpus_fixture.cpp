@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 #include <iconv.h>
-#include <unistd.h>
 
 #include <fstream>
 
@@ -43,13 +42,6 @@ std::string gbk(std::string_view utf8) {
     return out;
 }
 
-CorpusFolder::CorpusFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "corpus-test-XXXXXX").string();
-    path_ = mkdtemp(pattern.data());
-}
-
-CorpusFolder::~CorpusFolder() { std::filesystem::remove_all(path_); }
-
 void CorpusFolder::writePairs(const std::vector<std::string>& pairs) const {
     ExampleCorpusBuilder builder;
     for (const std::string& pair : pairs) {
@@ -57,7 +49,7 @@ void CorpusFolder::writePairs(const std::vector<std::string>& pairs) const {
         ASSERT_EQ(sides.size(), 2u) << pair;
         builder.addSentence(gbkWords(sides[0]), gbkWords(sides[1]));
     }
-    ASSERT_TRUE(builder.write(path_));
+    ASSERT_TRUE(builder.write(path()));
 }
 
 void CorpusFolder::writeRaw(const std::vector<std::string>& tokens,
@@ -83,7 +75,5 @@ void CorpusFolder::patchI64(const std::string& file, std::int64_t at, std::int64
 CapturedDiagnostics::CapturedDiagnostics() { setDiagnostics(&stream_); }
 
 CapturedDiagnostics::~CapturedDiagnostics() { setDiagnostics(nullptr); }
-
-std::string fileBytes(const std::string& path) { return readFileBytes(path).value_or(std::string()); }
 
 }  // namespace lexicon::testing

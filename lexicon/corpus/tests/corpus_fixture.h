@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "lexicon/corpus/corpus_files.h"
+#include "lexicon/tests/temp_folder.h"
 
 namespace lexicon::testing {
 
@@ -18,13 +19,8 @@ std::string gbk(std::string_view utf8);
 
 class CorpusFolder {
 public:
-    CorpusFolder();
-    ~CorpusFolder();
-    CorpusFolder(const CorpusFolder&) = delete;
-    CorpusFolder& operator=(const CorpusFolder&) = delete;
-
-    const std::filesystem::path& path() const { return path_; }
-    CorpusPaths files() const { return corpusPaths(path_); }
+    const std::filesystem::path& path() const { return folder_.path(); }
+    CorpusPaths files() const { return corpusPaths(path()); }
 
     // Each pair is UTF-8 "Chinese tokens ||| English tokens".
     void writePairs(const std::vector<std::string>& pairs) const;
@@ -37,7 +33,7 @@ public:
     void patchI64(const std::string& file, std::int64_t at, std::int64_t value) const;
 
 private:
-    std::filesystem::path path_;
+    TempFolder folder_;
 };
 
 // Everything written to the diagnostic stream while it lives.
@@ -50,7 +46,5 @@ public:
 private:
     std::ostringstream stream_;
 };
-
-std::string fileBytes(const std::string& path);
 
 }  // namespace lexicon::testing

@@ -1,8 +1,6 @@
 // "prep": the tools of the data-preparation dialog, by their button names.
 #include <array>
-#include <functional>
 #include <iostream>
-#include <string_view>
 
 #include "app/tools/archive_packing.h"
 #include "app/tools/code_lists.h"

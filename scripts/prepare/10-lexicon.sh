@@ -30,7 +30,7 @@ npm_package() {
 
 # --- character maps: code lists, UTF-16 lists, simplified list, scrambled map files
 stale sample/all_ansi.txt -- && ./tavelin-cli prep gbk-gen
-stale sample/all_traditional.txt -- && ./tavelin-cli prep tra-gen 2>/dev/null
+stale sample/all_traditional.txt -- && ./tavelin-cli prep tra-gen
 stale sample/all_unicode.txt -- sample/all_ansi.txt &&
     ./charmap-iconv sample/all_ansi.txt sample/all_unicode.txt
 stale sample/all_traditional_unicode.txt -- sample/all_traditional.txt &&

@@ -1,0 +1,35 @@
+#include "platform/message_box.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QThread>
+
+namespace platform {
+
+void ShowMessage(const QString& text) {
+    QMessageBox box(QMessageBox::Warning, QStringLiteral("Tavelin"), text, QMessageBox::Ok,
+                    QApplication::activeWindow());
+    box.exec();
+}
+
+MessageBoxReporter::MessageBoxReporter(QObject* parent) : QObject(parent) {}
+
+void MessageBoxReporter::message(const std::string& utf8text) {
+    const QString text = QString::fromStdString(utf8text);
+    if (QThread::currentThread() == thread())
+        enqueue(text);
+    else
+        QMetaObject::invokeMethod(this, [this, text] { enqueue(text); }, Qt::QueuedConnection);
+}
+
+// A message arriving while a box is open (its event loop runs) waits for that
+// box to close instead of opening a second one over it.
+void MessageBoxReporter::enqueue(const QString& text) {
+    waiting_.append(text);
+    if (showing_) return;
+    showing_ = true;
+    while (!waiting_.isEmpty()) ShowMessage(waiting_.takeFirst());
+    showing_ = false;
+}
+
+}  // namespace platform

@@ -1,0 +1,32 @@
+// Messages to the user: a box with an OK button, as every message of the
+// program is shown.
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <string>
+
+#include "lexicon/reporter.h"
+
+namespace platform {
+
+// Blocks until the user presses OK. User-interface thread only.
+void ShowMessage(const QString& text);
+
+// Shows the lexicon's messages. A message from another thread (the loader's)
+// is queued to the user-interface thread; the boxes come one after the other,
+// in the order the messages were sent.
+class MessageBoxReporter : public QObject, public lexicon::Reporter {
+public:
+    explicit MessageBoxReporter(QObject* parent = nullptr);
+    void message(const std::string& utf8text) override;
+
+private:
+    void enqueue(const QString& text);
+
+    QStringList waiting_;
+    bool showing_ = false;
+};
+
+}  // namespace platform

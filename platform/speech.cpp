@@ -1,0 +1,44 @@
+#include "platform/speech.h"
+
+#include <algorithm>
+
+#include "platform/message_box.h"
+#include "platform/settings_store.h"
+#include "platform/speech_engine.h"
+
+namespace platform {
+
+namespace {
+
+std::optional<VoiceToken> configuredVoice() {
+    if (const std::optional<QString> id = RegReadText(QStringLiteral("voice")))
+        if (std::optional<VoiceToken> token = TokenFromId(*id)) return token;
+    return DefaultVoiceToken();
+}
+
+}  // namespace
+
+std::int16_t rateFromSetting(std::int32_t stored) {
+    return static_cast<std::int16_t>(static_cast<std::uint16_t>(static_cast<std::uint32_t>(stored) & 0xFFFF));
+}
+
+void InitSpeech(Speech& speech) {
+    const std::optional<VoiceToken> token = configuredVoice();
+    if (!engineStarted()) {
+        ShowMessage(QStringLiteral("Failed to initialize the speech component!"));
+        return;
+    }
+    speech.voice = std::make_unique<SpeechVoice>();
+    speech.voice->SetVoice(token);
+    speech.voiceToken = token;
+    const std::int16_t stored = rateFromSetting(RegReadInt(QStringLiteral("speech_rate")).value_or(0));
+    speech.speechRate = std::clamp<std::int16_t>(stored, kSlowestRate, kFastestRate);
+    speech.voice->SetRate(speech.speechRate);
+    speech.voice->SetVolume(100);
+}
+
+void SpeakText(SpeechVoice* voice, const QString& text) {
+    if (voice != nullptr) voice->Speak(text);
+}
+
+}  // namespace platform

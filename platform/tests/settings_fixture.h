@@ -1,0 +1,24 @@
+// Points the settings store at a fresh folder for each test, so no test sees
+// the user's settings or another test's.
+#pragma once
+
+#include <QSettings>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+class SettingsFixture : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(folder_.isValid());
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, folder_.path());
+    }
+
+    // Direct access to the store, for values of the wrong type or length.
+    static QSettings rawStore() {
+        return QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Ostrel"),
+                         QStringLiteral("Tavelin"));
+    }
+
+private:
+    QTemporaryDir folder_;
+};

@@ -8,7 +8,6 @@ namespace lexicon {
 
 bool ExampleCorpus::open(const std::filesystem::path& dataFolder) {
     const CorpusPaths paths = corpusPaths(dataFolder);
-    vocabulary_ = PhraseVocabulary();
     const bool vocabularyRead = readVocabularyFile(paths.vocabulary, VocabularyRule::WhitespaceWord, vocabulary_);
     sentenceIndex_ = readOffsetIndexFile(paths.sentenceIndex);
     const bool sentencesOpen = sentences_.open(paths.sentences);

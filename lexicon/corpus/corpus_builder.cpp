@@ -53,6 +53,8 @@ void ExampleCorpusBuilder::addSentence(const std::vector<std::string>& chineseTo
 }
 
 bool ExampleCorpusBuilder::write(const std::filesystem::path& dataFolder) const {
+    std::error_code ignored;  // a folder that cannot be made shows when its files are opened
+    std::filesystem::create_directories(dataFolder, ignored);
     const CorpusPaths finalPaths = corpusPaths(dataFolder);
     const CorpusPaths partPaths = withSuffix(finalPaths, ".part");
     if (writeCorpusFiles(partPaths, vocabulary_, sentences_, postingLists(sentences_, vocabulary_.size())) &&

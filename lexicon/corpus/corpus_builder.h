@@ -21,6 +21,7 @@ public:
 
     // Writes the files under temporary names and renames them into place only
     // when all five are complete, so a failed run never leaves a mixed set.
+    // The folder is made when missing.
     bool write(const std::filesystem::path& dataFolder) const;
 
 private:

@@ -54,7 +54,6 @@ int main(int argc, char** argv) {
         lexicon::ExampleCorpusBuilder builder;
         const auto counts = examples::addPairs(in, [&](const std::string& gbk) { return sirvan.words(gbk); }, builder);
         printCounts(counts, builder);
-        std::filesystem::create_directories("data");
         if (!builder.write("data")) throw std::runtime_error("the corpus files could not be written");
         const std::chrono::duration<double> took = std::chrono::steady_clock::now() - started;
         std::cout << "wrote data/population.dat, passenger.dat, ticket.dat, train.dat, car.dat in " << took.count()

@@ -1,0 +1,69 @@
+// The library's exported interface. Texts cross it permuted (see
+// <tavelin/interface.h>); models load only for the caller that passes the guard.
+#include <cstdint>
+#include <cstring>
+#include <string>
+
+#include <tavelin/interface.h>
+
+#include "analysis.h"
+#include "models.h"
+
+#define SIRVAN_VISIBLE __attribute__((visibility("default")))
+#define SIRVAN_EXPORT extern "C" SIRVAN_VISIBLE
+
+namespace {
+
+// Owned here and released only by cd: unloading the library at process end
+// does no work.
+sirvan::SegmenterModels* gModels = nullptr;
+
+// Every item adds at most four bytes to its surface text, unless a damaged
+// model supplies a long numeric tag; such a result is cut after its last
+// whole item that fits.
+std::string FitResult(std::string result, std::size_t limit) {
+    if (result.size() <= limit) return result;
+    const std::size_t cut = result.rfind(' ', limit);
+    result.resize(cut == std::string::npos ? 0 : cut);
+    return result;
+}
+
+// Without loaded models the result is empty.
+std::string Analyse(const char* text) {
+    const std::string sentence = tavelin::unpermute(std::string(text));
+    if (!gModels) return {};
+    return tavelin::permute(FitResult(sirvan::AnalyseSentence(*gModels, sentence), 5 * sentence.size()));
+}
+
+}  // namespace
+
+extern "C" {
+SIRVAN_VISIBLE std::int32_t me = 0;
+}
+
+SIRVAN_EXPORT void ld(std::int32_t guard) {
+    if (guard != tavelin::kGuardValue) return;
+    delete gModels;
+    gModels = new sirvan::SegmenterModels;
+    gModels->Load(".");
+}
+
+SIRVAN_EXPORT void cd() {
+    delete gModels;
+    gModels = nullptr;
+}
+
+SIRVAN_EXPORT void tc(char* text) {
+    if (!text) return;
+    const std::string result = Analyse(text);
+    std::memcpy(text, result.c_str(), result.size() + 1);
+}
+
+SIRVAN_EXPORT char* ts(const char* text) {
+    const std::string result = text ? Analyse(text) : std::string();
+    char* copy = new char[result.size() + 1];
+    std::memcpy(copy, result.c_str(), result.size() + 1);
+    return copy;
+}
+
+SIRVAN_EXPORT std::int32_t hm() { return tavelin::kSirvanMark; }

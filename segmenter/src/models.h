@@ -1,0 +1,31 @@
+// The seven models of the segmenter, loaded together.
+#pragma once
+
+#include <filesystem>
+
+#include "context_stat.h"
+#include "dictionary.h"
+#include "viterbi.h"
+
+namespace sirvan {
+
+struct SegmenterModels {
+    // Reads the files of kModelFiles under `folder`, in their order; a
+    // missing file leaves its model empty.
+    void Load(const std::filesystem::path& folder);
+
+    CDictionary core;
+    CDictionary bigram;
+    CContextStat pos;
+    CDictionary person;
+    CContextStat personTable;
+    CDictionary place;
+    CContextStat placeTable;
+
+    // Derived from the tables once they are loaded.
+    TransitionCosts posCosts;
+    TransitionCosts personCosts;
+    TransitionCosts placeCosts;
+};
+
+}  // namespace sirvan

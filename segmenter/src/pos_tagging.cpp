@@ -1,0 +1,50 @@
+#include "pos_tagging.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "sirvan/model_layout.h"
+
+namespace sirvan {
+
+void PosCandidates(const SegWord& word, const WordGraph& graph, const PosModel& model,
+                   std::vector<TagCandidate>& out) {
+    const GraphWord& slot = graph.Slot(word.startAtom, word.endAtom - word.startAtom);
+    const auto add = [&](std::int32_t tag, double cost) {
+        out.push_back({tag, model.costs.Symbol(tag), cost, 0, -1});
+    };
+    if (slot.tag < 0) {
+        add(-slot.tag, slot.value);
+    } else if (slot.tag > 0) {
+        add(slot.tag, std::log(model.table.TagFrequency(slot.tag) + 1.0) - std::log(slot.value + 1));
+    } else {
+        const EntryList entries = model.core.AllEntries(word.text);
+        for (int k = 0; k < entries.count; ++k) {
+            const auto [tag, frequency] = entries.items[k];
+            add(tag, std::log(static_cast<double>(model.table.TagFrequency(tag)) + entries.count) -
+                         std::log(frequency + 1.0));
+        }
+        if (entries.count == 0) add(PackTag("xx"), 0);
+    }
+}
+
+void TagPartsOfSpeech(Segmentation& segmentation, CandidateCache& cache, const PosModel& model,
+                      std::vector<TagCandidate>& storage) {
+    cache.Assign(segmentation, storage);
+    Viterbi(segmentation, model.costs);
+}
+
+const Segmentation* RankSegmentations(SegmentationList& list, const WordGraph& graph, const PosModel& model,
+                                      std::vector<std::vector<TagCandidate>>& storage) {
+    const std::size_t tagged = std::min<std::size_t>(list.items.size(), kTaggedSegmentations);
+    if (tagged == 0) return nullptr;
+    CandidateCache cache(graph.AtomCount(), [&](const SegWord& word, std::vector<TagCandidate>& out) {
+        PosCandidates(word, graph, model, out);
+    });
+    storage.resize(tagged);
+    for (std::size_t k = 0; k < tagged; ++k) TagPartsOfSpeech(list.items[k], cache, model, storage[k]);
+    return &*std::min_element(list.items.begin(), list.items.begin() + tagged,
+                              [](const Segmentation& a, const Segmentation& b) { return a.cost < b.cost; });
+}
+
+}  // namespace sirvan

@@ -1,0 +1,29 @@
+// N-best search of the word graph by word-pair statistics.
+#pragma once
+
+#include "dictionary.h"
+#include "segmentation.h"
+#include "word_graph.h"
+
+namespace sirvan {
+
+inline constexpr int kBeamWidth = 200;
+inline constexpr int kMaxSearchedAtoms = 6;
+
+struct PathNode {
+    const GraphWord* word;
+    std::int32_t endAtom;
+    double score;        // sum of natural-log bigram probabilities; higher is better
+    std::int32_t previous;  // index of the node this one extends, -1 for the start
+};
+
+// Natural log of the probability of `next` following `prev`.
+double BigramLogProbability(const GraphWord& prev, const GraphWord& next, const CDictionary& core,
+                            const CDictionary& bigram);
+
+// At most 200 segmentations, best first. Each atom position keeps its 200
+// best paths; of equal scores the one extending the earlier position wins,
+// then the one extending the better-ranked path there.
+SegmentationList SearchSegmentations(const WordGraph& graph, const CDictionary& core, const CDictionary& bigram);
+
+}  // namespace sirvan

@@ -1,0 +1,51 @@
+#include "viterbi.h"
+
+#include <cmath>
+#include <limits>
+
+namespace sirvan {
+
+TransitionCosts::TransitionCosts(const CContextStat& table)
+    : table_(&table), size_(table.Symbols().size() + 1), costs_(size_ * size_) {
+    const int unknown = static_cast<int>(size_) - 1;
+    for (int prev = 0; prev <= unknown; ++prev) {
+        for (int cur = 0; cur <= unknown; ++cur) {
+            costs_[prev * size_ + cur] = -std::log(
+                table.TransitionProbabilityAt(prev == unknown ? -1 : prev, cur == unknown ? -1 : cur));
+        }
+    }
+}
+
+int TransitionCosts::Symbol(std::int32_t tag) const {
+    const int index = table_->SymbolIndex(tag);
+    return index >= 0 ? index : static_cast<int>(size_) - 1;
+}
+
+void Viterbi(Segmentation& segmentation, const TransitionCosts& costs) {
+    auto& words = segmentation.words;
+    if (words.size() < 2) return;
+    for (std::size_t k = 1; k < words.size(); ++k) {
+        const auto& before = words[k - 1].candidates;
+        for (TagCandidate& candidate : words[k].candidates) {
+            double best = std::numeric_limits<double>::infinity();
+            int bestIndex = 0;
+            for (int p = 0; p < static_cast<int>(before.size()); ++p) {
+                const double a = before[p].cost + costs.Cost(before[p].symbol, candidate.symbol);
+                if (a < best) {
+                    best = a;
+                    bestIndex = p;
+                }
+            }
+            candidate.back = bestIndex;
+            candidate.cost += best;
+        }
+    }
+    words.back().chosen = 0;
+    segmentation.cost = words.back().candidates[0].cost;
+    for (std::size_t k = words.size() - 1; k >= 2; --k) {
+        words[k - 1].chosen = words[k].candidates[words[k].chosen].back;
+    }
+    words.front().chosen = -1;
+}
+
+}  // namespace sirvan

@@ -3,8 +3,9 @@
 set -euo pipefail
 list=$(dirname "${BASH_SOURCE[0]}")/apt-packages.txt
 missing=()
-while read -r pkg; do
+while read -r pkg command; do
     [[ -z "$pkg" || "$pkg" == \#* ]] && continue
+    [[ -n "$command" ]] && command -v "$command" >/dev/null && continue
     dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q "install ok installed" || missing+=("$pkg")
 done <"$list"
 ((${#missing[@]} == 0)) && exit 0

@@ -14,9 +14,10 @@ namespace examples {
 
 namespace {
 
-// The program removes these from a text before it segments it.
+// The program removes spaces from a text before it segments it; zero-width
+// spaces and byte-order marks are spacing too, not characters to leave a pair out for.
 std::string withoutSpaces(std::string text) {
-    text = lexicon::replaceAll(std::move(text), "\u3000", "");
+    for (std::string_view space : {"\u3000", "\u200B", "\uFEFF"}) text = lexicon::replaceAll(std::move(text), space, "");
     std::erase_if(text, [](char c) { return c == ' ' || c == '\t'; });
     return text;
 }

@@ -36,14 +36,15 @@ TEST_F(Generation, PairsBecomeSearchableSentences) {
         "Hi.\t你好。\tCC-BY 2.0\n"
         "We study.\t我們學習。\tCC-BY 2.0\n"
         "An emoji.\t好\xF0\x9F\x98\x80\tCC-BY 2.0\n"
+        "Good.\t好\u200B。\tCC-BY 2.0\n"
         "Sch\u00F6n.\t好。\tCC-BY 2.0\n"
         "no Chinese\n"
         "Tom \u201Cstudies\u201D.\t汤姆 学习 。\tCC-BY 2.0\n");
     SirvanWords sirvan(SIRVAN_LIBRARY);
     lexicon::ExampleCorpusBuilder builder;
     const GenerationCounts counts = addPairs(pairs, [&](const std::string& gbk) { return sirvan.words(gbk); }, builder);
-    EXPECT_EQ(counts.lines, 6u);
-    EXPECT_EQ(counts.kept, 3u);
+    EXPECT_EQ(counts.lines, 7u);
+    EXPECT_EQ(counts.kept, 4u);
     EXPECT_EQ(counts.chineseWithoutGbk, 1u);
     EXPECT_EQ(counts.englishWithoutGbk, 1u);
     EXPECT_EQ(counts.malformed, 1u);
@@ -51,10 +52,11 @@ TEST_F(Generation, PairsBecomeSearchableSentences) {
 
     lexicon::ExampleCorpus corpus;
     ASSERT_TRUE(corpus.open("data"));
-    EXPECT_EQ(corpus.sentenceCount(), 3u);
+    EXPECT_EQ(corpus.sentenceCount(), 4u);
     // Simplified, and cut by the segmenter; the spaces of the source are gone.
     EXPECT_EQ(corpus.sentenceText(1), "\xCE\xD2 \xC3\xC7 \xD1\xA7 \xCF\xB0 \xA1\xA3 ||| We study .");
-    EXPECT_EQ(corpus.sentenceText(2), "\xCC\xC0 \xC4\xB7 \xD1\xA7 \xCF\xB0 \xA1\xA3 ||| Tom \" studies \" .");
+    EXPECT_EQ(corpus.sentenceText(2), "\xBA\xC3 \xA1\xA3 ||| Good .");
+    EXPECT_EQ(corpus.sentenceText(3), "\xCC\xC0 \xC4\xB7 \xD1\xA7 \xCF\xB0 \xA1\xA3 ||| Tom \" studies \" .");
     std::vector<lexicon::ExampleSentence> shown;
     lexicon::findExampleSentences(corpus, shown, "\xD1\xA7", false);  // 学
     ASSERT_EQ(shown.size(), 2u);

@@ -20,7 +20,7 @@ namespace study {
 // sirvan's "tc": analyses the permuted sentence in place in an 800-byte buffer.
 using SegmentEntry = void (*)(char* text);
 // qelto's "tr": returns the result in a buffer of its own, never released.
-using TranslateEntry = char* (*)(char* text);
+using TranslateEntry = char* (*)(const char* text);
 
 inline constexpr std::size_t kWordCounters = 7;  // total words, then HSK levels 1 to 6
 

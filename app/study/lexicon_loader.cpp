@@ -41,12 +41,12 @@ bool BindPair(const char* library, const char* initName, const char* workName, c
     return bound.init && bound.work;
 }
 
+}  // namespace
+
 void LoadDictionaryStore(CLexicon& lexicon) {
     lexicon.dictionary = std::make_unique<lexicon::PhraseDictionaryTree>(lexicon::StoreVariant::Dictionary);
     lexicon::loadDictionary(*lexicon.dictionary);
 }
-
-}  // namespace
 
 std::string MissingTranslationModel() {
     if (!Readable("data/EN.lm")) return "data/EN.lm";

@@ -28,6 +28,9 @@ void BindSegmenter(CLexicon& lexicon, LoadMessages& messages);
 // qelto ends the process when it cannot read its models.
 void BindTranslator(CLexicon& lexicon, LoadMessages& messages);
 
+// A new dictionary store, opened or built from sample/cedict.txt.
+void LoadDictionaryStore(CLexicon& lexicon);
+
 // The first model file that qelto would fail on, relative to the working
 // folder; empty when both the language model and a phrase table are there.
 std::string MissingTranslationModel();

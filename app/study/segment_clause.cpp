@@ -78,9 +78,21 @@ std::size_t LongestMerge(CLexicon& lexicon, const std::vector<Token>& tokens, st
     return span;
 }
 
-// Known pairs of characters and single characters, left to right.
+std::size_t SingleByteRun(const std::string& word, std::size_t from) {
+    std::size_t end = from;
+    while (end < word.size() && GbkCharLength(word, end) == 1) ++end;
+    return end - from;
+}
+
+// Known pairs of characters and single characters, left to right; a run of
+// single-byte characters stays together.
 void SplitUnknown(CLexicon& lexicon, const std::string& word, std::vector<StudyWord>& out) {
     for (std::size_t c = 0; c < word.size();) {
+        if (std::size_t run = SingleByteRun(word, c)) {
+            out.push_back({word.substr(c, run), "", word.substr(c, run)});
+            c += run;
+            continue;
+        }
         std::size_t first = GbkCharLength(word, c);
         if (c + first < word.size()) {
             std::string pair = word.substr(c, first + GbkCharLength(word, c + first));

@@ -58,7 +58,7 @@ void LeaveOutCountedMeasureWords(CClause& clause) {
 std::string CallTranslator(TranslateEntry translate, const std::string& glossLine) {
     if (!translate) return {};
     std::string permuted = tavelin::permute(glossLine);
-    const char* result = translate(permuted.data());
+    const char* result = translate(permuted.c_str());
     return result ? std::string(result, strnlen(result, kTranslateResult)) : std::string();
 }
 

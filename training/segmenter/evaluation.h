@@ -13,7 +13,7 @@ namespace segtrain {
 struct EvaluationOptions {
     std::filesystem::path corpora;
     int heldOutFrom = kFirstHeldOutDay;
-    std::vector<std::string> segmenter{"./sirvan-cli", "segment"};
+    std::vector<std::string> segmenter{"./sirvan-cli"};
     std::filesystem::path errors;  // when set, the held-out clauses cut differently from the gold (GBK)
 };
 

@@ -1,25 +1,11 @@
 #include "graph_units.h"
 
+#include "seg_graph.h"
 #include "sirvan/gbk_class.h"
 #include "sirvan/model_layout.h"
 
 namespace segtrain {
 namespace {
-
-bool IsAsciiDigit(char c) { return c >= '0' && c <= '9'; }
-
-// An ASCII "." directly before a digit belongs to a number.
-int AtomCharType(std::string_view text, std::size_t pos) {
-    if (text[pos] == '.' && pos + 1 < text.size()) {
-        int next = sirvan::CharClass(text, pos + 1);
-        if (next == sirvan::kClassNumber || IsAsciiDigit(text[pos + 1])) return sirvan::kClassNumber;
-    }
-    return sirvan::CharClass(text, pos);
-}
-
-bool StaysOpen(int type) {
-    return type == sirvan::kClassSingleByte || type == sirvan::kClassLetter || type == sirvan::kClassNumber;
-}
 
 bool HasRow(std::string_view text) { return sirvan::RowOf(text).has_value(); }
 
@@ -32,16 +18,13 @@ std::string GraphForm(std::string word) {
 }  // namespace
 
 std::vector<Atom> SplitAtoms(std::string_view text) {
+    sirvan::CSegGraph graph;
+    graph.SplitAtoms(text);
     std::vector<Atom> atoms;
     std::size_t begin = 0;
-    for (std::size_t pos = 0; pos < text.size();) {
-        int type = AtomCharType(text, pos);
-        pos += sirvan::CharLength(text, pos);
-        bool open = StaysOpen(type) && pos < text.size() && sirvan::CharClass(text, pos) == type;
-        if (!open) {
-            atoms.push_back({{begin, pos}, type});
-            begin = pos;
-        }
+    for (int k = 0; k < graph.atomCount; ++k) {
+        atoms.push_back({{begin, begin + graph.atoms[k].size()}, graph.atomTypes[k]});
+        begin += graph.atoms[k].size();
     }
     return atoms;
 }

@@ -34,7 +34,7 @@ struct Atom {
     int type;  // CharClass number, or number for "." before a digit
 };
 
-// Atoms of a text as the segmenter splits them.
+// Atoms of a text (without the sentence markers) as the segmenter splits them.
 std::vector<Atom> SplitAtoms(std::string_view text);
 
 // Graph form of an atom that cannot start a dictionary word, with the tag the

@@ -76,21 +76,30 @@ std::vector<std::string> RunSegmenter(const std::vector<std::string>& command, c
     return analyses;
 }
 
+// Surfaces may hold spaces and slashes (an ASCII run such as "a b" or "x/y"),
+// tags hold neither: an item ends at the first slash whose word continues the
+// text and whose tag runs to a space or the end.
 bool ParseAnalysis(const std::string& analysis, const std::string& text, std::size_t offset,
                    std::vector<GoldWord>& words) {
     std::vector<GoldWord> parsed;
     std::size_t at = 0;  // in text
     for (std::size_t pos = 0; pos < analysis.size();) {
-        std::size_t end = analysis.find(' ', pos);
-        if (end == std::string::npos) end = analysis.size();
-        std::string item = analysis.substr(pos, end - pos);
-        pos = end + 1;
-        std::size_t slash = item.rfind('/');
-        if (slash == std::string::npos || slash == 0) return false;
-        std::string word = item.substr(0, slash);
-        if (text.compare(at, word.size(), word) != 0) return false;
-        parsed.push_back({{offset + at, offset + at + word.size()}, item.substr(slash + 1)});
-        at += word.size();
+        bool found = false;
+        for (std::size_t slash = analysis.find('/', pos + 1); slash != std::string::npos && !found;
+             slash = analysis.find('/', slash + 1)) {
+            std::size_t end = analysis.find(' ', slash);
+            if (end == std::string::npos) end = analysis.size();
+            std::string_view tag(analysis.data() + slash + 1, end - slash - 1);
+            std::size_t length = slash - pos;
+            if (tag.empty() || tag.find('/') != std::string_view::npos ||
+                text.compare(at, length, analysis, pos, length) != 0)
+                continue;
+            parsed.push_back({{offset + at, offset + at + length}, std::string(tag)});
+            at += length;
+            pos = end + 1;
+            found = true;
+        }
+        if (!found) return false;
     }
     if (at != text.size()) return false;
     words.insert(words.end(), parsed.begin(), parsed.end());

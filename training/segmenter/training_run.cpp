@@ -6,6 +6,7 @@
 
 #include "first_cut.h"
 #include "role_model.h"
+#include "sirvan/model_layout.h"
 
 namespace segtrain {
 namespace {
@@ -15,8 +16,8 @@ double SecondsSince(std::chrono::steady_clock::time_point start) {
 }
 
 // Role counts of one fold, cut with the core models of all other folds.
-NameModels CountFold(const std::vector<Clause>& clauses, const std::vector<CoreModel>& folds, int fold,
-                     const std::filesystem::path& scratch) {
+NameModels CountFold(const std::vector<Clause>& clauses, const SurnameSet& surnames,
+                     const std::vector<CoreModel>& folds, int fold, const std::filesystem::path& scratch) {
     CoreModel others;
     for (int k = 0; k < static_cast<int>(folds.size()); ++k)
         if (k != fold) others.Merge(folds[k]);
@@ -26,7 +27,7 @@ NameModels CountFold(const std::vector<Clause>& clauses, const std::vector<CoreM
     FirstCut cut(folder);
     NameModels models;
     for (const Clause& clause : clauses)
-        if (clause.day % static_cast<int>(folds.size()) == fold) models.AddClause(clause, cut.Cut(clause.text));
+        if (clause.day % static_cast<int>(folds.size()) == fold) models.AddClause(clause, cut.Cut(clause.text), surnames);
     return models;
 }
 
@@ -38,26 +39,40 @@ void TrainModels(const TrainingOptions& options, std::ostream& log) {
     if (split.training.empty()) throw std::runtime_error("the corpus holds no training paragraphs");
     log << "training clauses: " << split.training.size() << ", held out: " << split.heldOut.size() << '\n';
 
+    SurnameCounts surnameCounts;
+    for (const Clause& clause : split.training) CountSurnames(clause.tokens, surnameCounts);
+    const SurnameSet surnames = CommonSurnames(surnameCounts);
+
     std::vector<CoreModel> folds(static_cast<std::size_t>(options.folds));
-    for (const Clause& clause : split.training) folds[clause.day % options.folds].AddClause(clause, options.names);
+    for (const Clause& clause : split.training)
+        folds[clause.day % options.folds].AddClause(clause, options.names, surnames);
     CoreModel all;
     for (const CoreModel& fold : folds) all.Merge(fold);
-    std::filesystem::create_directories(options.out);
-    if (!WriteCoreModel(all, options.out))
-        throw std::runtime_error("cannot write the core models into " + options.out.string());
-    log << "core models written after " << SecondsSince(start) << " s\n";
+    // Models are made in a staging folder and moved into place together, so
+    // that a stopped run leaves the old set whole.
+    const std::filesystem::path staging = options.out / ".training";
+    std::filesystem::remove_all(staging);
+    std::filesystem::create_directories(staging);
+    if (!WriteCoreModel(all, staging))
+        throw std::runtime_error("cannot write the core models into " + staging.string());
+    log << "core models made after " << SecondsSince(start) << " s\n";
 
-    const std::filesystem::path scratch = options.out / ".folds";
+    const std::filesystem::path scratch = staging / "folds";
     std::vector<std::future<NameModels>> counted;
     for (int fold = 0; fold < options.folds; ++fold)
-        counted.push_back(std::async(std::launch::async, CountFold, std::cref(split.training), std::cref(folds),
-                                     fold, scratch));
+        counted.push_back(std::async(std::launch::async, CountFold, std::cref(split.training), std::cref(surnames),
+                                     std::cref(folds), fold, scratch));
     NameModels names;
     for (std::future<NameModels>& fold : counted) names.Merge(fold.get());
     std::filesystem::remove_all(scratch);
-    if (!WriteNameModels(names, options.out))
-        throw std::runtime_error("cannot write the name models into " + options.out.string());
-    log << "name models written after " << SecondsSince(start) << " s\n";
+    if (!WriteNameModels(names, staging))
+        throw std::runtime_error("cannot write the name models into " + staging.string());
+    for (const char* model : sirvan::kModelFiles) {
+        const std::filesystem::path file = std::filesystem::path(model).filename();
+        std::filesystem::rename(staging / file, options.out / file);
+    }
+    std::filesystem::remove_all(staging);
+    log << "seven models written to " << options.out.string() << " after " << SecondsSince(start) << " s\n";
 }
 
 }  // namespace segtrain

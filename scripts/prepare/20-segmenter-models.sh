@@ -1,0 +1,36 @@
+#!/usr/bin/env bash
+# The segmenter's seven models in the program folder, trained from the People's
+# Daily corpus (the last five days of January held out). Runs only when a
+# model is missing or older than the corpus or the trainer.
+#   20-segmenter-models.sh [--corpora DIR]
+set -euo pipefail
+: "${TAVELIN_BIN:?}"
+corpora=${TAVELIN_CORPORA:-${TAVELIN_ROOT:-$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)}/../shared/corpora}
+if [[ ${1:-} == --corpora ]]; then
+    corpora=${2:?--corpora needs a folder}
+fi
+corpora=$(cd "$corpora" && pwd)
+corpus=$corpora/pfr1998-01/199801.txt
+cd "$TAVELIN_BIN"
+
+if [[ ! -x ./train-segmenter ]]; then
+    echo "train-segmenter is not built; segmenter models skipped"
+    exit 0
+fi
+if [[ ! -r $corpus ]]; then
+    echo "no corpus at $corpus; segmenter models skipped" >&2
+    exit 1
+fi
+
+models=(Ci.dct BigramCi.dct POS.ctx person.dct person.ctx place.dct place.ctx)
+stale=false
+for model in "${models[@]}"; do
+    if [[ ! -e data/$model || $corpus -nt data/$model || ./train-segmenter -nt data/$model ]]; then
+        stale=true
+    fi
+done
+if $stale; then
+    ./train-segmenter --corpora "$corpora" --out data
+else
+    echo "segmenter models are up to date"
+fi

@@ -37,6 +37,7 @@ const char* const kCedictLines[] = {
     "他 他 [ta1] /he/him/",
     "走 走 [zou3] /to walk/to go/",
     "們 们 [men5] /plural marker/",
+    "我們 我们 [wo3 men5] /we/us/",
     "中國 中国 [Zhong1 guo2] /China/",
     "北京 北京 [Bei3 jing1] /Beijing/",
     "三 三 [san1] /three/",

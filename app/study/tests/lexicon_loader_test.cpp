@@ -1,0 +1,102 @@
+#include <gtest/gtest.h>
+
+#include "app/study/analyse_text.h"
+#include "app/study/engine_library.h"
+#include "app/study/lexicon_loader.h"
+#include "study_fixture.h"
+
+namespace study::testing {
+namespace {
+
+using Messages = std::vector<std::string>;
+
+class LexiconLoaderTest : public StudyFixture {
+protected:
+    // A program folder holding the given libraries under the given names.
+    std::filesystem::path ProgramFolder(std::initializer_list<std::pair<const char*, const char*>> libraries) {
+        std::filesystem::path folder = std::filesystem::current_path() / "program";
+        std::filesystem::create_directories(folder);
+        for (auto [from, to] : libraries)
+            std::filesystem::copy_file(std::filesystem::path(TAVELIN_BIN_DIR) / from, folder / to);
+        return folder;
+    }
+    Messages LoadFrom(const std::filesystem::path& folder) {
+        lexicon.programFolder = folder;
+        return LoadLexicon(lexicon, Documents());
+    }
+};
+
+TEST_F(LexiconLoaderTest, BindsBothEnginesAndFillsTheRecord) {
+    EXPECT_EQ(LoadWithEngines(), Messages{});
+    EXPECT_NE(lexicon.segmentEntry, nullptr);
+    EXPECT_NE(lexicon.translateEntry, nullptr);
+    ASSERT_NE(lexicon.dictionary, nullptr);
+    EXPECT_TRUE(lexicon.dictionary->isOpen());
+    EXPECT_FALSE(lexicon.maps.gbkToUnicodeMap.empty());
+    EXPECT_FALSE(lexicon.maps.traditionalToSimplifiedMap.empty());
+    EXPECT_EQ(lexicon::hskLevel(lexicon.hsk, Gbk(u"北京")), "6");
+    EXPECT_TRUE(std::filesystem::exists(Documents() / "Tavelin/ToLearn.txt"));
+    EXPECT_TRUE(std::filesystem::exists(Documents() / "Tavelin/known.txt"));
+}
+
+TEST_F(LexiconLoaderTest, MissingLibrariesAreReportedAndTheDictionaryAloneCutsWords) {
+    EXPECT_EQ(LoadFrom(ProgramFolder({})),
+              (Messages{std::string("Couldn't find ") + kSegmenterLibrary,
+                        std::string("Couldn't find ") + kTranslatorLibrary}));
+    EXPECT_EQ(lexicon.segmentEntry, nullptr);
+    EXPECT_EQ(lexicon.translateEntry, nullptr);
+    std::vector<CClause> clauses = AnalyseText(lexicon, u"你好我来了");
+    ASSERT_EQ(clauses.size(), 1u);
+    EXPECT_EQ(Words(clauses[0]), (std::vector<std::u16string>{u"你好", u"我", u"来", u"了"}));
+}
+
+TEST_F(LexiconLoaderTest, LibraryWithoutTheEntryPointsIsReported) {
+    Messages messages =
+        LoadFrom(ProgramFolder({{"libqelto.so", kSegmenterLibrary}, {"libsirvan.so", kTranslatorLibrary}}));
+    std::string segmenter = std::string(" in ") + kSegmenterLibrary, translator = std::string(" in ") + kTranslatorLibrary;
+    EXPECT_EQ(messages, (Messages{"Couldn't find ld" + segmenter, "Couldn't find tc" + segmenter,
+                                  "Couldn't find cb" + translator, "Couldn't find tr" + translator}));
+    EXPECT_EQ(lexicon.segmentEntry, nullptr);
+    EXPECT_EQ(lexicon.translateEntry, nullptr);
+}
+
+struct MissingModelCase {
+    const char* name;
+    std::vector<const char*> removed;
+    const char* message;
+};
+
+class MissingTranslationModelTest : public LexiconLoaderTest,
+                                    public ::testing::WithParamInterface<MissingModelCase> {};
+
+// qelto would end the process; the loader must not call cb.
+TEST_P(MissingTranslationModelTest, SwitchesTranslationOff) {
+    lexicon::CharacterMaps maps;
+    lexicon::loadCharacterMapFiles(maps);
+    WriteSegmenterModels(maps);
+    WriteTranslationModels(maps);
+    for (const char* file : GetParam().removed) std::filesystem::remove(file);
+    EXPECT_EQ(LoadFrom(TAVELIN_BIN_DIR), Messages{GetParam().message});
+    EXPECT_NE(lexicon.segmentEntry, nullptr);
+    EXPECT_EQ(lexicon.translateEntry, nullptr);
+    EXPECT_FALSE(AnalyseText(lexicon, u"他很好").empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, MissingTranslationModelTest,
+                         ::testing::Values(MissingModelCase{"LanguageModel", {"data/EN.lm"}, "Couldn't find data/EN.lm"},
+                                           MissingModelCase{"PhraseTable",
+                                                            {"data/phrase-table.0-0"},
+                                                            "Couldn't find data/phrase-table.0-0"}),
+                         [](const auto& info) { return info.param.name; });
+
+TEST_F(LexiconLoaderTest, BinaryPhraseTableAloneIsEnough) {
+    lexicon::CharacterMaps maps;
+    lexicon::loadCharacterMapFiles(maps);
+    WriteTranslationModels(maps);
+    lexicon::testing::writeBytes("data/srcidx.dat", "");
+    std::filesystem::remove("data/phrase-table.0-0");
+    EXPECT_EQ(MissingTranslationModel(), "");
+}
+
+}  // namespace
+}  // namespace study::testing

@@ -1,0 +1,62 @@
+#include <gtest/gtest.h>
+
+#include "app/study/analyse_text.h"
+#include "app/study/translate_clause.h"
+#include "study_fixture.h"
+
+namespace study::testing {
+namespace {
+
+class TranslateEngineTest : public StudyFixture {
+protected:
+    TranslateEngineTest() { EXPECT_TRUE(LoadWithEngines().empty()); }
+
+    CClause Translated(std::u16string_view text) {
+        std::vector<CClause> clauses = AnalyseText(lexicon, text);
+        EXPECT_EQ(clauses.size(), 1u);
+        CClause clause = clauses.at(0);
+        TranslateClause(clause);
+        return clause;
+    }
+};
+
+TEST_F(TranslateEngineTest, PhrasesArePlacedOnTheirWords) {
+    CClause clause = Translated(u"他很好");
+    EXPECT_TRUE(clause.translated);
+    EXPECT_EQ(clause.phraseTexts, (std::vector<std::string>{"he", "is very good"}));
+    EXPECT_EQ(clause.phraseStarts, (std::vector<std::int32_t>{0, 1}));
+    EXPECT_EQ(clause.phraseEnds, (std::vector<std::int32_t>{0, 2}));
+    EXPECT_EQ(clause.alignment, (std::vector<std::int32_t>{3, 11, 12}));
+}
+
+TEST_F(TranslateEngineTest, MeasureWordAfterANumeralHasNoEnglish) {
+    CClause clause = Translated(u"三个人");
+    EXPECT_EQ(clause.tags[0], "m");
+    EXPECT_EQ(clause.phraseTexts, (std::vector<std::string>{"three", "", "people"}));
+}
+
+TEST_F(TranslateEngineTest, NameKeepsItsCapitalAndUntranslatedWordsShowTheirGloss) {
+    CClause clause = Translated(u"北京天");
+    EXPECT_EQ(clause.phraseTexts, (std::vector<std::string>{"Beijing", "day"}));
+}
+
+TEST_F(TranslateEngineTest, TranslatingTwiceShowsThenHidesTheEnglish) {
+    CClause clause = AnalyseText(lexicon, u"他很好").at(0);
+    std::vector<std::string> words = clause.words, tags = clause.tags;
+    ToggleTranslation(clause);
+    EXPECT_TRUE(clause.translated);
+    EXPECT_EQ(clause.phraseTexts.size(), 2u);
+    ToggleTranslation(clause);
+    EXPECT_FALSE(clause.translated);
+    EXPECT_TRUE(clause.phraseStarts.empty());
+    EXPECT_TRUE(clause.phraseEnds.empty());
+    EXPECT_TRUE(clause.phraseTexts.empty());
+    EXPECT_EQ(clause.alignment, std::vector<std::int32_t>(3, 0));
+    EXPECT_EQ(clause.words, words);
+    EXPECT_EQ(clause.tags, tags);
+    ToggleTranslation(clause);
+    EXPECT_EQ(clause.phraseTexts.size(), 2u);
+}
+
+}  // namespace
+}  // namespace study::testing

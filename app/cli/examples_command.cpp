@@ -16,7 +16,10 @@ namespace {
 
 std::string chineseLine(const lexicon::CharacterMaps& maps, const lexicon::ExampleSentence& sentence) {
     std::string line;
-    for (const std::string& word : sentence.chineseWords) line += (line.empty() ? "" : " ") + lexicon::gbkToUtf8(maps, word);
+    for (const std::string& word : sentence.chineseWords) {
+        if (!line.empty()) line += ' ';
+        line += lexicon::gbkToUtf8(maps, word);
+    }
     return line;
 }
 

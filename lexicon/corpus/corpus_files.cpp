@@ -4,6 +4,7 @@
 
 #include "lexicon/phrasetree/diagnostics.h"
 #include "lexicon/phrasetree/little_endian.h"
+#include "lexicon/phrasetree/store_file.h"
 #include "lexicon/phrasetree/vocabulary_file.h"
 
 namespace lexicon {
@@ -76,21 +77,22 @@ std::vector<std::int64_t> readOffsetIndexFile(const std::string& path) {
     return offsets;
 }
 
-std::optional<std::vector<std::uint32_t>> readIdList(StoreReader& file, std::int64_t offset, std::size_t limit) {
+std::optional<std::vector<std::uint32_t>> readIdList(CorpusFile& file, std::int64_t offset, std::size_t limit) {
     if (!file.isOpen()) return std::nullopt;
     if (offset < 0 || offset > file.size() - 4) {
         reportCorruptCorpus(file.path(), "offset " + std::to_string(offset) + " lies outside the file");
         return std::nullopt;
     }
-    std::uint32_t count = 0;
-    if (!file.seek(offset) || !file.readCount(count)) return std::nullopt;
-    if (count > file.remaining() / 4) {
+    char countBytes[4];
+    if (!file.read(offset, countBytes, 4)) return std::nullopt;
+    const std::uint32_t count = loadU32(countBytes);
+    if (count > (file.size() - offset - 4) / 4) {
         reportCorruptCorpus(file.path(), "the list at offset " + std::to_string(offset) + " announces " +
                                              std::to_string(count) + " ids, more than the file holds");
         return std::nullopt;
     }
     std::string bytes(4 * std::min<std::size_t>(count, limit), '\0');
-    if (!file.readElements(bytes.data(), bytes.size() / 4, 4)) return std::nullopt;
+    if (!file.read(offset + 4, bytes.data(), bytes.size())) return std::nullopt;
     std::vector<std::uint32_t> ids(bytes.size() / 4);
     for (std::size_t i = 0; i < ids.size(); ++i) ids[i] = loadU32(bytes.data() + 4 * i);
     return ids;

@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "lexicon/corpus/corpus_file.h"
 #include "lexicon/phrasetree/phrase_vocabulary.h"
-#include "lexicon/phrasetree/store_file.h"
 
 namespace lexicon {
 
@@ -45,6 +45,6 @@ std::vector<std::int64_t> readOffsetIndexFile(const std::string& path);
 
 // The first `limit` ids of the list at `offset`. A list that starts outside
 // the file or announces more ids than the file holds is reported and gives nothing.
-std::optional<std::vector<std::uint32_t>> readIdList(StoreReader& file, std::int64_t offset, std::size_t limit);
+std::optional<std::vector<std::uint32_t>> readIdList(CorpusFile& file, std::int64_t offset, std::size_t limit);
 
 }  // namespace lexicon

@@ -1,6 +1,7 @@
 #include "lexicon/corpus/example_corpus.h"
 
 #include "lexicon/corpus/corpus_files.h"
+#include "lexicon/phrasetree/store_file.h"
 #include "lexicon/phrasetree/vocabulary_file.h"
 #include "lexicon/text_utils.h"
 

@@ -10,8 +10,8 @@
 #include <string_view>
 #include <vector>
 
+#include "lexicon/corpus/corpus_file.h"
 #include "lexicon/phrasetree/phrase_vocabulary.h"
-#include "lexicon/phrasetree/store_file.h"
 
 namespace lexicon {
 
@@ -35,9 +35,9 @@ public:
 private:
     PhraseVocabulary vocabulary_;
     std::vector<std::int64_t> sentenceIndex_;
-    StoreReader sentences_;
+    CorpusFile sentences_;
     std::vector<std::int64_t> postingIndex_;
-    StoreReader postings_;
+    CorpusFile postings_;
 };
 
 }  // namespace lexicon

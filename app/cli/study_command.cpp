@@ -1,0 +1,58 @@
+// "study [--gloss]": the study analysis of the UTF-8 text on standard input.
+// One line per clause: index, sentence number (0 when the clause continues a
+// sentence), flags (E: ends a sentence, P: starts a paragraph, - for none) and
+// the word/tag items, separated by tabs; --gloss adds the clause's gloss line
+// on the next line. A last line gives the word counters of the run.
+#include <iostream>
+#include <iterator>
+
+#include "app/study/analyse_text.h"
+#include "lexicon/character_maps.h"
+#include "lexicon/utf8.h"
+#include "study_lexicon.h"
+#include "subcommands.h"
+
+namespace cli {
+
+namespace {
+
+std::string flagsOf(const study::CClause& clause) {
+    std::string flags = std::string(clause.endsSentence ? "E" : "") + (clause.startsParagraph ? "P" : "");
+    return flags.empty() ? "-" : flags;
+}
+
+void printClause(const study::CLexicon& lexicon, const study::CClause& clause, bool withGloss) {
+    std::cout << clause.index << '\t' << clause.sentenceNumber << '\t' << flagsOf(clause) << '\t';
+    for (std::size_t w = 0; w < clause.words.size(); ++w)
+        std::cout << (w ? " " : "") << lexicon::gbkToUtf8(lexicon.maps, clause.words[w]) << '/' << clause.tags[w];
+    std::cout << '\n';
+    if (withGloss) std::cout << "\tgloss:" << lexicon::gbkToUtf8(lexicon.maps, clause.glossLine) << '\n';
+}
+
+void printCounters(const study::CLexicon& lexicon) {
+    std::cout << "words " << lexicon.wordCounters[0] << ", by HSK level 1-6:";
+    for (std::size_t level = 1; level < study::kWordCounters; ++level) std::cout << ' ' << lexicon.wordCounters[level];
+    std::cout << '\n';
+}
+
+}  // namespace
+
+int runStudy(const Arguments& arguments) {
+    bool withGloss = arguments.size() == 1 && arguments[0] == "--gloss";
+    if (!arguments.empty() && !withGloss) {
+        std::cerr << "usage: tavelin-cli study [--gloss] < TEXT\n";
+        return 2;
+    }
+    auto text = lexicon::utf8ToUtf16(std::string(std::istreambuf_iterator<char>(std::cin), {}));
+    if (!text) {
+        std::cerr << "tavelin-cli study: the input is not valid UTF-8\n";
+        return 2;
+    }
+    study::CLexicon lexicon;
+    if (!loadStudyLexicon(lexicon, false, "study")) return 1;
+    for (const study::CClause& clause : study::AnalyseText(lexicon, *text)) printClause(lexicon, clause, withGloss);
+    printCounters(lexicon);
+    return 0;
+}
+
+}  // namespace cli

@@ -1,0 +1,59 @@
+#include <cstdio>
+#include <fstream>
+
+#include <gtest/gtest.h>
+
+#include "study_fixture.h"
+
+namespace study::testing {
+namespace {
+
+class CliStudyTest : public StudyFixture {
+protected:
+    CliStudyTest() { EXPECT_TRUE(LoadWithEngines().empty()); }
+
+    // Standard output of tavelin-cli run in the fixture folder with this input.
+    std::string Run(const std::string& arguments, const std::string& input) {
+        lexicon::testing::writeBytes("./input.txt", input);
+        std::string command = std::string(TAVELIN_CLI) + " " + arguments + " < input.txt 2> errors.txt";
+        std::string output;
+        FILE* pipe = popen(command.c_str(), "r");
+        char buffer[256];
+        while (std::size_t read = std::fread(buffer, 1, sizeof buffer, pipe)) output.append(buffer, read);
+        status = pclose(pipe);
+        return output;
+    }
+
+    int status = -1;
+};
+
+TEST_F(CliStudyTest, StudyPrintsEveryClauseWithItsWords) {
+    EXPECT_EQ(Run("study", "我来了，他走了。\n你好吗"),
+              "0\t1\t-\t我/r 来/v 了/y ，/\n"
+              "1\t0\tE\t他/r 走/v 了/y 。/\n"
+              "2\t2\tEP\t你好/by cedict 吗/\n"
+              "words 10, by HSK level 1-6: 6 1 0 0 0 0\n");
+    EXPECT_EQ(status, 0);
+}
+
+TEST_F(CliStudyTest, GlossLineFollowsItsClause) {
+    EXPECT_EQ(Run("study --gloss", "甲乙丙丁戊己庚辛壬癸"),
+              "0\t1\tE\t甲乙丙丁戊己庚辛壬癸/by cedict\n"
+              "\tgloss: heavenly-stems\n"
+              "words 1, by HSK level 1-6: 0 0 0 0 0 0\n");
+}
+
+TEST_F(CliStudyTest, TranslateGivesOneEnglishLinePerInputLine) {
+    EXPECT_EQ(Run("translate", "他很好\r\n\n三个人，北京天\n"), "he is very good\n\nthree people ， Beijing day\n");
+    EXPECT_EQ(status, 0);
+}
+
+TEST_F(CliStudyTest, TranslateWithoutLanguageModelFails) {
+    std::filesystem::remove("data/EN.lm");
+    EXPECT_EQ(Run("translate", "他很好\n"), "");
+    EXPECT_NE(status, 0);
+    EXPECT_EQ(lexicon::testing::readBytes("errors.txt"), "tavelin-cli translate: Couldn't find data/EN.lm\n");
+}
+
+}  // namespace
+}  // namespace study::testing

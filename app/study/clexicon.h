@@ -11,6 +11,8 @@
 #include <vector>
 
 #include "lexicon/character_maps.h"
+#include "lexicon/corpus/example_corpus.h"
+#include "lexicon/corpus/example_sentence.h"
 #include "lexicon/hsk_list.h"
 #include "lexicon/learner_lists.h"
 #include "lexicon/phrasetree/phrase_dictionary_tree.h"
@@ -30,6 +32,8 @@ struct CLexicon {
     TranslateEntry translateEntry = nullptr;  // null: translation is switched off
     std::unique_ptr<lexicon::PhraseDictionaryTree> dictionary;
     lexicon::CharacterMaps maps;  // gbkToUnicodeMap, unicodeToGbkMap, traditionalToSimplifiedMap
+    lexicon::ExampleCorpus exampleCorpus;  // vocabulary and indexes in memory, sentence and posting files open
+    std::vector<lexicon::ExampleSentence> shownExamples;  // what the Examples page shows, in its order
     std::array<std::int32_t, kWordCounters> wordCounters{};
     lexicon::HskList hsk;  // hskLevelOf, hskSections, hskSectionLevel
     std::array<std::vector<std::string>, 7> reviewLists;

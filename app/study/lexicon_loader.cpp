@@ -77,7 +77,7 @@ LoadMessages LoadLexicon(CLexicon& lexicon, const std::filesystem::path& documen
     BindSegmenter(lexicon, messages);
     BindTranslator(lexicon, messages);
     LoadDictionaryStore(lexicon);
-    // The example corpus is opened here, after the dictionary and before the maps.
+    lexicon.exampleCorpus.open();  // a damaged or missing corpus is reported on the diagnostic stream
     lexicon::loadCharacterMaps(lexicon.maps, lexicon.hsk, lexicon.learner, documentsFolder);
     return messages;
 }

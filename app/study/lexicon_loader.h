@@ -1,6 +1,6 @@
 // Fills the shared record the way the loading window's worker does: the two
-// engine libraries, the dictionary store, the character maps, the HSK list
-// and the learner's lists, in that order.
+// engine libraries, the dictionary store, the example corpus, the character
+// maps, the HSK list and the learner's lists, in that order.
 #pragma once
 
 #include <filesystem>

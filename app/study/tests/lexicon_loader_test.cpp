@@ -3,6 +3,8 @@
 #include "app/study/analyse_text.h"
 #include "app/study/engine_library.h"
 #include "app/study/lexicon_loader.h"
+#include "lexicon/corpus/corpus_builder.h"
+#include "lexicon/corpus/example_search.h"
 #include "study_fixture.h"
 
 namespace study::testing {
@@ -37,6 +39,17 @@ TEST_F(LexiconLoaderTest, BindsBothEnginesAndFillsTheRecord) {
     EXPECT_EQ(lexicon::hskLevel(lexicon.hsk, Gbk(u"北京")), "6");
     EXPECT_TRUE(std::filesystem::exists(Documents() / "Tavelin/ToLearn.txt"));
     EXPECT_TRUE(std::filesystem::exists(Documents() / "Tavelin/known.txt"));
+}
+
+TEST_F(LexiconLoaderTest, OpensTheExampleCorpus) {
+    const std::string hello = "\xC4\xE3\xBA\xC3";  // 你好; the maps are only there after loading
+    lexicon::ExampleCorpusBuilder builder;
+    builder.addSentence({hello}, {"Hello", "!"});
+    ASSERT_TRUE(builder.write("data"));
+    EXPECT_EQ(LoadWithEngines(), Messages{});
+    lexicon::findExampleSentences(lexicon.exampleCorpus, lexicon.shownExamples, hello, false);
+    ASSERT_EQ(lexicon.shownExamples.size(), 1u);
+    EXPECT_EQ(lexicon.shownExamples[0].english, " Hello !");
 }
 
 TEST_F(LexiconLoaderTest, MissingLibrariesAreReportedAndTheDictionaryAloneCutsWords) {

@@ -19,8 +19,8 @@ double millisecondsSince(Clock::time_point start) {
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
 }
 
-// Chinese words by the number of sentences that hold them, most first.
-std::vector<std::string> commonestWords(lexicon::ExampleCorpus& corpus, std::size_t count) {
+// Chinese words with the number of sentences that hold them, most first.
+std::vector<std::pair<std::size_t, std::string>> commonestWords(lexicon::ExampleCorpus& corpus, std::size_t count) {
     std::map<std::string, std::size_t> sentencesWith;
     for (std::uint32_t id = 0; id < corpus.sentenceCount(); ++id) {
         auto sentence = lexicon::makeExampleSentence(corpus.sentenceText(id).value_or(""));
@@ -34,9 +34,8 @@ std::vector<std::string> commonestWords(lexicon::ExampleCorpus& corpus, std::siz
     std::vector<std::pair<std::size_t, std::string>> ranked;
     for (const auto& [word, sentences] : sentencesWith) ranked.emplace_back(sentences, word);
     std::sort(ranked.rbegin(), ranked.rend());
-    std::vector<std::string> words;
-    for (std::size_t i = 0; i < std::min(count, ranked.size()); ++i) words.push_back(ranked[i].second);
-    return words;
+    ranked.resize(std::min(count, ranked.size()));
+    return ranked;
 }
 
 }  // namespace
@@ -47,18 +46,23 @@ int main() {
     if (!corpus.open()) return 1;
     std::cout << "open: " << millisecondsSince(start) << " ms, " << corpus.sentenceCount() << " sentences\n";
 
-    const std::vector<std::string> words = commonestWords(corpus, 100);
+    const auto words = commonestWords(corpus, 100);
     std::vector<lexicon::ExampleSentence> shown;
-    std::vector<double> times;
+    std::vector<double> times, commonest;
     std::size_t shownTotal = 0;
     for (int round = 0; round < 5; ++round)
-        for (const std::string& word : words) {
+        for (const auto& [sentences, word] : words) {
             start = Clock::now();
             lexicon::findExampleSentences(corpus, shown, word, false);
             times.push_back(millisecondsSince(start));
+            if (word == words.front().second) commonest.push_back(times.back());
             shownTotal += shown.size();
         }
+    if (times.empty()) return 1;
     std::sort(times.begin(), times.end());
+    std::sort(commonest.begin(), commonest.end());
+    std::cout << "search, the commonest word (in " << words.front().first << " sentences): median "
+              << commonest[commonest.size() / 2] << " ms\n";
     std::cout << "search, " << words.size() << " commonest words x 5: median " << times[times.size() / 2]
               << " ms, maximum " << times.back() << " ms, " << static_cast<double>(shownTotal) / times.size()
               << " sentences shown on average\n";

@@ -1,6 +1,6 @@
 #include "app/study/segment_clause.h"
 
-#include <array>
+#include <algorithm>
 #include <cstring>
 
 #include <tavelin/interface.h>
@@ -112,8 +112,8 @@ void SplitUnknown(CLexicon& lexicon, const std::string& word, std::vector<StudyW
 }  // namespace
 
 std::string CallSegmenter(SegmentEntry segment, const std::string& gbk) {
-    std::array<char, kSegmentBuffer> buffer{};
-    std::string permuted = tavelin::permute(gbk.substr(0, kSegmentBuffer - 1));
+    std::vector<char> buffer(std::max(kSegmentBuffer, kSegmenterGrowth * gbk.size() + 1), '\0');
+    std::string permuted = tavelin::permute(gbk);
     std::memcpy(buffer.data(), permuted.data(), permuted.size());
     segment(buffer.data());
     return tavelin::unpermute(std::string(buffer.data(), strnlen(buffer.data(), buffer.size())));

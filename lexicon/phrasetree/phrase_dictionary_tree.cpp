@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <exception>
 #include <utility>
 
 #include "candidate_list.h"
@@ -51,6 +52,16 @@ bool PhraseDictionaryTree::create(std::istream& input) {
 }
 
 bool PhraseDictionaryTree::read() {
+    try {
+        return open();
+    } catch (const std::exception& error) {  // out of memory for a huge foreign file that passed the checks
+        diagnostics() << "ERROR: could not open the store in " << folder_ << ": " << error.what() << "\n";
+        store_.reset();
+        return false;
+    }
+}
+
+bool PhraseDictionaryTree::open() {
     store_.reset();
     const StoreFiles files = storeFiles(variant_, folder_);
     std::error_code error;
@@ -70,6 +81,7 @@ bool PhraseDictionaryTree::read() {
     store->sourceVocabulary = cachedVocabulary(files.sourceVocabulary, rule);
     store->targetVocabulary = cachedVocabulary(files.targetVocabulary, rule);
     if (!store->sourceVocabulary || !store->targetVocabulary) return false;
+    store->sourceVocabulary->buildWordMap();  // now rather than in the first lookup
     store_ = std::move(store);
     return true;
 }
@@ -94,6 +106,16 @@ bool PhraseDictionaryTree::loadOrBuild(const std::string& buildInputName) {
 }
 
 std::vector<TargetCandidate> PhraseDictionaryTree::getTargetCandidates(const std::vector<std::string>& source) {
+    try {
+        return lookUp(source);
+    } catch (const std::exception& error) {
+        diagnostics() << "ERROR: lookup in the store in " << folder_ << " failed: " << error.what() << "\n";
+        store_.reset();
+        return {};
+    }
+}
+
+std::vector<TargetCandidate> PhraseDictionaryTree::lookUp(const std::vector<std::string>& source) {
     if (!store_) return {};
     Store& store = *store_;
     store.sourceIds.clear();

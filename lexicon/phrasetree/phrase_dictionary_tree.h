@@ -62,6 +62,8 @@ public:
 
 private:
     struct Store;
+    bool open();
+    std::vector<TargetCandidate> lookUp(const std::vector<std::string>& source);
     StoreVariant variant_;
     std::string folder_;
     std::unique_ptr<Store> store_;  // present while open

@@ -1,6 +1,7 @@
 #include "phrase_vocabulary.h"
 
 #include <functional>
+#include <stdexcept>
 
 namespace lexicon {
 
@@ -21,15 +22,10 @@ std::size_t PhraseVocabulary::slotOf(std::string_view word, std::uint32_t hash) 
     }
 }
 
-void PhraseVocabulary::setSlot(std::size_t slot, std::uint32_t id, std::uint32_t hash) {
-    if (table_[slot].id == kEmpty) ++used_;
-    table_[slot] = {id, hash};
-}
-
-void PhraseVocabulary::growTable(std::size_t minimumSlots) {
+void PhraseVocabulary::growTable(std::size_t minimumSlots) const {
+    if (minimumSlots <= table_.size()) return;
     std::size_t slots = 64;
     while (slots < minimumSlots) slots *= 2;
-    if (slots <= table_.size()) return;
     std::vector<Slot> old(slots, Slot{kEmpty, 0});
     old.swap(table_);
     const std::size_t mask = table_.size() - 1;
@@ -41,12 +37,30 @@ void PhraseVocabulary::growTable(std::size_t minimumSlots) {
     }
 }
 
-void PhraseVocabulary::reserve(std::size_t words) {
-    spans_.reserve(words);
-    growTable(words * 2);
+void PhraseVocabulary::mapWord(std::uint32_t id) const {
+    growTable((used_ + 1) * 2);
+    const std::uint32_t hash = hashOf(word(id));
+    Slot& slot = table_[slotOf(word(id), hash)];
+    if (slot.id == kEmpty) ++used_;
+    slot = {id, hash};
+}
+
+void PhraseVocabulary::buildWordMap() const {
+    std::call_once(mapBuilt_, [this] {
+        if (idsFell_) {
+            growTable(std::size_t{size()} * 2);
+            for (std::uint32_t id = size(); id-- > 0;)
+                if (spans_[id].offset != kGap) mapWord(id);
+        } else {
+            growTable(readOrder_.size() * 2);
+            for (std::uint32_t id : readOrder_) mapWord(id);
+            std::vector<std::uint32_t>().swap(readOrder_);
+        }
+    });
 }
 
 std::optional<std::uint32_t> PhraseVocabulary::find(std::string_view word) const {
+    buildWordMap();
     if (table_.empty()) return std::nullopt;
     const std::uint32_t id = table_[slotOf(word, hashOf(word))].id;
     if (id == kEmpty) return std::nullopt;
@@ -54,24 +68,33 @@ std::optional<std::uint32_t> PhraseVocabulary::find(std::string_view word) const
 }
 
 std::uint32_t PhraseVocabulary::add(std::string_view word) {
+    buildWordMap();
     growTable((used_ + 1) * 2);
     const std::uint32_t hash = hashOf(word);
     const std::size_t slot = slotOf(word, hash);
     if (table_[slot].id != kEmpty) return table_[slot].id;
+    if (arena_.size() + word.size() >= kGap) throw std::length_error("vocabulary beyond 4 GiB");
     const auto id = size();
-    spans_.push_back({arena_.size(), static_cast<std::uint32_t>(word.size())});
+    spans_.push_back({static_cast<std::uint32_t>(arena_.size()), static_cast<std::uint32_t>(word.size())});
     arena_.append(word);
-    setSlot(slot, id, hash);
+    table_[slot] = {id, hash};
+    ++used_;
     return id;
 }
 
-void PhraseVocabulary::assign(std::uint32_t id, std::string_view word) {
+void PhraseVocabulary::assignFromText(std::uint32_t id, std::uint32_t offset, std::uint32_t length) {
+    if (idsFell_ && lastReadId_ && id >= *lastReadId_) {
+        // The lines so far, in their order, are the read ids from the top down.
+        for (std::uint32_t earlier = size(); earlier-- > 0;)
+            if (spans_[earlier].offset != kGap) readOrder_.push_back(earlier);
+        idsFell_ = false;
+    }
+    if (!idsFell_) readOrder_.push_back(id);
+    lastReadId_ = id;
     if (id >= spans_.size()) spans_.resize(std::size_t{id} + 1);
-    spans_[id] = {arena_.size(), static_cast<std::uint32_t>(word.size())};
-    arena_.append(word);
-    growTable((used_ + 1) * 2);
-    const std::uint32_t hash = hashOf(word);
-    setSlot(slotOf(word, hash), id, hash);
+    spans_[id] = {offset, length};
 }
+
+void PhraseVocabulary::adoptText(std::string text) { arena_ = std::move(text); }
 
 }  // namespace lexicon

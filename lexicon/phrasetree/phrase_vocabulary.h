@@ -1,10 +1,13 @@
 // Words of one side of the store and their ids. All words live in one arena
-// and the map is an open-addressing table of ids, so a vocabulary of a few
-// hundred thousand words loads without one allocation per word.
+// (a read vocabulary keeps its file's text as the arena) and the map is an
+// open-addressing table of ids, so a few hundred thousand words load without
+// one allocation per word. A read vocabulary builds its map on first use: a
+// store never looks up target words, so their map is never built.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -14,39 +17,58 @@ namespace lexicon {
 
 class PhraseVocabulary {
 public:
-    // Id of the word, giving the next free id to a new word.
+    PhraseVocabulary() = default;
+    PhraseVocabulary(const PhraseVocabulary&) = delete;
+    PhraseVocabulary& operator=(const PhraseVocabulary&) = delete;
+
+    // Id of the word, giving the next free id to a new word. Throws
+    // std::length_error once the words pass 4 GiB.
     std::uint32_t add(std::string_view word);
     std::optional<std::uint32_t> find(std::string_view word) const;
+    void buildWordMap() const;  // done by the first find; safe from several threads
 
-    // Sets the word of an id, growing the id array over any gap; the map then
-    // points the word to this id even if it had another one before.
-    void assign(std::uint32_t id, std::string_view word);
-    void reserve(std::size_t words);
+    // Reading, before any add or find: each line of a vocabulary file names
+    // an id and where its word lies in the file's text (under 4 GiB), which
+    // the vocabulary then takes over. The id array grows over gaps, which
+    // hold empty words; for a word given twice the later line's id wins.
+    void assignFromText(std::uint32_t id, std::uint32_t offset, std::uint32_t length);
+    void adoptText(std::string text);
 
     std::uint32_t size() const { return static_cast<std::uint32_t>(spans_.size()); }
     std::string_view word(std::uint32_t id) const {
-        return {arena_.data() + spans_[id].offset, spans_[id].length};
+        const Span span = spans_[id];
+        return span.offset == kGap ? std::string_view() : std::string_view(arena_.data() + span.offset, span.length);
     }
 
 private:
+    static constexpr std::uint32_t kGap = UINT32_MAX;  // an id no line gave a word
+    static constexpr std::uint32_t kEmpty = UINT32_MAX;
+
     struct Span {
-        std::size_t offset = 0;
+        std::uint32_t offset = kGap;
         std::uint32_t length = 0;
     };
     struct Slot {
         std::uint32_t id;
         std::uint32_t hash;
     };
-    static constexpr std::uint32_t kEmpty = UINT32_MAX;
 
     std::size_t slotOf(std::string_view word, std::uint32_t hash) const;  // its slot, or the empty one to take
-    void setSlot(std::size_t slot, std::uint32_t id, std::uint32_t hash);
-    void growTable(std::size_t minimumSlots);
+    void mapWord(std::uint32_t id) const;
+    void growTable(std::size_t minimumSlots) const;
 
     std::string arena_;
     std::vector<Span> spans_;
-    std::vector<Slot> table_;
-    std::size_t used_ = 0;
+
+    // Lines of a file this store wrote come with strictly falling ids, which
+    // is then the order to map them in; other files keep their order here.
+    std::optional<std::uint32_t> lastReadId_;
+    bool idsFell_ = true;
+    mutable std::vector<std::uint32_t> readOrder_;
+
+    mutable std::once_flag mapBuilt_;
+    mutable std::vector<Slot> table_;
+    mutable std::size_t used_ = 0;
 };
 
 }  // namespace lexicon

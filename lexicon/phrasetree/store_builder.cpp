@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <system_error>
@@ -35,6 +36,7 @@ public:
     bool run(std::istream& input);
 
 private:
+    bool readInput(std::istream& input);
     bool openOutputs();
     bool addLine(std::string_view line);
     void readLine();
@@ -76,6 +78,15 @@ private:
 };
 
 bool StoreBuilder::run(std::istream& input) {
+    try {
+        return readInput(input);
+    } catch (const std::exception& error) {  // out of memory, or words beyond 4 GiB
+        diagnostics() << "ERROR: build stopped: " << error.what() << "\n";
+        return fail();
+    }
+}
+
+bool StoreBuilder::readInput(std::istream& input) {
     std::error_code ignored;
     fs::create_directories(fs::path(files_.index).parent_path(), ignored);
     if (!openOutputs()) return fail();

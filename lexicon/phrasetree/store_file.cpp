@@ -1,5 +1,8 @@
 #include "store_file.h"
 
+#include <filesystem>
+#include <system_error>
+
 #include "diagnostics.h"
 #include "little_endian.h"
 
@@ -21,7 +24,9 @@ void reportCorrupt(const std::string& path, std::string_view reason) {
 
 bool StoreReader::open(const std::string& path) {
     path_ = path;
-    if (!file_.open(path, std::ios::in | std::ios::binary)) {
+    // A folder or device under a store file's name has no meaningful size.
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(path, error) || !file_.open(path, std::ios::in | std::ios::binary)) {
         reportOpenFailure(path, "rb");
         return false;
     }

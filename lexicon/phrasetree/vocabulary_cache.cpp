@@ -55,12 +55,15 @@ std::shared_ptr<const PhraseVocabulary> cachedVocabulary(const std::string& path
     const FileIdentity identity = identityOf(path);
     const CacheKey key{fullPath(path), rule};
     VocabularyCache& shared = cache();
-    std::lock_guard guard(shared.lock);
-    const auto found = shared.entries.find(key);
-    if (found != shared.entries.end() && found->second.identity == identity) return found->second.vocabulary;
-
+    {
+        std::lock_guard guard(shared.lock);
+        const auto found = shared.entries.find(key);
+        if (found != shared.entries.end() && found->second.identity == identity) return found->second.vocabulary;
+    }
+    // Read without the lock, so that two vocabularies load side by side.
     auto vocabulary = std::make_shared<PhraseVocabulary>();
     if (!readVocabularyFile(path, rule, *vocabulary)) return nullptr;
+    std::lock_guard guard(shared.lock);
     shared.entries[key] = CacheEntry{identity, vocabulary};
     return vocabulary;
 }

@@ -15,13 +15,13 @@ enum class VocabularyRule {
 
 std::string vocabularyText(const PhraseVocabulary& vocabulary);
 
-// Parses the text of a vocabulary file; lines that do not parse are skipped
-// and counted. An id not below the text's size cannot come from a file this
-// store wrote and is skipped too, so a damaged file cannot make the id array
-// huge.
-PhraseVocabulary parseVocabulary(std::string_view text, VocabularyRule rule, std::size_t& skippedLines);
+// Fills an empty vocabulary from the text (under 4 GiB) of a vocabulary
+// file; lines that do not parse are skipped and counted. An id not below the
+// text's size cannot come from a file this store wrote and is skipped too, so
+// a damaged file cannot make the id array huge.
+void parseVocabulary(std::string text, VocabularyRule rule, PhraseVocabulary& vocabulary, std::size_t& skippedLines);
 
-// False (reported) when the file cannot be read.
+// False (reported) when the file cannot be read or is 4 GiB or more.
 bool readVocabularyFile(const std::string& path, VocabularyRule rule, PhraseVocabulary& vocabulary);
 
 }  // namespace lexicon

@@ -177,8 +177,7 @@ TEST(DictionaryStore, UnopenedStoreAnswersEmpty) {
 
 TEST(DictionaryLoadOrBuild, BuildsFromSampleFolderOnceThenOpens) {
     ScratchFolder folder;
-    const fs::path previous = fs::current_path();
-    fs::current_path(folder.path());
+    WorkingFolder inFolder(folder.path());
     fs::create_directories("sample");
     writeFile("sample/cedict.txt", "ni ||| [ni3] @@ /you/ @@ ni @@ ni ||| 999\n");
     CapturedDiagnostics diagnostics;
@@ -196,19 +195,16 @@ TEST(DictionaryLoadOrBuild, BuildsFromSampleFolderOnceThenOpens) {
         EXPECT_EQ(lookup(store, "ni"), "[ni3] @@ /you/ @@ ni @@ ni:999");
     }
     EXPECT_EQ(diagnostics.text(), "");
-    fs::current_path(previous);
 }
 
 TEST(DictionaryLoadOrBuild, WithoutBuildInputStaysUnopened) {
     ScratchFolder folder;
     CapturedDiagnostics diagnostics;
-    const fs::path previous = fs::current_path();
-    fs::current_path(folder.path());
+    WorkingFolder inFolder(folder.path());
     PhraseDictionaryTree store(StoreVariant::Dictionary, "data");
     EXPECT_FALSE(store.loadOrBuild("cedict.txt"));
     EXPECT_EQ(lookup(store, "a"), "");
     EXPECT_EQ(diagnostics.text(), "bin ttable does not exist -> create it\n");
-    fs::current_path(previous);
 }
 
 }  // namespace

@@ -204,6 +204,14 @@ TEST_F(NamedFault, DamageFoundInLookupSilencesTheWholeStore) {
     EXPECT_FALSE(store.isOpen());
 }
 
+TEST_F(NamedFault, FolderUnderAFileNameIsRefused) {
+    fs::remove(folder.file("ptnidx.dat"));
+    fs::create_directory(folder.file("ptnidx.dat"));
+    EXPECT_FALSE(store.read());
+    EXPECT_TRUE(mentions("ERROR: could not open file " + folder.file("ptnidx.dat") + " with mode rb\n"))
+        << diagnostics.text();
+}
+
 TEST_F(NamedFault, MissingVocabularyIsReported) {
     fs::remove(folder.file("ptnvoc.dat"));
     EXPECT_FALSE(store.read());

@@ -37,6 +37,16 @@ private:
     fs::path path_;
 };
 
+// Makes a folder the working folder for the scope.
+class WorkingFolder {
+public:
+    explicit WorkingFolder(const std::string& path) : previous_(fs::current_path()) { fs::current_path(path); }
+    ~WorkingFolder() { fs::current_path(previous_); }
+
+private:
+    fs::path previous_;
+};
+
 class CapturedDiagnostics {
 public:
     CapturedDiagnostics() { setDiagnostics(&text_); }

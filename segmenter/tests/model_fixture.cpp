@@ -73,6 +73,27 @@ void TempFolder::WriteBytes(const std::string& name, const std::string& bytes) c
     file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
 }
 
+void WriteModels(const std::filesystem::path& folder, const ModelTables& tables) {
+    std::filesystem::create_directories(folder / "data");
+    const auto words = [&](const std::vector<WordRow>& rows, int file) {
+        if (!rows.empty() && !WriteDictionary(folder / kModelFiles[file], Words(rows))) {
+            throw std::runtime_error("cannot write a dictionary");
+        }
+    };
+    const auto table = [&](const std::optional<ContextTable>& contexts, int file) {
+        if (contexts && !WriteContextTable(folder / kModelFiles[file], *contexts)) {
+            throw std::runtime_error("cannot write a table");
+        }
+    };
+    words(tables.core, 0);
+    words(tables.bigram, 1);
+    table(tables.pos, 2);
+    words(tables.person, 3);
+    table(tables.personTable, 4);
+    words(tables.place, 5);
+    table(tables.placeTable, 6);
+}
+
 std::string Ints(const std::vector<std::int32_t>& values) {
     std::string bytes;
     for (const std::int32_t value : values) {

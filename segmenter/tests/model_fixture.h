@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -49,6 +50,20 @@ public:
 private:
     std::filesystem::path path_;
 };
+
+// The seven model files of a test; absent tables are not written at all.
+struct ModelTables {
+    std::vector<WordRow> core;
+    std::vector<WordRow> bigram;  // words written "first@second", tag "3"
+    std::optional<ContextTable> pos;
+    std::vector<WordRow> person;
+    std::optional<ContextTable> personTable;
+    std::vector<WordRow> place;
+    std::optional<ContextTable> placeTable;
+};
+
+// Writes the tables as folder/data/*.dct and *.ctx; empty word lists are not written.
+void WriteModels(const std::filesystem::path& folder, const ModelTables& tables);
 
 // Little-endian int32 bytes, for hand-made damaged files.
 std::string Ints(const std::vector<std::int32_t>& values);

@@ -1,0 +1,54 @@
+// sirvan-cli: one output line per input line, pieces as the program sends them.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <fstream>
+
+#include "model_fixture.h"
+
+namespace sirvan::test {
+namespace {
+
+std::vector<std::string> RunCli(const TempFolder& folder, const std::string& gbkInput) {
+    folder.WriteBytes("in.txt", gbkInput);
+    const std::string command = std::string(SIRVAN_CLI) + " --folder " + folder.Path().string() + " --library " +
+                                SIRVAN_LIBRARY + " < " + folder.File("in.txt").string() + " > " +
+                                folder.File("out.txt").string();
+    EXPECT_EQ(std::system(command.c_str()), 0);
+    std::ifstream out(folder.File("out.txt"), std::ios::binary);
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(out, line);) lines.push_back(Utf8(line));
+    return lines;
+}
+
+TEST(SirvanCli, OneLinePerInputLine) {
+    TempFolder folder;
+    std::string longLine;
+    for (int k = 0; k < 300; ++k) longLine += "中";
+    const auto lines = RunCli(folder, Gbk("中国，你好\n\n3.5好.你\r\n" + longLine + "\n"));
+    ASSERT_EQ(lines.size(), 4u);
+    EXPECT_EQ(lines[0], "中/xx 国/xx ，/w 你/xx 好/xx");
+    EXPECT_EQ(lines[1], "");
+    EXPECT_EQ(lines[2], "3.5/m 好/xx ./w 你/xx");
+    std::string expected;
+    for (int k = 0; k < 300; ++k) expected += (k ? " " : "") + std::string("中/xx");
+    EXPECT_EQ(lines[3], expected);
+}
+
+TEST(SirvanCli, LongClausesGoInChunksOf130Characters) {
+    TempFolder folder;
+    const auto lines = RunCli(folder, std::string(200, '1') + "\n");
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0], std::string(130, '1') + "/m " + std::string(70, '1') + "/m");
+}
+
+TEST(SirvanCli, UsesTheModelsOfItsFolder) {
+    TempFolder folder;
+    ModelTables tables;
+    tables.core = {{"中国", "ns", 50}};
+    WriteModels(folder.Path(), tables);
+    EXPECT_EQ(RunCli(folder, Gbk("中国\n")), (std::vector<std::string>{"中国/ns"}));
+}
+
+}  // namespace
+}  // namespace sirvan::test

@@ -1,0 +1,52 @@
+// The printed form of a chosen segmentation.
+#include <gtest/gtest.h>
+
+#include "hand_segmentation.h"
+#include "model_fixture.h"
+#include "result_format.h"
+#include "sirvan/model_layout.h"
+
+namespace sirvan::test {
+namespace {
+
+TEST(ResultFormat, TableOfSegmentations) {
+    const std::int32_t m = PackTag("m"), n = PackTag("n"), nx = PackTag("nx"), w = PackTag("w"), q = PackTag("q");
+    struct Case {
+        std::string name;
+        std::vector<HandWord> words;
+        std::string expected;
+    };
+    const std::vector<Case> cases = {
+        {"numerals run together", {{"三", n}, {"百", q}, {"五", n}, {"十", m}}, "三百五十/m"},
+        {"digits then 点", {{"未##数", m, {"3"}}, {"点", q}}, "3点/m"},
+        {"split decimal", {{"未##数", m, {"12"}}, {"未##数", m, {"."}}, {"未##数", m, {"5"}}}, "12.5/m"},
+        {"a run between words", {{"有", PackTag("v")}, {"三", m}, {"个", q}}, "有/v 三/m 个/q"},
+        {"letters", {{"未##串", nx, {"abc"}}}, "abc/nx"},
+        {"letters keep their space and slash", {{"未##串", nx, {"a b/c"}}}, "a b/c/nx"},
+        {"comma", {{"，", w}}, "，/w"},
+        {"class other", {{"あ", 17}}, "あ/17"},
+        {"recognised name", {{"张小明", PackTag("nr"), {"张", "小", "明"}}}, "张小明/nr"},
+        {"leading spaces of the first word", {{"未##串", nx, {"  ab"}}, {"人", n}}, "ab/nx 人/n"},
+        {"no words", {}, ""},
+        {"a number word of two characters is no numeral", {{"三百", m}}, "三百/m"},
+        {"一 inside a word", {{"一样", PackTag("a")}}, "一样/a"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        HandSegmentation segmentation(c.words);
+        EXPECT_EQ(Utf8(RenderResult(segmentation.Get(), segmentation.Atoms())), c.expected);
+    }
+}
+
+TEST(ResultFormat, TagNames) {
+    struct Case {
+        std::int32_t tag;
+        std::string name;
+    };
+    const std::vector<Case> cases = {{28274, "nr"}, {28275, "ns"}, {28280, "nx"}, {27904, "m"}, {30464, "w"},
+                                     {30840, "xx"}, {17, "17"},    {96, "96"},    {0, "0"},     {97, ""}};
+    for (const auto& c : cases) EXPECT_EQ(TagName(c.tag), c.name) << c.tag;
+}
+
+}  // namespace
+}  // namespace sirvan::test

@@ -80,6 +80,7 @@ std::string RewriteResult(CLexicon& lexicon, std::string_view result, std::strin
 }
 
 void PlacePhrases(CClause& clause, std::string_view rewritten) {
+    clause.alignment.resize(clause.words.size(), 0);
     std::string text = WithoutLeadingBars(std::string(rewritten));
     if (text.empty()) return;
     bool alignable = clause.words.size() <= kAlignableWords;

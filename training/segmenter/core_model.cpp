@@ -1,6 +1,7 @@
 #include "core_model.h"
 
 #include "graph_units.h"
+#include "sirvan/gbk_class.h"
 #include "sirvan/model_layout.h"
 #include "sirvan/model_writer.h"
 
@@ -39,7 +40,7 @@ CountedClause CountWords(const Clause& clause, NamePolicy policy, const SurnameS
     const GoldName* open = nullptr;  // the dropped name the last sequence word stands for
     for (const GraphUnit& unit : ClauseUnits(clause.tokens)) {
         const GoldName* name = unit.tag == kPersonTag ? NameHolding(unit.span, persons) : nullptr;
-        bool dropped = name != nullptr && policy != NamePolicy::kKeepNames;
+        bool dropped = name != nullptr && policy != NamePolicy::kKeepNames && RecognisableName(*name);
         if (!dropped) {
             out.sequence.push_back({unit.form, unit.tag, unit.span, Fileable(unit.form)});
             open = nullptr;
@@ -86,8 +87,22 @@ void CoreModel::Merge(const CoreModel& other) {
     clauses += other.clauses;
 }
 
+DictionaryCounts CoreDictionary(const CoreModel& model) {
+    DictionaryCounts core = model.words;
+    const std::int32_t delimiterTag = sirvan::PackTag("w");
+    auto addUnseen = [&](std::string character) {
+        if (sirvan::CharClass(character, 0) == sirvan::kClassDelimiter && core.Total(character) == 0)
+            core.Add(character, delimiterTag);
+    };
+    for (char c : std::string_view("\"!,.?()[]{}+=")) addUnseen(std::string(1, c));
+    for (int lead : {0xA1, 0xA3})
+        for (int trail = 0xA1; trail <= 0xFE; ++trail)
+            addUnseen({static_cast<char>(lead), static_cast<char>(trail)});
+    return core;
+}
+
 bool WriteCoreModel(const CoreModel& model, const std::filesystem::path& folder) {
-    return sirvan::WriteDictionary(folder / "Ci.dct", model.words.Words()) &&
+    return sirvan::WriteDictionary(folder / "Ci.dct", CoreDictionary(model).Words()) &&
            sirvan::WriteDictionary(folder / "BigramCi.dct", model.bigrams.Words()) &&
            sirvan::WriteContextTable(folder / "POS.ctx", model.tags.Table());
 }

@@ -13,7 +13,8 @@
 namespace segtrain {
 
 // Which parts of Chinese person names are filed in the core dictionary. Parts
-// left out are found by name recognition instead, which joins the name.
+// left out are found by name recognition instead, which joins the name; a
+// surname standing alone is always filed, as no pattern recognises it.
 enum class NamePolicy { kKeepNames, kKeepSurnames, kDropNames };
 
 // One word of a clause as the models count it: a graph unit, or a whole
@@ -44,6 +45,13 @@ struct CoreModel {
     void AddClause(const Clause& clause, NamePolicy policy, const SurnameSet& commonSurnames);
     void Merge(const CoreModel& other);
 };
+
+// The core dictionary as written: the counted words, and every GB2312
+// delimiter character not seen, once under "w". An atom of its own that no
+// dictionary holds would otherwise get the fixed value of 2079997, which
+// makes cutting a seen delimiter word such as "……" into its characters the
+// cheaper analysis.
+DictionaryCounts CoreDictionary(const CoreModel& model);
 
 // Writes Ci.dct, BigramCi.dct and POS.ctx into folder; false when a file
 // cannot be written.

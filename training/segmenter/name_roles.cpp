@@ -189,6 +189,12 @@ std::vector<GoldName> GoldPersons(const std::vector<GoldToken>& tokens, const Su
     return names;
 }
 
+bool RecognisableName(const GoldName& name) {
+    for (const NamePart& part : name.parts)
+        if (part.role != 'B') return true;
+    return false;
+}
+
 std::vector<GoldName> GoldPlaces(const std::vector<GoldToken>& tokens) {
     std::vector<GoldName> names;
     for (const GoldToken& token : tokens) {

@@ -52,6 +52,9 @@ SurnameSet CommonSurnames(const SurnameCounts& counts);
 // characters, are left out: no role pattern describes them.
 std::vector<GoldName> GoldPersons(const std::vector<GoldToken>& tokens, const SurnameSet& commonSurnames);
 
+// Whether a role pattern can produce the name: a surname alone cannot.
+bool RecognisableName(const GoldName& name);
+
 // Place names: every ns word of two or more characters.
 std::vector<GoldName> GoldPlaces(const std::vector<GoldToken>& tokens);
 

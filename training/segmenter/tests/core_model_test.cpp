@@ -83,3 +83,27 @@ TEST(CoreModel, NamePolicies) {
     }
     EXPECT_EQ(drop.words.Total(Gbk("江")), 0);
 }
+
+// No pattern recognises a surname standing alone, so it stays a dictionary word.
+TEST(CoreModel, LoneSurnamesAreFiled) {
+    CoreModel drop;
+    drop.AddClause(OneClause("19980101-01-001-001/m  江/nr  主席/n  说/v"), NamePolicy::kDropNames, {});
+    EXPECT_EQ(drop.words.Count(Gbk("江"), kNr), 1);
+    EXPECT_EQ(drop.bigrams.Count(Key(Gbk("江"), Gbk("主席")), sirvan::kBigramTag), 1);
+}
+
+TEST(CoreModel, EveryDelimiterCharacterIsInTheCoreDictionary) {
+    CoreModel model;
+    model.AddClause(OneClause("19980101-01-001-001/m  好/a  ……/w  。/w"), NamePolicy::kKeepNames, {});
+    DictionaryCounts core = CoreDictionary(model);
+    const std::int32_t w = sirvan::PackTag("w");
+    EXPECT_EQ(core.Count(Gbk("……"), w), 1);
+    EXPECT_EQ(core.Count(Gbk("。"), w), 1);
+    EXPECT_EQ(core.Count(Gbk("…"), w), 1);   // unseen alone, added once
+    EXPECT_EQ(core.Count(Gbk("※"), w), 1);
+    EXPECT_EQ(core.Count("(", w), 1);
+    EXPECT_EQ(core.Total(Gbk("１")), 0);     // full-width digits and letters are no delimiters
+    EXPECT_EQ(core.Total(Gbk("Ａ")), 0);
+    EXPECT_EQ(core.Total("a"), 0);
+    EXPECT_EQ(model.words.Total(Gbk("…")), 0);
+}

@@ -13,7 +13,7 @@ std::string bytes(std::initializer_list<unsigned> values) {
 }
 
 // Two pairs written by the generator's writer, checked byte by byte.
-TEST(CorpusFiles, BuilderWritesTheDocumentedLayout) {
+TEST(CorpusFiles, BuilderWritesTheFileLayoutByteForByte) {
     CorpusFolder folder;
     folder.writePairs({"A ||| b", "A c ||| b"});
     const CorpusPaths files = folder.files();

@@ -62,7 +62,6 @@ CountedClause CountWords(const Clause& clause, NamePolicy policy, const SurnameS
 
 void CoreModel::AddClause(const Clause& clause, NamePolicy policy, const SurnameSet& commonSurnames) {
     CountedClause counted = CountWords(clause, policy, commonSurnames);
-    ++clauses;
     words.Add(std::string(kBeginForm), kBeginTag);
     words.Add(std::string(kEndForm), kEndTag);
     for (const CountedWord& word : counted.filedOnly) words.Add(word.form, word.tag);
@@ -84,7 +83,6 @@ void CoreModel::Merge(const CoreModel& other) {
     words.Merge(other.words);
     bigrams.Merge(other.bigrams);
     tags.Merge(other.tags);
-    clauses += other.clauses;
 }
 
 DictionaryCounts CoreDictionary(const CoreModel& model) {

@@ -40,7 +40,6 @@ struct CoreModel {
     DictionaryCounts words;
     DictionaryCounts bigrams;  // "first@second" -> kBigramTag -> count
     ContextCounts tags;        // part-of-speech sequences framed by the marker tags
-    std::int64_t clauses = 0;
 
     void AddClause(const Clause& clause, NamePolicy policy, const SurnameSet& commonSurnames);
     void Merge(const CoreModel& other);

@@ -1,0 +1,278 @@
+#include "app/shell/tavelin_dlg.h"
+
+#include <QDesktopServices>
+#include <QIcon>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QToolButton>
+#include <QUrl>
+#include <QWebEnginePage>
+#include <QWindowStateChangeEvent>
+
+#include "app/shell/about_dlg.h"
+#include "app/shell/dialog_load.h"
+#include "app/shell/en_tab_ctrl.h"
+#include "app/shell/pages/browser_dlg.h"
+#include "app/shell/pages/example_dlg.h"
+#include "app/shell/pages/explain_dlg.h"
+#include "app/shell/pages/hsk_dlg.h"
+#include "app/shell/pages/import_dlg.h"
+#include "app/shell/pages/review_dlg.h"
+#include "app/shell/pages/sentence_dlg.h"
+#include "app/shell/web_addresses.h"
+#include "app/speech/dialog_set.h"
+#include "lexicon/learner_lists.h"
+#include "platform/settings_store.h"
+
+namespace {
+
+const QColor kBackground(0, 64, 128);
+const QColor kTipText(255, 215, 0);
+constexpr int kDefaultLeft = 20;
+constexpr int kDefaultTop = 50;
+// A window manager reports a restored window's geometry some time after its
+// state; until the window has reached the restored place nothing is stored.
+constexpr int kRestoreSettleMilliseconds = 1000;
+
+const char* const kTabCaptions[] = {"Browser", "Text", "Beginner", "Advanced", "Examples", "HSK", "Review"};
+
+constexpr Qt::WindowStates kNotRestored = Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen;
+
+// The lists are loaded only when every character map was; saving lists that
+// were never loaded would overwrite the learner's files with empty ones.
+bool learnerListsLoaded(const study::CLexicon& lexicon) {
+    return !lexicon.maps.traditionalToSimplifiedMap.empty();
+}
+
+}  // namespace
+
+CTavelinDlg::CTavelinDlg(const std::filesystem::path& programFolder, const std::filesystem::path& documentsFolder,
+                         QWidget* parent)
+    : QDialog(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint |
+                          Qt::WindowCloseButtonHint),
+      programFolder_(programFolder),
+      documentsFolder_(documentsFolder),
+      tabs_(new CEnTabCtrl(this)),
+      settingsButton_(new QToolButton(this)),
+      setupMenu_(new QMenu(QStringLiteral("Setup"), this)),
+      lastNormalSize_(kMinimumWidth, kMinimumHeight) {
+    setWindowTitle(QStringLiteral("Tavelin 3.2"));
+    setWindowIcon(QIcon(QStringLiteral(":/shell/tavelin.png")));
+    setMinimumSize(kMinimumWidth, kMinimumHeight);
+    resize(lastNormalSize_);
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, kBackground);
+    setPalette(palette);
+    setAutoFillBackground(true);
+
+    tabs_->setObjectName(QString::number(IDC_TAB));
+    settingsButton_->setObjectName(QString::number(IDC_SETTINGS));
+    settingsButton_->setIcon(QIcon(QStringLiteral(":/shell/settings.png")));
+    settingsButton_->setIconSize(QSize(32, 32));
+    settingsButton_->setAutoRaise(true);
+    settingsButton_->setCursor(Qt::PointingHandCursor);
+    connect(settingsButton_, &QToolButton::clicked, this, &CTavelinDlg::showSetupMenu);
+
+    restoreSettle_.setSingleShot(true);
+    connect(&restoreSettle_, &QTimer::timeout, this, &CTavelinDlg::endRestore);
+
+    setupMenu_->addAction(QStringLiteral("Settings"), this, &CTavelinDlg::OnSettings)->setData(ID_SETTINGS);
+    setupMenu_->addAction(QStringLiteral("Online Help"), this, &CTavelinDlg::OnOnlineHelp)->setData(ID_ONLINE_HELP);
+    setupMenu_->addAction(QStringLiteral("About Tavelin"), this, &CTavelinDlg::OnAbout)->setData(ID_ABOUT);
+}
+
+CTavelinDlg::~CTavelinDlg() {
+    saveLearnerLists();
+    platform::RegWriteInt(QStringLiteral("WinMax"), isMaximized() ? 1 : 0);
+}
+
+void CTavelinDlg::OnInitDialog() {
+    DialogLoad loading(programFolder_, documentsFolder_, this);
+    loading.exec();
+    lexicon_ = loading.takeLexicon();
+
+    platform::InitSpeech(speech_);
+
+    settingsButton_->setToolTip(QStringLiteral("Settings and Help"));
+    settingsButton_->setStyleSheet(QStringLiteral("QToolTip { color: %1; background-color: %2; border: 1px solid %1; }")
+                                       .arg(kTipText.name(), kBackground.name()));
+
+    tabs_->setBackColour(kBackground);
+    for (const char* caption : kTabCaptions) tabs_->addTab(QString::fromLatin1(caption));
+    createPages();
+    hskPending_ = true;
+    reviewPending_ = true;
+    currentTab_ = TabBrowser;
+    connect(tabs_, &CEnTabCtrl::currentChanged, this, &CTavelinDlg::ShowPage);
+    layoutControls();
+
+    const std::optional<std::int32_t> winMax = platform::RegReadInt(QStringLiteral("WinMax"));
+    if (!winMax || *winMax == 1) {
+        placementLock_ = true;
+        setWindowState(windowState() | Qt::WindowMaximized);
+        ShowPage(currentTab_);
+    } else {
+        placementLock_ = false;
+    }
+}
+
+int CTavelinDlg::DoModal() {
+    OnInitDialog();
+    return exec();
+}
+
+void CTavelinDlg::createPages() {
+    pages_ = {new CBrowserDlg(tabs_), new CImportDlg(tabs_),  new CSentenceDlg(tabs_), new CExplainDlg(tabs_),
+              new CExampleDlg(tabs_), new CHskDlg(tabs_),     new CReviewDlg(tabs_)};
+    for (CPageDlg* page : pages_) page->hide();
+}
+
+CHskDlg* CTavelinDlg::hskPage() const { return static_cast<CHskDlg*>(pages_[TabHsk]); }
+
+CReviewDlg* CTavelinDlg::reviewPage() const { return static_cast<CReviewDlg*>(pages_[TabReview]); }
+
+void CTavelinDlg::layoutControls() {
+    const int cx = width();
+    const int cy = height();
+    settingsButton_->setGeometry(cx - 50, 4, 32, 32);
+    tabs_->setGeometry(7, 7, cx - 14, cy - 14);
+    for (CPageDlg* page : pages_)
+        if (page) page->setGeometry(tabs_->pageRect());
+    settingsButton_->raise();
+}
+
+void CTavelinDlg::ShowPage(int tab) {
+    if (tab < 0 || tab >= TabCount || pages_[std::size_t(tab)] == nullptr) return;
+    currentTab_ = tab;
+    if (tabs_->currentIndex() != tab) {
+        const QSignalBlocker quiet(tabs_);
+        tabs_->setCurrentIndex(tab);
+    }
+    for (int i = 0; i < TabCount; ++i) pages_[std::size_t(i)]->setVisible(i == tab);
+    buildPendingPage(tab);
+    if (tab == TabHsk || tab == TabReview) page(tab)->browser()->setFocus();
+}
+
+void CTavelinDlg::buildPendingPage(int tab) {
+    if (tab == TabHsk && hskPending_) {
+        hskPage()->BuildPage();
+        hskPending_ = false;
+    } else if (tab == TabReview && reviewPending_) {
+        reviewPage()->BuildPage();
+        reviewPending_ = false;
+    }
+}
+
+void CTavelinDlg::triggerInCurrentBrowser(int action) {
+    if (currentTab_ == TabText) return;
+    CPageView* browser = page(currentTab_)->browser();
+    if (browser == nullptr) return;
+    // The engine selects and copies in the focused frame only.
+    browser->setFocus();
+    browser->triggerPageAction(static_cast<QWebEnginePage::WebAction>(action));
+}
+
+void CTavelinDlg::OnSelectAll() { triggerInCurrentBrowser(QWebEnginePage::SelectAll); }
+
+void CTavelinDlg::OnCopy() { triggerInCurrentBrowser(QWebEnginePage::Copy); }
+
+void CTavelinDlg::OnSettings() {
+    DialogSet settings(speech_, this);
+    settings.exec();
+}
+
+void CTavelinDlg::OnOnlineHelp() { QDesktopServices::openUrl(QUrl(QString::fromLatin1(kHelpPageAddress))); }
+
+void CTavelinDlg::OnAbout() {
+    CAboutDlg about(this);
+    about.exec();
+}
+
+void CTavelinDlg::showSetupMenu() {
+    const QPoint corner = settingsButton_->mapToGlobal(settingsButton_->rect().bottomRight());
+    setupMenu_->popup(corner - QPoint(setupMenu_->sizeHint().width(), 0));
+}
+
+bool CTavelinDlg::storesPlacement() const {
+    return isVisible() && !(windowState() & kNotRestored) && !placementLock_;
+}
+
+QRect CTavelinDlg::applyStoredPlacement() {
+    const QRect target(platform::RegReadInt(QStringLiteral("mx")).value_or(kDefaultLeft),
+                       platform::RegReadInt(QStringLiteral("my")).value_or(kDefaultTop),
+                       platform::RegReadInt(QStringLiteral("cx")).value_or(lastNormalSize_.width()),
+                       platform::RegReadInt(QStringLiteral("cy")).value_or(lastNormalSize_.height()));
+    setGeometry(target);
+    layoutControls();
+    update();
+    return QRect(target.topLeft(), target.size().expandedTo(minimumSize()));
+}
+
+void CTavelinDlg::restoreFromMaximised() {
+    placementLock_ = true;
+    const QRect target = applyStoredPlacement();
+    ShowPage(currentTab_);
+    if (geometry() == target) {
+        endRestore();
+        return;
+    }
+    restoreTarget_ = target;
+    restoreSettle_.start(kRestoreSettleMilliseconds);
+}
+
+void CTavelinDlg::endRestore() {
+    restoreSettle_.stop();
+    restoreTarget_.reset();
+    placementLock_ = false;
+}
+
+bool CTavelinDlg::settlingRestore() {
+    if (!restoreTarget_) return false;
+    if (geometry() == *restoreTarget_) endRestore();
+    return true;
+}
+
+// The placement is taken before the window appears, so that it opens in place
+// (and the dialog's own centring does not apply).
+void CTavelinDlg::setVisible(bool visible) {
+    const bool showing = visible && !isVisible() && !isMaximized();
+    if (showing) applyStoredPlacement();
+    QDialog::setVisible(visible);
+    if (showing) ShowPage(currentTab_);
+}
+
+void CTavelinDlg::moveEvent(QMoveEvent* event) {
+    QDialog::moveEvent(event);
+    if (settlingRestore() || !storesPlacement()) return;
+    platform::RegWriteInt(QStringLiteral("mx"), geometry().x());
+    platform::RegWriteInt(QStringLiteral("my"), geometry().y());
+}
+
+void CTavelinDlg::resizeEvent(QResizeEvent* event) {
+    QDialog::resizeEvent(event);
+    layoutControls();
+    if (!(windowState() & kNotRestored)) lastNormalSize_ = size();
+    if (settlingRestore() || !storesPlacement()) return;
+    platform::RegWriteInt(QStringLiteral("cx"), width());
+    platform::RegWriteInt(QStringLiteral("cy"), height());
+}
+
+void CTavelinDlg::changeEvent(QEvent* event) {
+    QDialog::changeEvent(event);
+    if (event->type() != QEvent::WindowStateChange) return;
+    const Qt::WindowStates before = static_cast<QWindowStateChangeEvent*>(event)->oldState();
+    if ((before & (Qt::WindowMaximized | Qt::WindowMinimized)) && !(windowState() & kNotRestored))
+        restoreFromMaximised();
+}
+
+// Escape would end the program, as closing a dialog does; the main window ignores it.
+void CTavelinDlg::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape) return;
+    QDialog::keyPressEvent(event);
+}
+
+void CTavelinDlg::saveLearnerLists() {
+    if (!lexicon_ || !learnerListsLoaded(*lexicon_)) return;
+    lexicon::saveLearnerList(lexicon_->learner, lexicon_->maps, documentsFolder_, lexicon::LearnerList::ToLearn);
+    lexicon::saveLearnerList(lexicon_->learner, lexicon_->maps, documentsFolder_, lexicon::LearnerList::Known);
+}

@@ -1,0 +1,125 @@
+// The main window: the tab strip with its seven pages, the settings button,
+// the shared lexicon and the study text's clauses. It runs modally for the
+// whole run; closing it ends the program.
+#pragma once
+
+#include <QDialog>
+#include <QRect>
+#include <QSize>
+#include <QTimer>
+#include <array>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "app/study/clause.h"
+#include "app/study/clexicon.h"
+#include "platform/speech.h"
+
+class CEnTabCtrl;
+class CPageDlg;
+class CBrowserDlg;
+class CImportDlg;
+class CSentenceDlg;
+class CExplainDlg;
+class CExampleDlg;
+class CHskDlg;
+class CReviewDlg;
+class QToolButton;
+class QMenu;
+
+class CTavelinDlg : public QDialog {
+    Q_OBJECT
+public:
+    static constexpr int IDD = 102;
+    static constexpr int IDC_TAB = 1007;
+    static constexpr int IDC_SETTINGS = 1067;
+    static constexpr int IDI_SETTINGS = 213;
+    static constexpr int IDR_SETUP_MENU = 165;
+    static constexpr int ID_SETTINGS = 32782;
+    static constexpr int ID_ONLINE_HELP = 32771;
+    static constexpr int ID_ABOUT = 32776;
+    static constexpr int ID_SELECT_ALL = 32781;
+    static constexpr int ID_COPY = 32780;
+
+    enum Tab { TabBrowser, TabText, TabBeginner, TabAdvanced, TabExamples, TabHsk, TabReview, TabCount };
+
+    static constexpr int kMinimumWidth = 1000;
+    static constexpr int kMinimumHeight = 700;
+
+    // The engine libraries are looked for in the program folder; the learner's
+    // lists live in <documents>/Tavelin.
+    CTavelinDlg(const std::filesystem::path& programFolder, const std::filesystem::path& documentsFolder,
+                QWidget* parent = nullptr);
+    // Saves the to-learn list, then the known list, then whether the window was maximised.
+    ~CTavelinDlg() override;
+
+    // Loads the lexicon behind the loading window and builds the pages.
+    void OnInitDialog();
+    // OnInitDialog, then the modal run.
+    int DoModal();
+
+    study::CLexicon* lexicon() const { return lexicon_.get(); }
+    std::vector<std::unique_ptr<study::CClause>>& clauses() { return clauses_; }
+    platform::Speech& speech() { return speech_; }
+    const std::filesystem::path& documentsFolder() const { return documentsFolder_; }
+
+    CEnTabCtrl* tabStrip() const { return tabs_; }
+    QToolButton* settingsButton() const { return settingsButton_; }
+    QMenu* setupMenu() const { return setupMenu_; }
+    CPageDlg* page(int tab) const { return pages_[std::size_t(tab)]; }
+    CHskDlg* hskPage() const;
+    CReviewDlg* reviewPage() const;
+    int currentTab() const { return currentTab_; }
+
+    // Shows exactly this page; the HSK and Review pages are built on their first showing.
+    void ShowPage(int tab);
+
+    void OnSelectAll();
+    void OnCopy();
+    void OnSettings();
+    void OnOnlineHelp();
+    void OnAbout();
+
+    void setVisible(bool visible) override;
+
+protected:
+    void moveEvent(QMoveEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void createPages();
+    void layoutControls();
+    void showSetupMenu();
+    void buildPendingPage(int tab);
+    void triggerInCurrentBrowser(int action);
+    bool storesPlacement() const;
+    // Moves the window to the stored (or default) place; returns where it went.
+    QRect applyStoredPlacement();
+    void restoreFromMaximised();
+    void endRestore();
+    // True while a restore is still under way; ends it once the window is in place.
+    bool settlingRestore();
+    void saveLearnerLists();
+
+    std::filesystem::path programFolder_;
+    std::filesystem::path documentsFolder_;
+    CEnTabCtrl* tabs_;
+    QToolButton* settingsButton_;
+    QMenu* setupMenu_;
+    std::array<CPageDlg*, TabCount> pages_{};
+    std::unique_ptr<study::CLexicon> lexicon_;
+    std::vector<std::unique_ptr<study::CClause>> clauses_;
+    platform::Speech speech_;
+    int currentTab_ = TabBrowser;
+    bool placementLock_ = false;
+    // While a restore is under way: the rectangle it moves the window to.
+    std::optional<QRect> restoreTarget_;
+    QTimer restoreSettle_;
+    QSize lastNormalSize_;
+    bool hskPending_ = true;
+    bool reviewPending_ = true;
+};

@@ -1,0 +1,20 @@
+// The program's own address schemes. "app:" addresses are the pages' commands:
+// each page cancels them before they load, but WebEngine blocks a scheme it
+// does not know before the page sees the navigation, so both schemes are
+// registered and handled. "res:" serves the program's pictures to its pages.
+#pragma once
+
+#include <QWebEngineUrlSchemeHandler>
+
+class QWebEngineProfile;
+
+// Before the QApplication is constructed.
+void RegisterUrlSchemes();
+
+class PageSchemeHandler : public QWebEngineUrlSchemeHandler {
+public:
+    using QWebEngineUrlSchemeHandler::QWebEngineUrlSchemeHandler;
+    void requestStarted(QWebEngineUrlRequestJob* job) override;
+};
+
+void InstallUrlSchemeHandler(QWebEngineProfile* profile, PageSchemeHandler* handler);

@@ -151,6 +151,19 @@ float ArpaBackoffModel::log10Prob(WordIndex word, WordIndex previous, WordIndex 
     return logp + backoff;
 }
 
+// The largest listed probability plus every positive back-off weight that a
+// lookup could add to it.
+float ArpaBackoffModel::upperBound() const {
+    const auto largest = [](const std::vector<float>& values) {
+        float m = -std::numeric_limits<float>::infinity();
+        for (const float v : values)
+            if (v > m) m = v;  // NaN never compares greater
+        return m;
+    };
+    const float prob = std::max({largest(unigramProb_), largest(bigramProb_), largest(trigramProb_)});
+    return prob + (std::max(0.0f, largest(unigramBackoff_)) + std::max(0.0f, largest(bigramBackoff_)));
+}
+
 void ArpaBackoffModel::rebuildIndex() {
     index_.clear();
     index_.reserve(words_.size());

@@ -54,6 +54,9 @@ public:
     // Arranges the collected n-grams for lookup; a later duplicate wins.
     void arrange(std::vector<BigramEntry> bigrams, std::vector<TrigramEntry> trigrams);
 
+    // No log10Prob answer exceeds this; minus infinity for a model without probabilities.
+    float upperBound() const;
+
     std::size_t bigramCount() const { return bigramWord_.size(); }
     std::size_t trigramCount() const { return trigramWord_.size(); }
 

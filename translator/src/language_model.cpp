@@ -1,5 +1,6 @@
 #include "language_model.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -38,6 +39,7 @@ bool LanguageModelSRI::loadModel(const std::string& path) {
         std::exit(1);
     }
     model_ = ArpaBackoffModel();
+    recent_->fill(RecentScore{});
     if (!ArpaCache::load(path, model_)) {
         std::string problem;
         if (readArpaText(readWhole(file.get()), model_, problem))
@@ -45,6 +47,7 @@ bool LanguageModelSRI::loadModel(const std::string& path) {
         else
             std::fprintf(stderr, "%s: %s\n", path.c_str(), problem.c_str());
     }
+    scoreBound_ = std::max(kScoreFloor, model_.upperBound() * kLn10);
     return true;
 }
 
@@ -53,6 +56,19 @@ WordIndex LanguageModelSRI::lookup(std::string_view word) const {
 }
 
 float LanguageModelSRI::score(WordIndex word, WordIndex previous, WordIndex beforePrevious) const {
+    // Three indices of 21 bits make the key; kNoWord takes the largest value.
+    constexpr WordIndex kLimit = (1u << 21) - 1;
+    const auto part = [](WordIndex w) { return w == kNoWord ? std::uint64_t{kLimit} : std::uint64_t{w}; };
+    if (word >= kLimit || (previous >= kLimit && previous != kNoWord) ||
+        (beforePrevious >= kLimit && beforePrevious != kNoWord))
+        return lookupScore(word, previous, beforePrevious);
+    const std::uint64_t key = part(word) | part(previous) << 21 | part(beforePrevious) << 42;
+    RecentScore& slot = (*recent_)[(key * 0x9E3779B97F4A7C15ull) >> (64 - kRecentBits)];
+    if (slot.key != key) slot = {key, lookupScore(word, previous, beforePrevious)};
+    return slot.score;
+}
+
+float LanguageModelSRI::lookupScore(WordIndex word, WordIndex previous, WordIndex beforePrevious) const {
     const float natural = model_.log10Prob(word, previous, beforePrevious) * kLn10;
     return natural < kScoreFloor ? kScoreFloor : natural;
 }

@@ -22,6 +22,25 @@ PhraseLmScores phraseLmScores(const LanguageModelSRI& lm, const EnglishPhrase& p
     return scores;
 }
 
+namespace {
+
+// How many scores boundaryLmScore adds: one for each of the phrase's first two
+// words, and one for "</s>" once complete after at least two words.
+int boundaryTermCount(const OutputEnd& before, const EnglishPhrase& phrase, bool complete) {
+    const auto words = static_cast<std::int32_t>(phrase.words.size());
+    const std::int32_t last = before.length + words - 1;
+    return std::min(words, 2) + (complete && last >= 1 ? 1 : 0);
+}
+
+}  // namespace
+
+float boundaryLmScoreBound(const LanguageModelSRI& lm, const OutputEnd& before, const EnglishPhrase& phrase,
+                           bool complete) {
+    float bound = 0.0f;
+    for (int i = boundaryTermCount(before, phrase, complete); i > 0; --i) bound += lm.scoreBound();
+    return bound;
+}
+
 BoundaryLmScore boundaryLmScore(const LanguageModelSRI& lm, const OutputEnd& before,
                                 const EnglishPhrase& phrase, bool complete) {
     const std::int32_t a = before.length;
@@ -49,9 +68,13 @@ BoundaryLmScore boundaryLmScore(const LanguageModelSRI& lm, const OutputEnd& bef
     result.end.length = b + 1;
     if (b >= 0) result.end.last = wordAt(b);
     if (b >= 1) result.end.beforeLast = wordAt(b - 1);
-    if (b == 0) result.lmContextKey = *result.end.last.text;
-    if (b >= 1) result.lmContextKey = *result.end.beforeLast.text + *result.end.last.text;
     return result;
+}
+
+std::string lmContextKey(const OutputEnd& end) {
+    if (end.length == 0) return {};
+    if (end.length == 1) return *end.last.text;
+    return *end.beforeLast.text + *end.last.text;
 }
 
 }  // namespace qelto

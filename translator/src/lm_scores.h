@@ -37,8 +37,14 @@ struct PhraseLmScores {
 struct BoundaryLmScore {
     float score = 0.0f;
     OutputEnd end;
-    std::string lmContextKey;
 };
+
+// No boundaryLmScore of the same call exceeds this; it needs no lookup.
+float boundaryLmScoreBound(const LanguageModelSRI& lm, const OutputEnd& before, const EnglishPhrase& phrase,
+                           bool complete);
+
+// The output's last word, or its last two words with nothing between them.
+std::string lmContextKey(const OutputEnd& end);
 
 PhraseLmScores phraseLmScores(const LanguageModelSRI& lm, const EnglishPhrase& phrase);
 

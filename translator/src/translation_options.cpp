@@ -38,25 +38,29 @@ void FutureCostTable::combineSplits() {
         }
 }
 
-float FutureCostTable::cost(const CoverageMask& coverage) const {
+float FutureCostTable::costWith(const CoverageMask& coverage, std::size_t first, std::size_t last) const {
+    const auto translated = [&](std::size_t i) { return coverage[i] || (i >= first && i <= last); };
     float sum = 0.0f;
     std::size_t i = 0;
     while (i < coverage.size()) {
-        if (coverage[i]) {
+        if (translated(i)) {
             ++i;
             continue;
         }
-        std::size_t last = i;
-        while (last + 1 < coverage.size() && !coverage[last + 1]) ++last;
-        sum += entry(i, last);
-        i = last + 1;
+        std::size_t end = i;
+        while (end + 1 < coverage.size() && !translated(end + 1)) ++end;
+        sum += entry(i, end);
+        i = end + 1;
     }
     return sum;
 }
 
 OptionGrid::OptionGrid(const std::vector<std::string>& tokens, lexicon::PhraseDictionaryTree& table,
                        const LanguageModelSRI& lm)
-    : tokens_(tokens.size()), lists_(tokens.size() * kMaxLength), futureCosts_(tokens.size()) {
+    : tokens_(tokens.size()),
+      lists_(tokens.size() * kMaxLength),
+      bounds_(tokens.size() * kMaxLength, -std::numeric_limits<double>::infinity()),
+      futureCosts_(tokens.size()) {
     for (std::size_t i = 0; i < tokens_; ++i)
         for (std::size_t length = 1; length <= std::min(kMaxLength, tokens_ - i); ++length) {
             const std::vector<std::string> source(tokens.begin() + i, tokens.begin() + i + length);
@@ -75,6 +79,10 @@ const std::vector<PhraseOption>& OptionGrid::options(std::size_t start, std::siz
     return lists_[start * kMaxLength + length - 1];
 }
 
+double OptionGrid::weightedBound(std::size_t start, std::size_t length) const {
+    return bounds_[start * kMaxLength + length - 1];
+}
+
 std::vector<PhraseOption>& OptionGrid::list(std::size_t start, std::size_t length) {
     return lists_[start * kMaxLength + length - 1];
 }
@@ -86,6 +94,17 @@ void OptionGrid::add(PhraseOption option, const LanguageModelSRI& lm) {
     option.scores[kWordCount] = -static_cast<float>(option.target.words.size());
     option.futureScore = weightedSum(option.scores) + DecoderSettings::kWeights[kLanguageModel] * lmScores.full;
     option.scores[kLanguageModel] = lmScores.inner;
+
+    // Up to two boundary scores for its first words and one for "</s>".
+    const double boundaryTerms = static_cast<double>(std::min<std::size_t>(option.target.words.size(), 2)) +
+                                 (lm.scoreBound() > 0.0f ? 1.0 : 0.0);
+    option.weightedBound = 0.0;
+    for (std::size_t i = 0; i < option.scores.size(); ++i)
+        option.weightedBound += double{DecoderSettings::kWeights[i]} * option.scores[i];
+    option.weightedBound += double{DecoderSettings::kWeights[kLanguageModel]} * boundaryTerms * lm.scoreBound();
+    double& spanBound = bounds_[static_cast<std::size_t>(option.start) * kMaxLength +
+                                static_cast<std::size_t>(option.end - option.start)];
+    spanBound = std::max(spanBound, option.weightedBound);
     futureCosts_.offer(static_cast<std::size_t>(option.start), static_cast<std::size_t>(option.end),
                        option.futureScore);
     list(static_cast<std::size_t>(option.start), static_cast<std::size_t>(option.end - option.start + 1))

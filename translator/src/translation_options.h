@@ -22,6 +22,10 @@ struct PhraseOption {
     EnglishPhrase target;
     ScoreVector scores{};
     float futureScore = 0.0f;
+    // At least the option's share of the weighted score of any hypothesis it
+    // extends, boundary language-model scores included; lets the search skip
+    // options that cannot pass a beam without asking the model.
+    double weightedBound = 0.0;
 };
 
 class FutureCostTable {
@@ -33,7 +37,9 @@ public:
     // Lets every span take the best split into two spans.
     void combineSplits();
     // Sum of the entries of the maximal runs of untranslated tokens.
-    float cost(const CoverageMask& coverage) const;
+    float cost(const CoverageMask& coverage) const { return costWith(coverage, 1, 0); }
+    // The cost once tokens first..last are translated as well.
+    float costWith(const CoverageMask& coverage, std::size_t first, std::size_t last) const;
 
 private:
     std::size_t tokens_;
@@ -49,6 +55,8 @@ public:
 
     std::size_t tokenCount() const { return tokens_; }
     const std::vector<PhraseOption>& options(std::size_t start, std::size_t length) const;
+    // The largest weightedBound among the span's options.
+    double weightedBound(std::size_t start, std::size_t length) const;
     const FutureCostTable& futureCosts() const { return futureCosts_; }
 
 private:
@@ -57,6 +65,7 @@ private:
 
     std::size_t tokens_;
     std::vector<std::vector<PhraseOption>> lists_;  // by start, then length - 1
+    std::vector<double> bounds_;                    // likewise
     FutureCostTable futureCosts_;
 };
 

@@ -17,6 +17,22 @@ bool spanIsFree(const CoverageMask& coverage, std::size_t start, std::size_t len
                         [](std::uint8_t covered) { return covered != 0; });
 }
 
+// The weighted score of h after a jump, with the future cost that follows,
+// in double so that only the margin below has to cover the float rounding
+// of the exact sum.
+double weightedBase(const SearchHypothesis& h, int jumpLength, float futureCost) {
+    double sum = futureCost;
+    for (std::size_t i = 0; i < h.scores.size(); ++i) sum += double{DecoderSettings::kWeights[i]} * h.scores[i];
+    return sum - double{DecoderSettings::kWeights[kDistortion]} * jumpLength;
+}
+
+// True only when a hypothesis with at most this estimated total would be
+// refused whatever the rounding of its exact total.
+bool certainlyRefused(const SearchStack& stack, double estimate) {
+    const double worst = stack.worst();
+    return estimate + 1e-3 * (1.0 + std::abs(worst)) < worst;
+}
+
 }  // namespace
 
 TranslationSearch::TranslationSearch(const OptionGrid& grid, const LanguageModelSRI& lm)
@@ -46,31 +62,54 @@ void TranslationSearch::expand(const SearchHypothesis& h) {
         if (jump > DecoderSettings::kDistortionLimit) continue;
         for (std::size_t length = 1; length <= std::min<std::size_t>(DecoderSettings::kMaxPhraseLength, n - s);
              ++length) {
+            const auto& options = grid_.options(s, length);
+            if (options.empty()) continue;
             if (!spanIsFree(h.coverage, s, length)) break;  // longer spans hold the same token
-            for (const auto& o : grid_.options(s, length)) extend(h, o);
+            const float futureCost = grid_.futureCosts().costWith(h.coverage, s, s + length - 1);
+            const SearchStack& stack = stacks_[h.translatedTokens + length];
+            const double base = weightedBase(h, std::abs(jump), futureCost);
+            if (certainlyRefused(stack, base + grid_.weightedBound(s, length))) continue;
+            for (const auto& o : options)
+                if (!certainlyRefused(stack, base + o.weightedBound)) extend(h, o, futureCost);
         }
     }
 }
 
-void TranslationSearch::extend(const SearchHypothesis& h, const PhraseOption& o) {
+// The scores are worked out before anything is copied, and the language
+// model is asked only when the hypothesis could pass the stack's beam even
+// with the best score the model can give.
+void TranslationSearch::extend(const SearchHypothesis& h, const PhraseOption& o, float futureCost) {
+    const std::size_t translated = h.translatedTokens + static_cast<std::size_t>(o.end - o.start + 1);
+    const bool complete = translated == grid_.tokenCount();
+    SearchStack& stack = stacks_[translated];
+
+    ScoreVector scores;
+    for (std::size_t i = 0; i < scores.size(); ++i) scores[i] = h.scores[i] + o.scores[i];
+    scores[kDistortion] -= static_cast<float>(std::abs((h.sourceEnd + 1) - o.start));
+    ScoreVector optimistic = scores;
+    optimistic[kLanguageModel] += boundaryLmScoreBound(lm_, h.outputEnd, o.target, complete);
+    if (stack.refuses(weightedSum(optimistic) + futureCost)) return;
+
+    const auto boundary = boundaryLmScore(lm_, h.outputEnd, o.target, complete);
+    scores[kLanguageModel] += boundary.score;
+    const float total = weightedSum(scores) + futureCost;
+    if (stack.refuses(total)) return;
+
     SearchHypothesis x;
     x.previous = &h;
     x.option = &o;
     x.coverage = h.coverage;
     std::fill(x.coverage.begin() + o.start, x.coverage.begin() + o.end + 1, 1);
-    x.translatedTokens = h.translatedTokens + static_cast<std::size_t>(o.end - o.start + 1);
+    x.translatedTokens = translated;
     x.sourceStart = o.start;
     x.sourceEnd = o.end;
     x.targetStart = h.targetEnd + 1;
     x.targetEnd = h.targetEnd + static_cast<int>(o.target.words.size());
-    for (std::size_t i = 0; i < x.scores.size(); ++i) x.scores[i] = h.scores[i] + o.scores[i];
-    auto boundary = boundaryLmScore(lm_, h.outputEnd, o.target, x.translatedTokens == grid_.tokenCount());
-    x.scores[kLanguageModel] += boundary.score;
+    x.scores = scores;
     x.outputEnd = boundary.end;
-    x.lmContextKey = std::move(boundary.lmContextKey);
-    x.scores[kDistortion] -= static_cast<float>(std::abs((h.sourceEnd + 1) - o.start));
-    x.futureCost = grid_.futureCosts().cost(x.coverage);
-    x.totalScore = weightedSum(x.scores) + x.futureCost;
+    x.lmContextKey = lmContextKey(boundary.end);
+    x.futureCost = futureCost;
+    x.totalScore = total;
     add(std::move(x));
 }
 

@@ -29,7 +29,7 @@ public:
     const SearchStack& stack(std::size_t translatedTokens) const { return stacks_[translatedTokens]; }
 
 private:
-    void extend(const SearchHypothesis& h, const PhraseOption& o);
+    void extend(const SearchHypothesis& h, const PhraseOption& o, float futureCost);
 
     const OptionGrid& grid_;
     const LanguageModelSRI& lm_;

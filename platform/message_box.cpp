@@ -19,7 +19,7 @@ void MessageBoxReporter::message(const std::string& utf8text) {
     if (QThread::currentThread() == thread())
         enqueue(text);
     else
-        QMetaObject::invokeMethod(this, [this, text] { enqueue(text); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(this, [this, text] { enqueue(text); }, Qt::BlockingQueuedConnection);
 }
 
 // A message arriving while a box is open (its event loop runs) waits for that

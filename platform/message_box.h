@@ -14,9 +14,10 @@ namespace platform {
 // Blocks until the user presses OK. User-interface thread only.
 void ShowMessage(const QString& text);
 
-// Shows the lexicon's messages. A message from another thread (the loader's)
-// is queued to the user-interface thread; the boxes come one after the other,
-// in the order the messages were sent.
+// Shows the lexicon's messages on the user-interface thread, one box after
+// the other in the order the messages were sent. A thread that reports (the
+// loader) waits until its box has been closed, as it would for a box of its own;
+// the user-interface thread's event loop must be running meanwhile.
 class MessageBoxReporter : public QObject, public lexicon::Reporter {
 public:
     explicit MessageBoxReporter(QObject* parent = nullptr);

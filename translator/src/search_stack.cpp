@@ -13,11 +13,12 @@ bool RecombinationOrder::operator()(const SearchHypothesis* a, const SearchHypot
 
 bool SearchStack::add(SearchHypothesis* x) {
     if (refuses(x->totalScore)) return false;
-    if (const auto same = hypotheses_.find(x); same != hypotheses_.end()) {
-        if ((*same)->totalScore >= x->totalScore) return false;
-        hypotheses_.erase(same);
+    auto place = hypotheses_.lower_bound(x);
+    if (place != hypotheses_.end() && !RecombinationOrder{}(x, *place)) {  // an equivalent one
+        if ((*place)->totalScore >= x->totalScore) return false;
+        place = hypotheses_.erase(place);
     }
-    hypotheses_.insert(x);
+    hypotheses_.insert(place, x);
     if (x->totalScore > best_) {
         best_ = x->totalScore;
         worst_ = std::max(worst_, best_ + DecoderSettings::kBeamThreshold);

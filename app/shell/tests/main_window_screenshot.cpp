@@ -1,0 +1,75 @@
+// Pictures of the main window, the settings dialog and the About box, started
+// on the prepared program folder (real data and engines). They are kept under
+// the build folder for a reader to look at; nothing is compared.
+#include <QDir>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTest>
+#include <filesystem>
+
+#include "app/shell/about_dlg.h"
+#include "app/shell/tavelin_dlg.h"
+#include "app/speech/dialog_set.h"
+#include "gui_test_main.h"
+#include "lexicon/reporter.h"
+#include "message_box_watcher.h"
+#include "platform/message_box.h"
+#include "platform/settings_store.h"
+
+namespace {
+
+void save(QWidget& widget, const char* name) {
+    QDir().mkpath(QStringLiteral(TAVELIN_SCREENSHOT_DIR));
+    const QString file = QStringLiteral(TAVELIN_SCREENSHOT_DIR "/") + QLatin1String(name);
+    QVERIFY(widget.grab().save(file));
+    qInfo("saved %s", qPrintable(file));
+}
+
+}  // namespace
+
+class MainWindowScreenshot : public QObject {
+    Q_OBJECT
+
+private slots:
+    void picturesOfTheRealProgram() {
+        const std::filesystem::path program = TAVELIN_BIN_DIR;
+        if (!std::filesystem::exists(program / "data" / "mpun.dat")) QSKIP("the program folder has no prepared data");
+        QTemporaryDir scratch;
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, scratch.path() + "/settings");
+        platform::RegWriteInt("WinMax", 0);
+        platform::RegWriteInt("mx", 0);
+        platform::RegWriteInt("my", 0);
+        platform::RegWriteInt("cx", 1280);
+        platform::RegWriteInt("cy", 800);
+        const QString previous = QDir::currentPath();
+        QDir::setCurrent(QString::fromStdString(program.string()));
+
+        platform::MessageBoxReporter reporter;
+        lexicon::setReporter(&reporter);
+        MessageBoxWatcher boxes;
+        {
+            CTavelinDlg window(program, (scratch.path() + "/Documents").toStdString());
+            window.OnInitDialog();
+            window.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&window));
+            for (const QString& text : boxes.texts()) qInfo("reported at start: %s", qPrintable(text));
+            QTest::qWait(1500);
+            save(window, "main-window.png");
+
+            DialogSet settings(window.speech(), &window);
+            settings.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&settings));
+            save(settings, "settings-dialog.png");
+
+            CAboutDlg about(&window);
+            about.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&about));
+            save(about, "about-box.png");
+        }
+        lexicon::setReporter(nullptr);
+        QDir::setCurrent(previous);
+    }
+};
+
+TAVELIN_GUI_TEST_MAIN(MainWindowScreenshot)
+#include "main_window_screenshot.moc"

@@ -129,19 +129,23 @@ std::uint32_t ArpaBackoffModel::findTrigram(std::uint32_t bigram, WordIndex thir
 // The most specific listed n-gram gives the probability; the back-off weights
 // of every longer context that is listed are added to it.
 float ArpaBackoffModel::log10Prob(WordIndex word, WordIndex previous, WordIndex beforePrevious) const {
+    if (previous == kNoWord) return std::isnan(unigramProb_[word]) ? -std::numeric_limits<float>::infinity()
+                                                                   : unigramProb_[word];
+    return log10ProbAfter(word, previous, findBigram(previous, word),
+                          beforePrevious == kNoWord ? kNoWord : findBigram(beforePrevious, previous));
+}
+
+float ArpaBackoffModel::log10ProbAfter(WordIndex word, WordIndex previous, std::uint32_t pair,
+                                       std::uint32_t context) const {
     float logp = -std::numeric_limits<float>::infinity();
     float backoff = 0.0f;
     if (!std::isnan(unigramProb_[word])) logp = unigramProb_[word];
-    if (previous == kNoWord) return logp;
 
     backoff += unigramBackoff_[previous];
-    if (const auto b = findBigram(previous, word); b != kNoWord && !std::isnan(bigramProb_[b])) {
-        logp = bigramProb_[b];
+    if (pair != kNoWord && !std::isnan(bigramProb_[pair])) {
+        logp = bigramProb_[pair];
         backoff = 0.0f;
     }
-    if (beforePrevious == kNoWord) return logp + backoff;
-
-    const auto context = findBigram(beforePrevious, previous);
     if (context == kNoWord) return logp + backoff;
     backoff += bigramBackoff_[context];
     if (const auto t = findTrigram(context, word); t != kNoWord) {

@@ -50,6 +50,13 @@ public:
     float log10Prob(WordIndex word, WordIndex previous = kNoWord,
                     WordIndex beforePrevious = kNoWord) const;
 
+    // Position of bigram (first, second) in the model, or kNoWord; lets a
+    // caller that asks many questions in one context look its bigrams up once.
+    std::uint32_t bigram(WordIndex first, WordIndex second) const { return findBigram(first, second); }
+    // log10Prob with pair = bigram(previous, word) and context =
+    // bigram(beforePrevious, previous), or kNoWord without beforePrevious.
+    float log10ProbAfter(WordIndex word, WordIndex previous, std::uint32_t pair, std::uint32_t context) const;
+
     void setUnigram(WordIndex word, float prob, float backoff);
     // Arranges the collected n-grams for lookup; a later duplicate wins.
     void arrange(std::vector<BigramEntry> bigrams, std::vector<TrigramEntry> trigrams);

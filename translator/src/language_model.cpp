@@ -22,6 +22,11 @@ std::string lowerCased(std::string_view word) {
     return lower;
 }
 
+float natural(float log10Value) {
+    const float value = log10Value * kLn10;
+    return value < kScoreFloor ? kScoreFloor : value;
+}
+
 std::string readWhole(std::FILE* file) {
     std::string text;
     char chunk[1 << 16];
@@ -39,7 +44,6 @@ bool LanguageModelSRI::loadModel(const std::string& path) {
         std::exit(1);
     }
     model_ = ArpaBackoffModel();
-    recent_->fill(RecentScore{});
     if (!ArpaCache::load(path, model_)) {
         std::string problem;
         if (readArpaText(readWhole(file.get()), model_, problem))
@@ -56,21 +60,12 @@ WordIndex LanguageModelSRI::lookup(std::string_view word) const {
 }
 
 float LanguageModelSRI::score(WordIndex word, WordIndex previous, WordIndex beforePrevious) const {
-    // Three indices of 21 bits make the key; kNoWord takes the largest value.
-    constexpr WordIndex kLimit = (1u << 21) - 1;
-    const auto part = [](WordIndex w) { return w == kNoWord ? std::uint64_t{kLimit} : std::uint64_t{w}; };
-    if (word >= kLimit || (previous >= kLimit && previous != kNoWord) ||
-        (beforePrevious >= kLimit && beforePrevious != kNoWord))
-        return lookupScore(word, previous, beforePrevious);
-    const std::uint64_t key = part(word) | part(previous) << 21 | part(beforePrevious) << 42;
-    RecentScore& slot = (*recent_)[(key * 0x9E3779B97F4A7C15ull) >> (64 - kRecentBits)];
-    if (slot.key != key) slot = {key, lookupScore(word, previous, beforePrevious)};
-    return slot.score;
+    return natural(model_.log10Prob(word, previous, beforePrevious));
 }
 
-float LanguageModelSRI::lookupScore(WordIndex word, WordIndex previous, WordIndex beforePrevious) const {
-    const float natural = model_.log10Prob(word, previous, beforePrevious) * kLn10;
-    return natural < kScoreFloor ? kScoreFloor : natural;
+float LanguageModelSRI::scoreAfter(WordIndex word, WordIndex previous, std::uint32_t pair,
+                                  std::uint32_t context) const {
+    return natural(model_.log10ProbAfter(word, previous, pair, context));
 }
 
 float LanguageModelSRI::unigramScore(const std::string& w) const { return score(lookup(w)); }

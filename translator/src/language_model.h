@@ -1,9 +1,7 @@
 // The engine's English trigram model: natural-log scores of lower-cased words.
 #pragma once
 
-#include <array>
 #include <cstdint>
-#include <memory>
 #include <string>
 #include <string_view>
 
@@ -30,27 +28,17 @@ public:
     WordIndex unknownIndex() const { return ArpaBackoffModel::kUnknown; }
     // ln P(word | previous, beforePrevious), at least -100.
     float score(WordIndex word, WordIndex previous = kNoWord, WordIndex beforePrevious = kNoWord) const;
+    // score from bigram positions looked up by the caller (see ArpaBackoffModel).
+    float scoreAfter(WordIndex word, WordIndex previous, std::uint32_t pair, std::uint32_t context) const;
+    std::uint32_t bigram(WordIndex first, WordIndex second) const { return model_.bigram(first, second); }
     // No score exceeds this.
     float scoreBound() const { return scoreBound_; }
 
     const ArpaBackoffModel& model() const { return model_; }
 
 private:
-    float lookupScore(WordIndex word, WordIndex previous, WordIndex beforePrevious) const;
-
-    // The search asks the same few thousand questions over and over; a
-    // direct-mapped table of recent answers saves most of the lookups.
-    struct RecentScore {
-        std::uint64_t key = ~std::uint64_t{0};
-        float score = 0.0f;
-    };
-    static constexpr int kRecentBits = 18;
-    static constexpr std::size_t kRecentScores = std::size_t{1} << kRecentBits;
-
     ArpaBackoffModel model_;
     float scoreBound_ = -100.0f;
-    std::unique_ptr<std::array<RecentScore, kRecentScores>> recent_ =
-        std::make_unique<std::array<RecentScore, kRecentScores>>();
 };
 
 }  // namespace qelto

@@ -7,6 +7,8 @@ namespace qelto {
 EnglishPhrase::EnglishPhrase(std::vector<std::string> w, const LanguageModelSRI& lm) : words(std::move(w)) {
     indices.reserve(words.size());
     for (const auto& word : words) indices.push_back(lm.lookup(word));
+    for (std::size_t i = 0; i + 1 < indices.size(); ++i) pairs.push_back(lm.bigram(indices[i], indices[i + 1]));
+    if (!indices.empty()) endPair = lm.bigram(indices.back(), ArpaBackoffModel::kSentenceEnd);
 }
 
 PhraseLmScores phraseLmScores(const LanguageModelSRI& lm, const EnglishPhrase& phrase) {
@@ -22,52 +24,53 @@ PhraseLmScores phraseLmScores(const LanguageModelSRI& lm, const EnglishPhrase& p
     return scores;
 }
 
-namespace {
-
-// How many scores boundaryLmScore adds: one for each of the phrase's first two
-// words, and one for "</s>" once complete after at least two words.
-int boundaryTermCount(const OutputEnd& before, const EnglishPhrase& phrase, bool complete) {
-    const auto words = static_cast<std::int32_t>(phrase.words.size());
-    const std::int32_t last = before.length + words - 1;
-    return std::min(words, 2) + (complete && last >= 1 ? 1 : 0);
-}
-
-}  // namespace
-
-float boundaryLmScoreBound(const LanguageModelSRI& lm, const OutputEnd& before, const EnglishPhrase& phrase,
-                           bool complete) {
-    float bound = 0.0f;
-    for (int i = boundaryTermCount(before, phrase, complete); i > 0; --i) bound += lm.scoreBound();
-    return bound;
-}
-
+// The first two positions have "<s>" in their context and are scored plainly;
+// later ones reuse the bigram positions known from the output and the phrase.
 BoundaryLmScore boundaryLmScore(const LanguageModelSRI& lm, const OutputEnd& before,
                                 const EnglishPhrase& phrase, bool complete) {
     const std::int32_t a = before.length;
-    const std::int32_t b = a + static_cast<std::int32_t>(phrase.words.size()) - 1;
-    const auto wordAt = [&](std::int32_t p) -> LmWord {
-        if (p == a - 1) return before.last;
-        if (p == a - 2) return before.beforeLast;
-        const auto i = static_cast<std::size_t>(p - a);
-        return {&phrase.words[i], phrase.indices[i]};
-    };
+    const auto m = static_cast<std::int32_t>(phrase.words.size());
+    const std::int32_t b = a + m - 1;
+    const auto& w = phrase.indices;
+    // The bigram joining the output before and the phrase's first word.
+    const std::uint32_t join = a >= 1 && m >= 1 ? lm.bigram(before.last.index, w[0]) : kNoWord;
 
     BoundaryLmScore result;
-    for (std::int32_t p = a; p <= std::min(a + 1, b); ++p) {
-        const WordIndex word = wordAt(p).index;
-        if (p == 0)
-            result.score += lm.score(word, ArpaBackoffModel::kSentenceStart);
-        else if (p == 1)
-            result.score += lm.score(word, wordAt(0).index, ArpaBackoffModel::kSentenceStart);
+    if (m >= 1) {
+        if (a == 0)
+            result.score += lm.score(w[0], ArpaBackoffModel::kSentenceStart);
+        else if (a == 1)
+            result.score += lm.score(w[0], before.last.index, ArpaBackoffModel::kSentenceStart);
         else
-            result.score += lm.score(word, wordAt(p - 1).index, wordAt(p - 2).index);
+            result.score += lm.scoreAfter(w[0], before.last.index, join, before.lastPair);
     }
-    if (complete && b >= 1)
-        result.score += lm.score(ArpaBackoffModel::kSentenceEnd, wordAt(b).index, wordAt(b - 1).index);
+    if (m >= 2) {
+        if (a == 0)
+            result.score += lm.score(w[1], w[0], ArpaBackoffModel::kSentenceStart);
+        else
+            result.score += lm.scoreAfter(w[1], w[0], phrase.pairs[0], join);
+    }
+    if (complete && b >= 1) {
+        if (m >= 2)
+            result.score += lm.scoreAfter(ArpaBackoffModel::kSentenceEnd, w[m - 1], phrase.endPair, phrase.pairs[m - 2]);
+        else if (m == 1)
+            result.score += lm.scoreAfter(ArpaBackoffModel::kSentenceEnd, w[0], phrase.endPair, join);
+        else
+            result.score += lm.scoreAfter(ArpaBackoffModel::kSentenceEnd, before.last.index,
+                                          lm.bigram(before.last.index, ArpaBackoffModel::kSentenceEnd),
+                                          before.lastPair);
+    }
 
+    result.end = before;
     result.end.length = b + 1;
-    if (b >= 0) result.end.last = wordAt(b);
-    if (b >= 1) result.end.beforeLast = wordAt(b - 1);
+    if (m >= 2) {
+        result.end.beforeLast = {&phrase.words[m - 2], w[m - 2]};
+        result.end.lastPair = phrase.pairs[m - 2];
+    } else if (m == 1) {
+        result.end.beforeLast = before.last;
+        result.end.lastPair = join;
+    }
+    if (m >= 1) result.end.last = {&phrase.words[m - 1], w[m - 1]};
     return result;
 }
 

@@ -10,11 +10,14 @@
 
 namespace qelto {
 
-// English words with their model indices, looked up once per phrase option.
+// English words with their model indices and the model's positions of their
+// bigrams, looked up once per phrase option.
 struct EnglishPhrase {
     EnglishPhrase(std::vector<std::string> words, const LanguageModelSRI& lm);
     std::vector<std::string> words;
     std::vector<WordIndex> indices;
+    std::vector<std::uint32_t> pairs;        // bigram of words i and i + 1
+    std::uint32_t endPair = kNoWord;         // bigram of the last word and "</s>"
 };
 
 struct LmWord {
@@ -27,6 +30,7 @@ struct LmWord {
 struct OutputEnd {
     std::int32_t length = 0;  // number of English words so far
     LmWord beforeLast, last;
+    std::uint32_t lastPair = kNoWord;  // the model's bigram of beforeLast and last
 };
 
 struct PhraseLmScores {
@@ -38,10 +42,6 @@ struct BoundaryLmScore {
     float score = 0.0f;
     OutputEnd end;
 };
-
-// No boundaryLmScore of the same call exceeds this; it needs no lookup.
-float boundaryLmScoreBound(const LanguageModelSRI& lm, const OutputEnd& before, const EnglishPhrase& phrase,
-                           bool complete);
 
 // The output's last word, or its last two words with nothing between them.
 std::string lmContextKey(const OutputEnd& end);

@@ -6,7 +6,9 @@
 namespace qelto {
 
 bool RecombinationOrder::operator()(const SearchHypothesis* a, const SearchHypothesis* b) const {
-    if (a->coverage != b->coverage) return a->coverage < b->coverage;
+    // Masks of one search have one length; a plain loop beats a library call on them.
+    for (std::size_t i = 0; i < a->coverage.size(); ++i)
+        if (a->coverage[i] != b->coverage[i]) return a->coverage[i] < b->coverage[i];
     if (a->sourceEnd != b->sourceEnd) return a->sourceEnd < b->sourceEnd;
     return a->lmContextKey < b->lmContextKey;
 }

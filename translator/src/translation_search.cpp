@@ -75,9 +75,7 @@ void TranslationSearch::expand(const SearchHypothesis& h) {
     }
 }
 
-// The scores are worked out before anything is copied, and the language
-// model is asked only when the hypothesis could pass the stack's beam even
-// with the best score the model can give.
+// The scores are worked out before anything is copied.
 void TranslationSearch::extend(const SearchHypothesis& h, const PhraseOption& o, float futureCost) {
     const std::size_t translated = h.translatedTokens + static_cast<std::size_t>(o.end - o.start + 1);
     const bool complete = translated == grid_.tokenCount();
@@ -86,10 +84,6 @@ void TranslationSearch::extend(const SearchHypothesis& h, const PhraseOption& o,
     ScoreVector scores;
     for (std::size_t i = 0; i < scores.size(); ++i) scores[i] = h.scores[i] + o.scores[i];
     scores[kDistortion] -= static_cast<float>(std::abs((h.sourceEnd + 1) - o.start));
-    ScoreVector optimistic = scores;
-    optimistic[kLanguageModel] += boundaryLmScoreBound(lm_, h.outputEnd, o.target, complete);
-    if (stack.refuses(weightedSum(optimistic) + futureCost)) return;
-
     const auto boundary = boundaryLmScore(lm_, h.outputEnd, o.target, complete);
     scores[kLanguageModel] += boundary.score;
     const float total = weightedSum(scores) + futureCost;

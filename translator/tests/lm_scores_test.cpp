@@ -105,6 +105,8 @@ TEST_F(LmScoresTest, SplitsOfAnOutputAllGiveItsTrigramScore) {
         {phrase({"the"}), phrase({"cat", "sat", "the"})},
         {phrase({"the", "cat"}), phrase({"sat"}), phrase({"the"})},
         {phrase({"the"}), phrase({}), phrase({"cat"}), phrase({"sat", "the"})},
+        {phrase({"the", "cat", "sat"}), phrase({"the"}), phrase({})},
+        {phrase({"The", "CAT"}), phrase({"sat", "THE"})},
     };
     for (const auto& split : splits) EXPECT_FLOAT_EQ(chainScore(split), whole) << split.size() << " phrases";
 }

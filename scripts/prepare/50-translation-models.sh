@@ -1,0 +1,62 @@
+#!/usr/bin/env bash
+# The translation models data/phrase-table.0-0 and data/EN.lm, trained from the
+# Tatoeba pairs (the sample listed in training/translation/heldout-lines.txt
+# held out), CC-CEDICT and the English corpora; then qelto is started once so
+# that its binary phrase table and language-model cache exist. Each step runs
+# only when its outputs are missing or older than its sources or its trainer.
+set -euo pipefail
+: "${TAVELIN_BIN:?}" "${TAVELIN_CORPORA:?}"
+root=${TAVELIN_ROOT:-$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)}
+corpora=$(cd "$TAVELIN_CORPORA" && pwd)
+cd "$TAVELIN_BIN"
+
+tools=(build-translation-corpus train-lm train-phrase-table qelto-cli libqelto.so libsirvan.so)
+segmenter=(data/Ci.dct data/BigramCi.dct data/POS.ctx data/person.dct data/person.ctx data/place.dct data/place.ctx)
+lexicon=(data/mpun.dat data/mpan.dat data/mptr.dat data/mpsp.dat data/ptnidx.dat data/ptntree.dat data/spl.dat
+    data/ptnvoc.dat data/splvoc.dat sample/cedict.txt)
+for needed in "${tools[@]}" "${segmenter[@]}" "${lexicon[@]}"; do
+    if [[ ! -e $needed ]]; then
+        echo "translation models not trained: $TAVELIN_BIN/$needed is missing"
+        exit 0
+    fi
+done
+
+# stale OUTPUT... -- INPUT...: true when an output is missing or older than an input.
+stale() {
+    local outputs=() output input
+    while [[ $1 != -- ]]; do outputs+=("$1"); shift; done
+    shift
+    for output in "${outputs[@]}"; do
+        [[ -e $output ]] || return 0
+        for input in "$@"; do [[ $input -nt $output ]] && return 0; done
+    done
+    return 1
+}
+
+pairs=$corpora/tatoeba-cmn-eng/cmn.txt
+english=$corpora/english
+heldout=$root/training/translation/heldout-lines.txt
+work=sample/translation
+corpus=($work/train.zh $work/train.en $work/train.cmn $work/heldout.zh $work/heldout.en $work/heldout.gloss)
+store=(data/srcidx.dat data/srctree.dat data/tgt.dat data/srcvoc.dat data/tgtvoc.dat)
+
+if stale "${corpus[@]}" -- "$pairs" "$heldout" build-translation-corpus libsirvan.so "${segmenter[@]}" "${lexicon[@]}"; then
+    ./build-translation-corpus --pairs "$pairs" --held-out "$heldout" --out $work
+fi
+if stale data/EN.lm -- $work/train.en "$english/brown.txt" "$english/bible-modern-english.txt" train-lm; then
+    ./train-lm --pairs $work/train.en --english "$english" --out data/EN.lm
+fi
+if stale data/phrase-table.0-0 -- $work/train.zh $work/train.en sample/cedict.txt train-phrase-table; then
+    ./train-phrase-table --source $work/train.zh --target $work/train.en --dictionary sample/cedict.txt \
+        --out data/phrase-table.0-0
+    rm -f "${store[@]}"
+fi
+if stale "${store[@]}" data/EN.lm.cache -- data/phrase-table.0-0 data/EN.lm libqelto.so; then
+    # qelto builds the binary table when its index is missing and caches the model it reads.
+    rm -f "${store[@]}"
+    start=$(date +%s%N)
+    echo | ./qelto-cli >/dev/null
+    echo "binary phrase table and model cache made in $((($(date +%s%N) - start) / 1000000)) ms"
+else
+    echo "translation models are up to date"
+fi

@@ -1,0 +1,32 @@
+// From aligned pairs to counted phrase pairs, with the dictionary's
+// renderings as extra evidence.
+#pragma once
+
+#include <vector>
+
+#include "dictionary_phrases.h"
+#include "lexical_weights.h"
+#include "phrase_counts.h"
+#include "phrase_extraction.h"
+
+namespace translation {
+
+LexicalWeights lexicalWeightsOf(const ParallelCorpus& corpus, const std::vector<Alignment>& alignments);
+
+// Every consistent phrase pair of every sentence, each sighting counting 1.
+void addCorpusPhrases(PhraseCounts& counts, const ParallelCorpus& corpus, const std::vector<Alignment>& alignments,
+                      const LexicalWeights& weights, const ExtractionLimits& limits);
+
+enum class DictionaryUse {
+    None,
+    UnseenWords,  // only words the corpus gave no one-word phrase
+    AllWords,
+};
+
+// Rendering r (from 0) of a word counts weight / (r + 1) sightings; its
+// lexical weights link every English word to the Chinese word.
+void addDictionaryPhrases(PhraseCounts& counts, ParallelCorpus& corpus,
+                          const std::vector<DictionaryTranslations>& entries, const LexicalWeights& weights,
+                          DictionaryUse use, double weight);
+
+}  // namespace translation

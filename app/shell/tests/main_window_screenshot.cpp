@@ -1,13 +1,17 @@
-// Pictures of the main window, the settings dialog and the About box, started
+// Pictures of the main window, its tooltip, the loading window, the settings
+// dialog and the About box, started
 // on the prepared program folder (real data and engines). They are kept under
 // the build folder for a reader to look at; nothing is compared.
 #include <QDir>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolButton>
+#include <QToolTip>
 #include <filesystem>
 
 #include "app/shell/about_dlg.h"
+#include "app/shell/dialog_load.h"
 #include "app/shell/tavelin_dlg.h"
 #include "app/speech/dialog_set.h"
 #include "gui_test_main.h"
@@ -60,6 +64,16 @@ private slots:
             settings.show();
             QVERIFY(QTest::qWaitForWindowExposed(&settings));
             save(settings, "settings-dialog.png");
+
+            QToolTip::showText(window.settingsButton()->mapToGlobal(QPoint(0, 34)),
+                               window.settingsButton()->toolTip(), window.settingsButton());
+            for (QWidget* top : QApplication::topLevelWidgets())
+                if (top->inherits("QTipLabel") && top->isVisible()) save(*top, "settings-tooltip.png");
+            QToolTip::hideText();
+
+            // Drawn without being shown, so that its loader does not start.
+            DialogLoad loading(program, scratch.path().toStdString(), &window);
+            save(loading, "loading-window.png");
 
             CAboutDlg about(&window);
             about.show();

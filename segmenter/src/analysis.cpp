@@ -11,18 +11,14 @@ namespace sirvan {
 void RecogniseNames(SegmentationList& segmentations, WordGraph& graph, const SegmenterModels& models) {
     const RoleModel person{models.person, models.personTable, models.personCosts, models.core};
     const RoleModel place{models.place, models.placeTable, models.placeCosts, models.core};
-    // The words of these segmentations keep the texts they had when found,
-    // so their candidates can be kept by atom span while names are written.
-    const auto maker = [](const RoleModel& model) {
-        return [&model](const SegWord& word, std::vector<TagCandidate>& out) { RoleCandidates(word, model, out); };
-    };
-    CandidateCache personCache(graph.AtomCount(), maker(person));
-    CandidateCache placeCache(graph.AtomCount(), maker(place));
-    std::vector<TagCandidate> storage;
+    // Role candidates depend on the words' texts only, which are fixed when
+    // the search ends, so the names written below do not change them.
+    const auto personRoles = RoleLattice(segmentations, graph.AtomCount(), person);
+    const auto placeRoles = RoleLattice(segmentations, graph.AtomCount(), place);
     for (Segmentation& segmentation : segmentations.items) {
-        TagRoles(segmentation, personCache, person, storage);
+        TagRoles(segmentation, *personRoles, person);
         RecognisePersons(segmentation, graph);
-        TagRoles(segmentation, placeCache, place, storage);
+        TagRoles(segmentation, *placeRoles, place);
         RecognisePlaces(segmentation, graph);
     }
 }
@@ -35,12 +31,14 @@ std::string AnalyseSentence(const SegmenterModels& models, std::string_view sent
     atoms.SplitAtoms(framed);
     WordGraph graph(atoms.atomCount);
     BuildWordGraph(atoms, models.core, graph);
-    SegmentationList first = SearchSegmentations(graph, models.core, models.bigram);
+    BigramCache bigrams(graph.AtomCount(), models.core, models.bigram);
+    SegmentationList first = SearchSegmentations(graph, models.core, bigrams);
     RecogniseNames(first, graph, models);
-    SegmentationList second = SearchSegmentations(graph, models.core, models.bigram);
-    std::vector<std::vector<TagCandidate>> tags;
-    const Segmentation* chosen =
-        RankSegmentations(second, graph, PosModel{models.core, models.pos, models.posCosts}, tags);
+    // Only the best ten of the second search are tagged.
+    SegmentationList second = SearchSegmentations(graph, models.core, bigrams, kTaggedSegmentations);
+    const PosModel pos{models.core, models.pos, models.posCosts};
+    const auto tags = PosLattice(second, graph, pos);
+    const Segmentation* chosen = RankSegmentations(second, *tags, pos);
     return chosen ? RenderResult(*chosen, atoms) : std::string();
 }
 

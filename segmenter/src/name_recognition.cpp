@@ -12,18 +12,25 @@
 namespace sirvan {
 namespace {
 
+enum class PatternKind { Name, NameUnlessSurnamePair, DoubleGivenName };
+
 struct PersonPattern {
     std::string_view roles;  // role letters, "A" + role code
     double weight;
+    PatternKind kind = PatternKind::Name;
 };
 
 // Tried in this order at every position.
 constexpr std::array<PersonPattern, 16> kPersonPatterns = {{
     {"BBCD", 0.003606}, {"BBC", 0.000021}, {"BBE", 0.001314}, {"BBZ", 0.000315},
     {"BCD", 0.656624},  {"BEE", 0.000021}, {"BE", 0.146116},  {"BG", 0.009136},
-    {"BXD", 0.000042},  {"BZ", 0.038971},  {"CDCD", 0},       {"CD", 0.090367},
-    {"EE", 0.000273},   {"FB", 0.009157},  {"Y", 0.034324},   {"XD", 0.009735},
+    {"BXD", 0.000042},  {"BZ", 0.038971},  {"CDCD", 0, PatternKind::DoubleGivenName},
+    {"CD", 0.090367},   {"EE", 0.000273},  {"FB", 0.009157, PatternKind::NameUnlessSurnamePair},
+    {"Y", 0.034324},    {"XD", 0.009735},
 }};
+
+// The letters that begin a pattern.
+constexpr std::string_view kPatternStarts = "BCEFXY";
 
 std::int32_t ChosenTag(const SegWord& word) { return word.candidates[word.chosen].tag; }
 
@@ -50,14 +57,11 @@ std::string PersonRoleString(const Segmentation& segmentation) {
     return roles;
 }
 
-bool PatternApplies(std::string_view roles, int pos, std::string_view pattern) {
-    if (!roles.substr(pos).starts_with(pattern)) return false;
-    // F before B, C, E or G is a surname pair, not a name of its own.
-    if (pattern == "FB" && pos + 2 < static_cast<int>(roles.size()) && std::string_view("CEG").find(roles[pos + 2]) !=
-                                                                            std::string_view::npos) {
-        return false;
-    }
-    return true;
+bool PatternApplies(std::string_view roles, int pos, const PersonPattern& pattern) {
+    if (roles.substr(pos, pattern.roles.size()) != pattern.roles) return false;
+    // F before B then C, E or G is a surname pair, not a name of its own.
+    return !(pattern.kind == PatternKind::NameUnlessSurnamePair && pos + 2 < static_cast<int>(roles.size()) &&
+             std::string_view("CEG").find(roles[pos + 2]) != std::string_view::npos);
 }
 
 }  // namespace
@@ -85,10 +89,16 @@ void RoleCandidates(const SegWord& word, const RoleModel& model, std::vector<Tag
     if (roles.count == 0 && core.count == 0) add(0, 0);
 }
 
-void TagRoles(Segmentation& segmentation, CandidateCache& cache, const RoleModel& model,
-              std::vector<TagCandidate>& storage) {
-    cache.Assign(segmentation, storage);
-    Viterbi(segmentation, model.costs);
+std::unique_ptr<TagLattice> RoleLattice(const SegmentationList& list, int atomCount, const RoleModel& model) {
+    return std::make_unique<TagLattice>(list, list.items.size(), atomCount,
+                                        [&](const SegWord& word, std::vector<TagCandidate>& out) {
+                                            RoleCandidates(word, model, out);
+                                        });
+}
+
+void TagRoles(Segmentation& segmentation, TagLattice& lattice, const RoleModel& model) {
+    lattice.Attach(segmentation);
+    Viterbi(segmentation, model.costs, lattice);
 }
 
 double NameCost(const Segmentation& segmentation, int first, int count) {
@@ -108,9 +118,10 @@ void RecognisePersons(const Segmentation& segmentation, WordGraph& graph) {
     while (pos < n - 1) {
         bool produced = false;
         for (const PersonPattern& pattern : kPersonPatterns) {
-            if (!PatternApplies(roles, pos, pattern.roles)) continue;
+            if (kPatternStarts.find(roles[pos]) == std::string_view::npos) break;
+            if (!PatternApplies(roles, pos, pattern)) continue;
             const int length = static_cast<int>(pattern.roles.size());
-            if (pattern.roles == "CDCD") {
+            if (pattern.kind == PatternKind::DoubleGivenName) {
                 // Two given-name pairs in a row read as a foreign name only
                 // when foreign-name characters occur in them.
                 if (ForeignNameCount(segmentation.words.subspan(pos, length)) > 0) pos += 3;

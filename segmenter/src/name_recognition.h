@@ -2,12 +2,13 @@
 // patterns, and the recognised names written into the word graph.
 #pragma once
 
+#include <memory>
 #include <vector>
 
-#include "candidate_cache.h"
 #include "context_stat.h"
 #include "dictionary.h"
 #include "segmentation.h"
+#include "tag_lattice.h"
 #include "viterbi.h"
 #include "word_graph.h"
 
@@ -26,9 +27,11 @@ struct RoleModel {
 // Role candidates of one word, each with its share of a name's cost.
 void RoleCandidates(const SegWord& word, const RoleModel& model, std::vector<TagCandidate>& out);
 
-// Labels every word with a role; candidates are kept in `storage`.
-void TagRoles(Segmentation& segmentation, CandidateCache& cache, const RoleModel& model,
-              std::vector<TagCandidate>& storage);
+// Role candidates of the words of every segmentation of the list.
+std::unique_ptr<TagLattice> RoleLattice(const SegmentationList& list, int atomCount, const RoleModel& model);
+
+// Labels every word with a role.
+void TagRoles(Segmentation& segmentation, TagLattice& lattice, const RoleModel& model);
 
 // Cost of words first .. first + count - 1 playing their chosen roles.
 double NameCost(const Segmentation& segmentation, int first, int count);

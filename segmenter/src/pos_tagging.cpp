@@ -28,21 +28,22 @@ void PosCandidates(const SegWord& word, const WordGraph& graph, const PosModel& 
     }
 }
 
-void TagPartsOfSpeech(Segmentation& segmentation, CandidateCache& cache, const PosModel& model,
-                      std::vector<TagCandidate>& storage) {
-    cache.Assign(segmentation, storage);
-    Viterbi(segmentation, model.costs);
+std::unique_ptr<TagLattice> PosLattice(const SegmentationList& list, const WordGraph& graph, const PosModel& model) {
+    return std::make_unique<TagLattice>(list, kTaggedSegmentations, graph.AtomCount(),
+                                        [&](const SegWord& word, std::vector<TagCandidate>& out) {
+                                            PosCandidates(word, graph, model, out);
+                                        });
 }
 
-const Segmentation* RankSegmentations(SegmentationList& list, const WordGraph& graph, const PosModel& model,
-                                      std::vector<std::vector<TagCandidate>>& storage) {
+void TagPartsOfSpeech(Segmentation& segmentation, TagLattice& lattice, const PosModel& model) {
+    lattice.Attach(segmentation);
+    Viterbi(segmentation, model.costs, lattice);
+}
+
+const Segmentation* RankSegmentations(SegmentationList& list, TagLattice& lattice, const PosModel& model) {
     const std::size_t tagged = std::min<std::size_t>(list.items.size(), kTaggedSegmentations);
     if (tagged == 0) return nullptr;
-    CandidateCache cache(graph.AtomCount(), [&](const SegWord& word, std::vector<TagCandidate>& out) {
-        PosCandidates(word, graph, model, out);
-    });
-    storage.resize(tagged);
-    for (std::size_t k = 0; k < tagged; ++k) TagPartsOfSpeech(list.items[k], cache, model, storage[k]);
+    for (std::size_t k = 0; k < tagged; ++k) TagPartsOfSpeech(list.items[k], lattice, model);
     return &*std::min_element(list.items.begin(), list.items.begin() + tagged,
                               [](const Segmentation& a, const Segmentation& b) { return a.cost < b.cost; });
 }

@@ -1,12 +1,13 @@
 // Part-of-speech tagging of the best segmentations and the final choice.
 #pragma once
 
+#include <memory>
 #include <vector>
 
-#include "candidate_cache.h"
 #include "context_stat.h"
 #include "dictionary.h"
 #include "segmentation.h"
+#include "tag_lattice.h"
 #include "viterbi.h"
 #include "word_graph.h"
 
@@ -24,13 +25,13 @@ struct PosModel {
 void PosCandidates(const SegWord& word, const WordGraph& graph, const PosModel& model,
                    std::vector<TagCandidate>& out);
 
-// Tags one segmentation; its candidates are kept in `storage`.
-void TagPartsOfSpeech(Segmentation& segmentation, CandidateCache& cache, const PosModel& model,
-                      std::vector<TagCandidate>& storage);
+// Candidates of the words of the segmentations that are tagged.
+std::unique_ptr<TagLattice> PosLattice(const SegmentationList& list, const WordGraph& graph, const PosModel& model);
+
+void TagPartsOfSpeech(Segmentation& segmentation, TagLattice& lattice, const PosModel& model);
 
 // Tags the first ten and returns the cheapest, the earlier of equal costs;
-// nullptr for an empty list. `storage` keeps the tagged candidates.
-const Segmentation* RankSegmentations(SegmentationList& list, const WordGraph& graph, const PosModel& model,
-                                      std::vector<std::vector<TagCandidate>>& storage);
+// nullptr for an empty list. The chosen tags stay valid with `lattice`.
+const Segmentation* RankSegmentations(SegmentationList& list, TagLattice& lattice, const PosModel& model);
 
 }  // namespace sirvan

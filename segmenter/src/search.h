@@ -1,6 +1,7 @@
 // N-best search of the word graph by word-pair statistics.
 #pragma once
 
+#include "bigram_cache.h"
 #include "dictionary.h"
 #include "segmentation.h"
 #include "word_graph.h"
@@ -25,5 +26,9 @@ double BigramLogProbability(const GraphWord& prev, const GraphWord& next, const 
 // best paths; of equal scores the one extending the earlier position wins,
 // then the one extending the better-ranked path there.
 SegmentationList SearchSegmentations(const WordGraph& graph, const CDictionary& core, const CDictionary& bigram);
+// The same, with word-pair probabilities kept across searches of one
+// sentence; only the best `results` are made, which are the first of the 200.
+SegmentationList SearchSegmentations(const WordGraph& graph, const CDictionary& core, BigramCache& bigrams,
+                                     std::size_t results = kBeamWidth);
 
 }  // namespace sirvan

@@ -20,6 +20,7 @@ struct SegWord {
     std::string_view text;  // dictionary form, as in the graph
     std::int32_t startAtom = 0;
     std::int32_t endAtom = 0;
+    std::int32_t node = 0;  // the search node ending this word: one per beginning of a segmentation
     std::span<TagCandidate> candidates;
     int chosen = -1;  // index into candidates
 };

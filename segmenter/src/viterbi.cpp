@@ -21,10 +21,12 @@ int TransitionCosts::Symbol(std::int32_t tag) const {
     return index >= 0 ? index : static_cast<int>(size_) - 1;
 }
 
-void Viterbi(Segmentation& segmentation, const TransitionCosts& costs) {
+void Viterbi(Segmentation& segmentation, const TransitionCosts& costs, TagLattice& lattice) {
     auto& words = segmentation.words;
     if (words.size() < 2) return;
     for (std::size_t k = 1; k < words.size(); ++k) {
+        if (lattice.Costed(words[k].node)) continue;
+        lattice.SetCosted(words[k].node);
         const auto& before = words[k - 1].candidates;
         for (TagCandidate& candidate : words[k].candidates) {
             double best = std::numeric_limits<double>::infinity();

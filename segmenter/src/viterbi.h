@@ -7,6 +7,7 @@
 
 #include "context_stat.h"
 #include "segmentation.h"
+#include "tag_lattice.h"
 
 namespace sirvan {
 
@@ -27,7 +28,8 @@ private:
 };
 
 // Chooses one candidate per word: the last word takes its first candidate
-// and the others follow the best path back from it. Sets the segmentation's cost.
-void Viterbi(Segmentation& segmentation, const TransitionCosts& costs);
+// and the others follow the best path back from it. Sets the segmentation's
+// cost. The words view `lattice`, whose nodes already costed are reused.
+void Viterbi(Segmentation& segmentation, const TransitionCosts& costs, TagLattice& lattice);
 
 }  // namespace sirvan

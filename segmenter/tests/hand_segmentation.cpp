@@ -25,6 +25,7 @@ HandSegmentation::HandSegmentation(const std::vector<HandWord>& words) {
             ++atoms_.atomCount;
         }
         seg.endAtom = atoms_.atomCount - 1;
+        seg.node = static_cast<std::int32_t>(words_.size());
         candidates_.push_back({word.tag, 0, 0, word.nameTerm, -1});
         seg.candidates = std::span<TagCandidate>(&candidates_.back(), 1);
         seg.chosen = 0;

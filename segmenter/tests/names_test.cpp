@@ -191,7 +191,7 @@ TEST(RoleCandidates, FromTheRoleAndCoreDictionaries) {
     const auto candidates = [&](const std::string& utf8) {
         const std::string text = Gbk(utf8);
         std::vector<TagCandidate> out;
-        RoleCandidates(SegWord{text, 1, 1, {}, -1}, person, out);
+        RoleCandidates(SegWord{text, 1, 1, 0, {}, -1}, person, out);
         return out;
     };
     const auto zhang = candidates("张");  // two roles, then role 0 from the core dictionary

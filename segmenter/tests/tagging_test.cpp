@@ -47,7 +47,7 @@ TEST(Tagging, CandidatesFollowTheSlot) {
     const PosModel model{models.core, models.pos, models.posCosts};
     const auto candidates = [&](int atom) {
         std::vector<TagCandidate> out;
-        PosCandidates(SegWord{graph.Slot(atom, 0).text, atom, atom, {}, -1}, graph, model, out);
+        PosCandidates(SegWord{graph.Slot(atom, 0).text, atom, atom, 0, {}, -1}, graph, model, out);
         return out;
     };
     const auto me = candidates(1);  // one tag: ln(TagFrequency + 1) - ln(value + 1)
@@ -95,10 +95,9 @@ TEST(Tagging, EqualCostsKeepTheSearchOrder) {
     WordGraph graph(atoms.atomCount);
     BuildWordGraph(atoms, analyser.Models().core, graph);
     SegmentationList list = SearchSegmentations(graph, analyser.Models().core, analyser.Models().bigram);
-    std::vector<std::vector<TagCandidate>> storage;
-    const Segmentation* chosen =
-        RankSegmentations(list, graph, PosModel{analyser.Models().core, analyser.Models().pos, analyser.Models().posCosts},
-                          storage);
+    const PosModel model{analyser.Models().core, analyser.Models().pos, analyser.Models().posCosts};
+    const auto lattice = PosLattice(list, graph, model);
+    const Segmentation* chosen = RankSegmentations(list, *lattice, model);
     ASSERT_GE(list.items.size(), 2u);
     const auto twoWords = [](const Segmentation& s) { return s.words.size() == 4; };
     const auto first = std::find_if(list.items.begin(), list.items.end(), twoWords);

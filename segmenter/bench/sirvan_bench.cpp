@@ -1,0 +1,141 @@
+// Segmentation throughput of libsirvan.so on one thread, and its resident
+// memory with the models loaded. The text is the People's Daily corpus with
+// its tags removed (or any GBK text, one paragraph a line), cut into the
+// pieces the program sends.
+//
+//   sirvan-bench --folder DIR [--text FILE] [--limit CHARACTERS]
+//
+// DIR holds data/ with the seven models; FILE defaults to the corpus under
+// $TAVELIN_CORPORA (or ../shared/corpora beside the repository).
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "clause_pieces.h"
+#include "sirvan/gbk_class.h"
+#include "sirvan_binding.h"
+
+namespace {
+
+long ResidentKilobytes() {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.rfind("VmRSS:", 0) == 0) return std::stol(line.substr(6));
+    }
+    return 0;
+}
+
+// "19980101-01-001-001/m  迈向/v  [中央/n  电台/n]nt" -> "迈向中央电台".
+std::string UntaggedParagraph(const std::string& line) {
+    std::istringstream items(line);
+    std::string item;
+    std::string text;
+    bool first = true;
+    while (items >> item) {
+        const std::size_t slash = item.rfind('/');
+        if (slash == std::string::npos) {
+            text += item;
+            continue;
+        }
+        if (first && item.find('-') != std::string::npos) {
+            first = false;
+            continue;  // the paragraph id
+        }
+        first = false;
+        std::string word = item.substr(0, slash);
+        if (!word.empty() && word.front() == '[') word.erase(0, 1);
+        text += word;
+    }
+    return text;
+}
+
+std::size_t Characters(const std::string& text) {
+    std::size_t count = 0;
+    for (std::size_t pos = 0; pos < text.size(); pos += sirvan::CharLength(text, pos)) ++count;
+    return count;
+}
+
+std::filesystem::path DefaultText() {
+    const char* corpora = std::getenv("TAVELIN_CORPORA");
+    const std::filesystem::path root =
+        corpora ? std::filesystem::path(corpora)
+                : std::filesystem::canonical("/proc/self/exe").parent_path() / "../../../shared/corpora";
+    return root / "pfr1998-01/199801.txt";
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::filesystem::path folder;
+    std::filesystem::path textFile = DefaultText();
+    std::size_t limit = 0;
+    for (int k = 1; k + 1 < argc; k += 2) {
+        const std::string arg = argv[k];
+        if (arg == "--folder") folder = argv[k + 1];
+        if (arg == "--text") textFile = argv[k + 1];
+        if (arg == "--limit") limit = std::stoul(argv[k + 1]);
+    }
+    if (folder.empty()) {
+        std::cerr << "usage: sirvan-bench --folder DIR [--text FILE] [--limit CHARACTERS]\n";
+        return 2;
+    }
+    std::ifstream input(textFile, std::ios::binary);
+    if (!input) {
+        std::cerr << "sirvan-bench: cannot read " << textFile << "\n";
+        return 1;
+    }
+    std::vector<std::string> pieces;
+    std::size_t characters = 0;
+    for (std::string line; std::getline(input, line) && (limit == 0 || characters < limit);) {
+        for (std::string& piece : sirvan::ClausePieces(UntaggedParagraph(line))) {
+            characters += Characters(piece);
+            pieces.push_back(std::move(piece));
+        }
+    }
+
+    const std::filesystem::path library = std::filesystem::canonical("/proc/self/exe").parent_path() / "libsirvan.so";
+    sirvan::SirvanBinding sirvan;
+    std::string error;
+    if (!sirvan.Open(library, error) || chdir(folder.c_str()) != 0) {
+        std::cerr << "sirvan-bench: " << (error.empty() ? "cannot enter " + folder.string() : error) << "\n";
+        return 1;
+    }
+    const long before = ResidentKilobytes();
+    const auto loadStart = std::chrono::steady_clock::now();
+    sirvan.LoadModels();
+    const double loadSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - loadStart).count();
+    const long loaded = ResidentKilobytes();
+
+    std::size_t outputBytes = 0;
+    double sixtySeconds = 0;
+    std::size_t sixtyCount = 0;
+    const auto start = std::chrono::steady_clock::now();
+    for (const std::string& piece : pieces) {
+        const auto pieceStart = std::chrono::steady_clock::now();
+        outputBytes += sirvan.Segment(piece).size();
+        const std::size_t length = Characters(piece);
+        if (length >= 55 && length <= 65) {
+            sixtySeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - pieceStart).count();
+            ++sixtyCount;
+        }
+    }
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+
+    std::cout << "text:              " << textFile.string() << "\n"
+              << "pieces:            " << pieces.size() << " (" << characters << " characters)\n"
+              << "model load:        " << loadSeconds << " s\n"
+              << "resident memory:   " << loaded / 1024.0 << " MiB with models (" << (loaded - before) / 1024.0
+              << " MiB for the models)\n"
+              << "segmentation:      " << seconds << " s, " << characters / seconds << " characters/s (one thread)\n"
+              << "55-65 characters:  " << (sixtyCount ? 1e6 * sixtySeconds / sixtyCount : 0) << " us per piece ("
+              << sixtyCount << " pieces)\n"
+              << "output bytes:      " << outputBytes << "\n";
+    return 0;
+}

@@ -1,0 +1,15 @@
+// Cuts a GBK line into the pieces the program sends to the segmenter: after
+// each clause delimiter, and into chunks of at most 130 characters.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace sirvan {
+
+inline constexpr std::size_t kChunkCharacters = 130;
+
+std::vector<std::string> ClausePieces(std::string_view line);
+
+}  // namespace sirvan

@@ -1,0 +1,39 @@
+#include "sirvan_binding.h"
+
+#include <dlfcn.h>
+
+#include <algorithm>
+#include <vector>
+
+#include <tavelin/interface.h>
+
+namespace sirvan {
+
+// The library stays loaded until the process ends.
+bool SirvanBinding::Open(const std::filesystem::path& library, std::string& error) {
+    void* handle = dlopen(library.c_str(), RTLD_NOW);
+    if (!handle) {
+        error = dlerror();
+        return false;
+    }
+    ld_ = reinterpret_cast<void (*)(std::int32_t)>(dlsym(handle, "ld"));
+    tc_ = reinterpret_cast<void (*)(char*)>(dlsym(handle, "tc"));
+    if (!ld_ || !tc_) {
+        error = library.string() + " lacks ld or tc";
+        return false;
+    }
+    return true;
+}
+
+void SirvanBinding::LoadModels() const { ld_(tavelin::kGuardValue); }
+
+std::string SirvanBinding::Segment(const std::string& piece) const {
+    // The result takes at most five bytes per input byte and its terminator.
+    std::vector<char> buffer(std::max<std::size_t>(800, 5 * piece.size() + 1), '\0');
+    const std::string permuted = tavelin::permute(piece);
+    std::copy(permuted.begin(), permuted.end(), buffer.begin());
+    tc_(buffer.data());
+    return tavelin::unpermute(std::string(buffer.data()));
+}
+
+}  // namespace sirvan

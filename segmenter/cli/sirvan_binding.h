@@ -1,0 +1,28 @@
+// libsirvan.so bound at run time by file name, as the program binds it.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+
+namespace sirvan {
+
+class SirvanBinding {
+public:
+    SirvanBinding() = default;
+    SirvanBinding(const SirvanBinding&) = delete;
+    SirvanBinding& operator=(const SirvanBinding&) = delete;
+
+    // Opens the library and resolves ld and tc; the reason when it fails.
+    bool Open(const std::filesystem::path& library, std::string& error);
+    // ld with the guard: loads the models from data/ in the working folder.
+    void LoadModels() const;
+    // tc on one GBK piece, permuted on the way in and out.
+    std::string Segment(const std::string& piece) const;
+
+private:
+    void (*ld_)(std::int32_t) = nullptr;
+    void (*tc_)(char*) = nullptr;
+};
+
+}  // namespace sirvan

@@ -1,0 +1,44 @@
+#include "tag_lattice.h"
+
+#include <algorithm>
+
+#include "word_graph.h"
+
+namespace sirvan {
+
+TagLattice::TagLattice(const SegmentationList& list, std::size_t count, int atomCount, const Maker& maker)
+    : spans_(static_cast<std::size_t>(atomCount) * kRowSlots) {
+    count = std::min(count, list.items.size());
+    // A path's last node is made after all the others of the path.
+    int lastNode = -1;
+    for (std::size_t s = 0; s < count; ++s) {
+        if (!list.items[s].words.empty()) lastNode = std::max(lastNode, list.items[s].words.back().node);
+    }
+    nodes_.resize(static_cast<std::size_t>(lastNode + 1));
+    costed_.assign(nodes_.size(), false);
+    // Segmentations that share a node share every word before it too.
+    for (std::size_t s = 0; s < count; ++s) {
+        const auto& words = list.items[s].words;
+        for (auto word = words.rbegin(); word != words.rend() && nodes_[word->node].offset < 0; ++word) {
+            Range& span = spans_[static_cast<std::size_t>(word->startAtom) * kRowSlots + (word->endAtom - word->startAtom)];
+            if (span.offset < 0) {
+                span.offset = static_cast<int>(made_.size());
+                maker(*word, made_);
+                span.count = static_cast<int>(made_.size()) - span.offset;
+            }
+            nodes_[word->node] = {static_cast<int>(candidates_.size()), span.count};
+            candidates_.insert(candidates_.end(), made_.begin() + span.offset,
+                               made_.begin() + span.offset + span.count);
+        }
+    }
+}
+
+void TagLattice::Attach(Segmentation& segmentation) {
+    for (SegWord& word : segmentation.words) {
+        const Range& node = nodes_[word.node];
+        word.candidates = std::span<TagCandidate>(candidates_).subspan(node.offset, node.count);
+        word.chosen = -1;
+    }
+}
+
+}  // namespace sirvan

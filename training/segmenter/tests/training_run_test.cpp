@@ -5,6 +5,9 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <string>
+
+#include <unistd.h>
 
 #include "context_stat.h"
 #include "dictionary.h"
@@ -29,7 +32,9 @@ constexpr const char* kCorpus =
 class TrainedModels : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        folder_ = std::filesystem::temp_directory_path() / "segtrain_training_run_test";
+        // ctest runs every test in a process of its own, several at once.
+        folder_ = std::filesystem::temp_directory_path() /
+                  ("segtrain_training_run_test_" + std::to_string(::getpid()));
         std::filesystem::remove_all(folder_);
         std::filesystem::create_directories(folder_ / "pfr1998-01");
         std::ofstream(folder_ / "pfr1998-01" / "199801.txt", std::ios::binary) << Gbk(kCorpus);

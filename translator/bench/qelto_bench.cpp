@@ -1,7 +1,8 @@
 // Prints how long qelto takes to load its models and to translate clauses of
 // 5, 10, 20 and 40 tokens, and how much memory it holds.
 //
-//   qelto-bench                          generated models of realistic size
+//   qelto-bench [--max-candidates N]     generated models of realistic size, the
+//                                        most frequent tokens with N candidates (150)
 //   qelto-bench --models DIR [--sentences FILE]
 //                                        the models in DIR/data; clauses from
 //                                        FILE (segmented, one a line), else generated
@@ -99,16 +100,17 @@ void printLatency(std::size_t length, std::vector<double> times) {
 
 int main(int argc, char** argv) {
     std::string models, sentences;
+    qelto::bench::SyntheticSizes sizes;
     for (int i = 1; i + 1 < argc; i += 2) {
         const std::string option = argv[i];
         if (option == "--models") models = argv[i + 1];
         if (option == "--sentences") sentences = argv[i + 1];
+        if (option == "--max-candidates") sizes.maxCandidates = std::max(1ul, std::stoul(argv[i + 1]));
     }
     const fs::path programFolder = fs::read_symlink("/proc/self/exe").parent_path();
-    const qelto::bench::SyntheticSizes sizes;
     fs::path folder = models;
     if (models.empty()) {
-        folder = fs::temp_directory_path() / "qelto-bench";
+        folder = fs::temp_directory_path() / ("qelto-bench-" + std::to_string(sizes.maxCandidates));
         fs::create_directories(folder / "data");
         if (!fs::exists(folder / "data/EN.lm")) {
             const auto start = Clock::now();

@@ -90,11 +90,11 @@ void writeSyntheticPhraseTable(const std::string& path, const SyntheticSizes& si
     // Sorted by source ids, so lines are grouped by phrase and by first token.
     std::map<std::vector<std::size_t>, int> phrases;
     for (std::size_t i = 0; i < sizes.sourceTokens; ++i)
-        phrases[{i}] = static_cast<int>(std::clamp<std::size_t>(2000 / (i + 1), 2, 150));
+        phrases[{i}] = static_cast<int>(std::clamp<std::size_t>(2000 / (i + 1), 2, sizes.maxCandidates));
     while (phrases.size() < sizes.sourceTokens + sizes.multiTokenPhrases) {
         std::vector<std::size_t> source(2 + random() % 3);
         for (auto& t : source) t = token(random);
-        phrases.emplace(source, 1 + static_cast<int>(random() % 6));
+        phrases.emplace(source, 1 + static_cast<int>(random() % std::min<std::size_t>(6, sizes.maxCandidates)));
     }
     const auto file = openForWriting(path);
     for (const auto& [source, candidates] : phrases) {

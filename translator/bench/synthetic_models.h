@@ -16,6 +16,7 @@ struct SyntheticSizes {
     std::size_t trigrams = 3000000;
     std::size_t sourceTokens = 8000;
     std::size_t multiTokenPhrases = 200000;
+    std::size_t maxCandidates = 150;  // of the most frequent source tokens
 };
 
 // Draws indices 0..n-1 with probability proportional to 1 / (index + 1).

@@ -13,33 +13,83 @@ bool RecombinationOrder::operator()(const SearchHypothesis* a, const SearchHypot
     return a->lmContextKey < b->lmContextKey;
 }
 
+namespace {
+
+constexpr std::size_t kSlots = 1024;  // a stack is pruned when it reaches 400
+static_assert(kSlots * 2 >= (2 * DecoderSettings::kMaxStackSize) * 5);
+
+std::uint64_t recombinationHash(const SearchHypothesis& h) {
+    std::uint64_t hash = 0xcbf29ce484222325ull;
+    const auto mix = [&hash](unsigned char byte) { hash = (hash ^ byte) * 0x100000001b3ull; };
+    for (const auto covered : h.coverage) mix(covered);
+    for (int shift = 0; shift < 32; shift += 8) mix(static_cast<unsigned char>(h.sourceEnd >> shift));
+    for (const char c : h.lmContextKey) mix(static_cast<unsigned char>(c));
+    return hash;
+}
+
+}  // namespace
+
+bool areEquivalent(const SearchHypothesis& a, const SearchHypothesis& b) {
+    return a.sourceEnd == b.sourceEnd && a.coverage == b.coverage && a.lmContextKey == b.lmContextKey;
+}
+
+SearchStack::SearchStack() : slots_(kSlots) {}
+
+SearchStack::Slot& SearchStack::slotFor(const SearchHypothesis& x, std::uint64_t hash) {
+    for (std::size_t i = hash & (kSlots - 1);; i = (i + 1) & (kSlots - 1)) {
+        Slot& slot = slots_[i];
+        if (!slot.hypothesis || (slot.hash == hash && areEquivalent(*slot.hypothesis, x))) return slot;
+    }
+}
+
 bool SearchStack::add(SearchHypothesis* x) {
     if (refuses(x->totalScore)) return false;
-    auto place = hypotheses_.lower_bound(x);
-    if (place != hypotheses_.end() && !RecombinationOrder{}(x, *place)) {  // an equivalent one
-        if ((*place)->totalScore >= x->totalScore) return false;
-        place = hypotheses_.erase(place);
+    const std::uint64_t hash = recombinationHash(*x);
+    Slot& slot = slotFor(*x, hash);
+    if (slot.hypothesis) {
+        if (slot.hypothesis->totalScore >= x->totalScore) return false;
+        slot.hypothesis = x;
+    } else {
+        slot = {hash, x};
+        ++size_;
     }
-    hypotheses_.insert(place, x);
     if (x->totalScore > best_) {
         best_ = x->totalScore;
         worst_ = std::max(worst_, best_ + DecoderSettings::kBeamThreshold);
     }
-    if (hypotheses_.size() > 2 * DecoderSettings::kMaxStackSize - 1) prune();
+    if (size_ > 2 * DecoderSettings::kMaxStackSize - 1) prune();
     return true;
 }
 
+std::vector<SearchHypothesis*> SearchStack::hypotheses() const {
+    std::vector<SearchHypothesis*> ordered;
+    ordered.reserve(size_);
+    for (const auto& slot : slots_)
+        if (slot.hypothesis) ordered.push_back(slot.hypothesis);
+    std::sort(ordered.begin(), ordered.end(), RecombinationOrder{});
+    return ordered;
+}
+
+// Equal scores keep their recombination order, so pruning is repeatable.
 void SearchStack::prune(std::size_t size) {
-    if (hypotheses_.size() <= size) return;
-    std::vector<SearchHypothesis*> ranked(hypotheses_.begin(), hypotheses_.end());
-    std::stable_sort(ranked.begin(), ranked.end(),
-                     [](const auto* a, const auto* b) { return a->totalScore > b->totalScore; });
-    hypotheses_.clear();
+    if (size_ <= size) return;
+    std::vector<Slot> ranked;
+    ranked.reserve(size_);
+    for (const auto& slot : slots_)
+        if (slot.hypothesis) ranked.push_back(slot);
+    std::sort(ranked.begin(), ranked.end(), [](const Slot& a, const Slot& b) {
+        if (a.hypothesis->totalScore != b.hypothesis->totalScore)
+            return a.hypothesis->totalScore > b.hypothesis->totalScore;
+        return RecombinationOrder{}(a.hypothesis, b.hypothesis);
+    });
+    slots_.assign(kSlots, Slot{});
+    size_ = 0;
     const float floor = best_ + DecoderSettings::kBeamThreshold;
-    for (auto* h : ranked) {
-        if (!(h->totalScore > floor) || hypotheses_.size() >= size) break;
-        hypotheses_.insert(h);
-        if (hypotheses_.size() == size) worst_ = h->totalScore;
+    for (const auto& kept : ranked) {
+        if (!(kept.hypothesis->totalScore > floor) || size_ >= size) break;
+        slotFor(*kept.hypothesis, kept.hash) = kept;
+        ++size_;
+        if (size_ == size) worst_ = kept.hypothesis->totalScore;
     }
 }
 

@@ -4,8 +4,8 @@
 
 #include <cstdint>
 #include <limits>
-#include <set>
 #include <string>
+#include <vector>
 
 #include "decoder_settings.h"
 #include "translation_options.h"
@@ -27,14 +27,20 @@ struct SearchHypothesis {
 };
 
 // Hypotheses that agree in coverage, last source position and language-model
-// context can never be told apart by what follows, so only one of them is kept.
+// context can never be told apart by what follows, so only one of them is
+// kept. This order (masks byte by byte, then the source end, then the context
+// key, all unsigned) decides which one comes first among equals.
 struct RecombinationOrder {
     bool operator()(const SearchHypothesis* a, const SearchHypothesis* b) const;
 };
 
+bool areEquivalent(const SearchHypothesis& a, const SearchHypothesis& b);
+
+// A set of hypotheses without two equivalent ones, kept in a hash table; its
+// order is the recombination order, produced when it is asked for.
 class SearchStack {
 public:
-    using Set = std::set<SearchHypothesis*, RecombinationOrder>;
+    SearchStack();
 
     // The stack does not own its hypotheses; a refused or replaced one is
     // simply no longer referred to. Returns whether x was inserted.
@@ -43,12 +49,22 @@ public:
     void prune(std::size_t size = DecoderSettings::kMaxStackSize);
 
     bool refuses(float totalScore) const { return totalScore < worst_; }
-    const Set& hypotheses() const { return hypotheses_; }
+    // The hypotheses in recombination order.
+    std::vector<SearchHypothesis*> hypotheses() const;
+    std::size_t size() const { return size_; }
     float best() const { return best_; }
     float worst() const { return worst_; }
 
 private:
-    Set hypotheses_;
+    struct Slot {
+        std::uint64_t hash = 0;
+        SearchHypothesis* hypothesis = nullptr;
+    };
+    // The slot holding a hypothesis equivalent to x, or the free slot for it.
+    Slot& slotFor(const SearchHypothesis& x, std::uint64_t hash);
+
+    std::vector<Slot> slots_;  // linear probing; never more than 2/5 full
+    std::size_t size_ = 0;
     float best_ = -std::numeric_limits<float>::infinity();
     float worst_ = -std::numeric_limits<float>::infinity();
 };

@@ -104,6 +104,9 @@ TEST_F(ArpaCacheTest, DamagedCacheFallsBackToTheText) {
         {"first word length", 20, false, std::string("\xff\xff\xff\x00", 4)},
         {"last trigram word", 8, true, std::string("\x40\x00\x00\x00", 4)},
         {"trigram count", 12, true, std::string("\x09\x00\x00\x00", 4)},
+        // The first word's bigrams said to end far past the one bigram, while
+        // the last offset stays right: found by fuzzing as a read past the list.
+        {"end of the first bigram group", 56, true, std::string("\x40\x00\x00\x00", 4)},
     };
     for (const auto& damage : damages) {
         std::string spoiled = original;

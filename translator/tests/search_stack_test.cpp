@@ -40,16 +40,16 @@ TEST_F(SearchStackTest, EquivalentHypothesisWithEqualScoreLeavesTheFirstInPlace)
     auto* second = make(-1.0f, "same");
     EXPECT_TRUE(stack.add(first));
     EXPECT_FALSE(stack.add(second));
-    ASSERT_EQ(stack.hypotheses().size(), 1u);
-    EXPECT_EQ(*stack.hypotheses().begin(), first);
+    ASSERT_EQ(stack.size(), 1u);
+    EXPECT_EQ(stack.hypotheses().front(), first);
 }
 
 TEST_F(SearchStackTest, BetterEquivalentHypothesisReplacesTheOlder) {
     stack.add(make(-2.0f, "same"));
     auto* better = make(-1.0f, "same");
     EXPECT_TRUE(stack.add(better));
-    ASSERT_EQ(stack.hypotheses().size(), 1u);
-    EXPECT_EQ(*stack.hypotheses().begin(), better);
+    ASSERT_EQ(stack.size(), 1u);
+    EXPECT_EQ(stack.hypotheses().front(), better);
     EXPECT_EQ(stack.best(), -1.0f);
 }
 
@@ -64,15 +64,15 @@ TEST_F(SearchStackTest, BeamFollowsTheBestScoreAndRefusesOnlyStrictlyWorse) {
     // A lower best never lowers the beam again.
     EXPECT_TRUE(stack.add(make(-1.0f)));
     EXPECT_EQ(stack.worst(), kBeam);
-    EXPECT_EQ(stack.hypotheses().size(), 4u);
+    EXPECT_EQ(stack.size(), 4u);
 }
 
 TEST_F(SearchStackTest, FourHundredthHypothesisPrunesToTwoHundred) {
     for (int i = 0; i < 399; ++i) ASSERT_TRUE(stack.add(make(-0.01f * static_cast<float>(i))));
-    EXPECT_EQ(stack.hypotheses().size(), 399u);
+    EXPECT_EQ(stack.size(), 399u);
     EXPECT_EQ(stack.worst(), kBeam);
     stack.add(make(-0.01f * 399.0f));
-    EXPECT_EQ(stack.hypotheses().size(), 200u);
+    EXPECT_EQ(stack.size(), 200u);
     EXPECT_EQ(stack.worst(), -0.01f * 199.0f);
     float lowest = INFINITY;
     for (const auto* h : stack.hypotheses()) lowest = std::min(lowest, h->totalScore);
@@ -86,7 +86,7 @@ TEST_F(SearchStackTest, PruningKeepsOnlyScoresStrictlyAboveTheBeam) {
     stack.add(make(kBeam));
     stack.add(make(kBeam));
     stack.prune(3);
-    ASSERT_EQ(stack.hypotheses().size(), 2u);
+    ASSERT_EQ(stack.size(), 2u);
     for (const auto* h : stack.hypotheses()) EXPECT_GT(h->totalScore, kBeam);
     EXPECT_EQ(stack.worst(), kBeam);  // the stack did not fill up
     EXPECT_EQ(stack.best(), 0.0f);
@@ -96,7 +96,7 @@ TEST_F(SearchStackTest, PruningAStackThatFitsChangesNothing) {
     stack.add(make(0.0f));
     stack.add(make(kBeam));
     stack.prune(2);
-    EXPECT_EQ(stack.hypotheses().size(), 2u);
+    EXPECT_EQ(stack.size(), 2u);
 }
 
 }  // namespace

@@ -76,7 +76,7 @@ bool groupsAreSound(const std::vector<std::uint32_t>& begin, const std::vector<W
                     std::size_t vocabulary) {
     if (begin.empty() || begin.front() != 0 || begin.back() != words.size()) return false;
     for (std::size_t g = 0; g + 1 < begin.size(); ++g) {
-        if (begin[g] > begin[g + 1]) return false;
+        if (begin[g] > begin[g + 1] || begin[g + 1] > words.size()) return false;
         for (std::uint32_t i = begin[g]; i < begin[g + 1]; ++i) {
             if (words[i] >= vocabulary) return false;
             if (i > begin[g] && words[i - 1] >= words[i]) return false;

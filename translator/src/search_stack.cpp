@@ -70,27 +70,32 @@ std::vector<SearchHypothesis*> SearchStack::hypotheses() const {
     return ordered;
 }
 
-// Equal scores keep their recombination order, so pruning is repeatable.
+// Keeps the first size hypotheses in the order of falling scores (equal
+// scores in recombination order, so pruning is repeatable), as far as they lie
+// above the beam. Only which ones are kept matters, so they need no sorting.
 void SearchStack::prune(std::size_t size) {
     if (size_ <= size) return;
     std::vector<Slot> ranked;
     ranked.reserve(size_);
     for (const auto& slot : slots_)
         if (slot.hypothesis) ranked.push_back(slot);
-    std::sort(ranked.begin(), ranked.end(), [](const Slot& a, const Slot& b) {
+    const auto better = [](const Slot& a, const Slot& b) {
         if (a.hypothesis->totalScore != b.hypothesis->totalScore)
             return a.hypothesis->totalScore > b.hypothesis->totalScore;
         return RecombinationOrder{}(a.hypothesis, b.hypothesis);
-    });
+    };
+    std::nth_element(ranked.begin(), ranked.begin() + static_cast<std::ptrdiff_t>(size - 1), ranked.end(), better);
+    ranked.resize(size);
+
     slots_.assign(kSlots, Slot{});
     size_ = 0;
     const float floor = best_ + DecoderSettings::kBeamThreshold;
     for (const auto& kept : ranked) {
-        if (!(kept.hypothesis->totalScore > floor) || size_ >= size) break;
+        if (!(kept.hypothesis->totalScore > floor)) continue;
         slotFor(*kept.hypothesis, kept.hash) = kept;
         ++size_;
-        if (size_ == size) worst_ = kept.hypothesis->totalScore;
     }
+    if (size_ == size) worst_ = ranked.back().hypothesis->totalScore;
 }
 
 }  // namespace qelto

@@ -1,0 +1,124 @@
+#include "app/study/html/beginner_page.h"
+
+#include <array>
+
+#include "app/study/html/app_address.h"
+#include "app/study/html/html_escape.h"
+#include "app/study/html/page_template.h"
+#include "app/study/html/page_text.h"
+
+namespace study {
+
+namespace {
+
+constexpr std::u16string_view kBeginnerParameters =
+    u"&<-NoSentenceBorder->=FFFFFF&<-HiSentenceBorder->=B0171F&<-BeginClauseBg->=E8E8E8&<-PhraseBg->=FFFF00"
+    u"&<-hrColor->=000000&<-NounColor->=0066FF&<-VerbColor->=FF0000&<-AdjColor->=339933&<-AdvColor->=339933"
+    u"&<-DefaultColor->=000000&<-DisplayAnalysis->=none&<-DisplayPOS->=block&<-ci->=0000FF&<-pinyin->=A020F0"
+    u"&<-definition->=000000&<-DicCnSize->=24px&<-DicPySize->=24px&<-DicEnSize->=18px";
+
+constexpr std::array<std::string_view, 12> kNounTags{"n", "nr", "ns", "nt", "nz", "ng", "s", "t", "nx", "nrx", "nsx", "f"};
+constexpr std::array<std::string_view, 5> kVerbTags{"v", "vn", "vd", "vg", "vx"};
+constexpr std::array<std::string_view, 7> kModifierTags{"a", "ad", "an", "d", "ag", "b", "z"};
+constexpr std::array<std::string_view, 2> kPersonTags{"nr", "nrx"};
+constexpr std::array<std::string_view, 4> kPlaceTags{"ns", "s", "nsx", "f"};
+
+template <std::size_t N>
+bool OneOf(std::string_view tag, const std::array<std::string_view, N>& tags) {
+    for (std::string_view candidate : tags)
+        if (tag == candidate) return true;
+    return false;
+}
+
+std::u16string FontOpen(std::u16string_view size) { return u"<font style='font-size:" + EscapeHtml(size) + u"'>"; }
+
+// The class and hover handlers that link a phrase's Chinese words with its English.
+std::u16string PhraseSpanOpen(std::int32_t clause, std::size_t phrase) {
+    std::u16string name = Decimal(clause) + u"+" + Decimal(static_cast<std::int64_t>(phrase));
+    std::u16string quoted = JsStringLiteral(name);
+    return u"<span class='p" + name + u"' onmouseover='high(" + quoted + u")' onmouseout='normal(" + quoted + u")'>";
+}
+
+std::u16string WordStyle(std::string_view tag) {
+    std::u16string style = u"color: #" + std::u16string(PosColour(tag));
+    if (OneOf(tag, kPersonTags)) style += u";font-weight: bold;";
+    if (OneOf(tag, kPlaceTags)) style += u";text-decoration: underline;";
+    return style;
+}
+
+std::u16string Marker(const CClause& clause) {
+    return u"<span style='color: #000000' id='k" + Decimal(clause.index) + u"'>" +
+           (clause.sentenceNumber > 0 ? Decimal(clause.sentenceNumber) + u"." : u"●") + u"</span>";
+}
+
+std::u16string Words(const CClause& clause) {
+    std::u16string html;
+    bool phraseOpen = false;
+    for (std::size_t j = 0; j < clause.words.size(); ++j) {
+        std::int32_t code = j < clause.alignment.size() ? clause.alignment[j] : 0;
+        std::int32_t flags = code % 10;
+        if (flags == 1 || flags == 3) {
+            if (phraseOpen) html += u"</span>";
+            html += PhraseSpanOpen(clause.index, static_cast<std::size_t>(code / 10));
+            phraseOpen = true;
+        }
+        std::u16string id = WordIdText(clause.index, static_cast<std::int32_t>(j));
+        std::u16string word = ToUnicode(*clause.lexicon, clause.words[j]);
+        std::string_view tag = j < clause.tags.size() ? std::string_view(clause.tags[j]) : std::string_view();
+        html += u"<span style='" + WordStyle(tag) + u"'" + WordSpanAttributes(id, word) + u">" +
+                EscapeHtml(word) + u"</span>" + EmptyPopup(id);
+        if ((flags == 2 || flags == 3) && phraseOpen) {
+            html += u"</span>";
+            phraseOpen = false;
+        }
+    }
+    if (phraseOpen) html += u"</span>";
+    return html;
+}
+
+std::u16string Icons(const CClause& clause) {
+    std::u16string i = Decimal(clause.index);
+    return PictureLink(u"app:speak?" + i, kSpeakerPicture) + u"  " + PictureLink(u"app:translate?" + i, kTranslatePicture) +
+           u"  " + PictureLink(u"app:gotoAdvanced?" + i, kAdvancedPicture);
+}
+
+std::u16string English(const CClause& clause, std::u16string_view size) {
+    std::u16string html = FontOpen(size) + u"　";
+    for (std::size_t k = 0; k < clause.phraseTexts.size(); ++k) {
+        if (k > 0) html += u"&nbsp;";
+        html += PhraseSpanOpen(clause.index, k) + HtmlText(*clause.lexicon, clause.phraseTexts[k]) + u"</span>";
+    }
+    return html + u"</font>";
+}
+
+}  // namespace
+
+std::u16string_view PosColour(std::string_view tag) {
+    if (OneOf(tag, kNounTags)) return u"0066FF";
+    if (OneOf(tag, kVerbTags)) return u"FF0000";
+    if (OneOf(tag, kModifierTags)) return u"339933";
+    return u"000000";
+}
+
+std::u16string_view ClauseBackground(const CClause& clause) {
+    return clause.sentenceNumber > 0 ? u"#E8E8E8" : u"#FFFFFF";
+}
+
+std::u16string BeginnerClauseHtml(const CClause& clause, const StudyFonts& fonts) {
+    std::u16string i = Decimal(clause.index);
+    return u"<div class='" + std::u16string(clause.sentenceNumber > 0 ? u"sentence_begin" : u"sentence_inner") +
+           u"' id='d" + i + u"' onclick='div_click(" + i + u")'>" + Marker(clause) + FontOpen(fonts.beginnerChinese) +
+           Words(clause) + u"</font>  " + Icons(clause) + (clause.translated ? u"<br/>" : u"") +
+           English(clause, fonts.beginnerEnglish) + u"</div>";
+}
+
+std::u16string BuildBeginnerPage(const ClauseList& clauses, const StudyFonts& fonts) {
+    std::u16string body;
+    for (const auto& clause : clauses) {
+        if (clause->startsParagraph) body += u"<hr style=width:100%;height:2px;color:#<-hrColor-> />";
+        body += BeginnerClauseHtml(*clause, fonts);
+    }
+    return ApplyTemplate(kPageTemplate, body, kBeginnerParameters);
+}
+
+}  // namespace study

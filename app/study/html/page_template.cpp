@@ -1,0 +1,50 @@
+#include "app/study/html/page_template.h"
+
+#include <vector>
+
+#include "app/study/html/page_template_text.h"
+#include "lexicon/utf8.h"
+
+namespace study {
+
+namespace {
+
+std::vector<std::u16string_view> SplitAt(std::u16string_view text, char16_t separator) {
+    std::vector<std::u16string_view> parts;
+    std::size_t start = 0;
+    for (std::size_t at; (at = text.find(separator, start)) != std::u16string_view::npos; start = at + 1)
+        parts.push_back(text.substr(start, at - start));
+    parts.push_back(text.substr(start));
+    return parts;
+}
+
+}  // namespace
+
+std::u16string TemplateResource(int id) {
+    static const std::u16string pageTemplate = lexicon::utf8ToUtf16(kPageTemplateText).value_or(u"");
+    return id == kPageTemplate ? pageTemplate : std::u16string();
+}
+
+std::u16string ReplaceAll(std::u16string text, std::u16string_view from, std::u16string_view to) {
+    if (from.empty()) return text;
+    std::u16string out;
+    std::size_t start = 0;
+    for (std::size_t at; (at = text.find(from, start)) != std::u16string::npos; start = at + from.size()) {
+        out.append(text, start, at - start);
+        out.append(to);
+    }
+    out.append(text, start);
+    return out;
+}
+
+std::u16string ApplyTemplate(int templateId, std::u16string_view body, std::u16string_view parameters) {
+    std::u16string page = ReplaceAll(TemplateResource(templateId), u"<-active->", body);
+    for (std::u16string_view item : SplitAt(parameters, u'&')) {
+        std::size_t equals = item.find(u'=');
+        if (equals == std::u16string_view::npos) continue;
+        page = ReplaceAll(std::move(page), item.substr(0, equals), item.substr(equals + 1));
+    }
+    return page;
+}
+
+}  // namespace study

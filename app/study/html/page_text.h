@@ -1,0 +1,31 @@
+// Small pieces of page text shared by the page builders.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "app/study/clexicon.h"
+
+namespace study {
+
+std::u16string Decimal(std::int64_t number);
+
+// A GBK text of the lexicon in Unicode.
+std::u16string ToUnicode(const CLexicon& lexicon, std::string_view gbk);
+
+// A GBK text of the lexicon, escaped as HTML text.
+std::u16string HtmlText(const CLexicon& lexicon, std::string_view gbk);
+
+// id "k" + id with the handlers every study word carries: its pop-up on a
+// click, the pop-up's closing when the pointer leaves, the word's example
+// sentences on a double click. W is the word in Unicode, unescaped.
+std::u16string WordSpanAttributes(std::u16string_view id, std::u16string_view word);
+
+// The word's empty pop-up box, filled when the word is clicked.
+std::u16string EmptyPopup(std::u16string_view id);
+
+// A link around one of the program's 16x16 pictures, without border.
+std::u16string PictureLink(std::u16string_view address, std::u16string_view picture);
+
+}  // namespace study

@@ -1,0 +1,115 @@
+#include <gtest/gtest.h>
+
+#include "app/study/html/beginner_page.h"
+#include "app/study/translate_clause.h"
+#include "page_fixture.h"
+
+namespace study::testing {
+namespace {
+
+using BeginnerPageTest = PageFixture;
+
+const std::u16string kIcons =
+    u"  <a href='app:speak?0'><img src='res://Tavelin.exe/#2000' width='16' height='16' border='0' alt='' /></a>"
+    u"  <a href='app:translate?0'><img src='res://Tavelin.exe/#2004' width='16' height='16' border='0' alt='' /></a>"
+    u"  <a href='app:gotoAdvanced?0'><img src='res://Tavelin.exe/#2003' width='16' height='16' border='0' alt='' /></a>";
+
+TEST_F(BeginnerPageTest, ClauseOfASentenceStart) {
+    AddClause({{u"他", "nr"}, {u"北京", "ns"}, {u"来", "v"}}, 3);
+    std::u16string expected =
+        u"<div class='sentence_begin' id='d0' onclick='div_click(0)'><span style='color: #000000' id='k0'>3.</span>"
+        u"<font style='font-size:150%'>"
+        u"<span style='color: #0066FF;font-weight: bold;' id='k0-0' onclick='lookup(\"0-0\")' "
+        u"onmouseout='closePopup(\"0-0\")' ondblclick='fullSearch(\"他\")'>他</span>"
+        u"<span class='dicitionary' id='popup0-0' onmouseout='closePopup2(\"0-0\")'></span>"
+        u"<span style='color: #0066FF;text-decoration: underline;' id='k0-1' onclick='lookup(\"0-1\")' "
+        u"onmouseout='closePopup(\"0-1\")' ondblclick='fullSearch(\"北京\")'>北京</span>"
+        u"<span class='dicitionary' id='popup0-1' onmouseout='closePopup2(\"0-1\")'></span>"
+        u"<span style='color: #FF0000' id='k0-2' onclick='lookup(\"0-2\")' "
+        u"onmouseout='closePopup(\"0-2\")' ondblclick='fullSearch(\"来\")'>来</span>"
+        u"<span class='dicitionary' id='popup0-2' onmouseout='closePopup2(\"0-2\")'></span>"
+        u"</font>" + kIcons + u"<font style='font-size:80%'>　</font></div>";
+    EXPECT_EQ(BeginnerClauseHtml(*clauses[0], {u"150%", u"80%", u"100%"}), expected);
+}
+
+TEST_F(BeginnerPageTest, TranslatedClauseLinksPhrasesWithTheirWords) {
+    CClause& clause = AddClause({{u"他", "r"}, {u"很", "d"}, {u"好", "a"}, {u"了", "y"}}, 0);
+    clause.translated = true;
+    PlacePhrases(clause, " || 0 :: he || 103 :: is <very> good");
+    ASSERT_EQ(clause.alignment, (std::vector<std::int32_t>{3, 11, 10, 12}));
+    auto word = [](const char16_t* id, const char16_t* colour, const char16_t* text) {
+        return u"<span style='color: #" + std::u16string(colour) + u"' id='k" + id + u"' onclick='lookup(\"" + id +
+               u"\")' onmouseout='closePopup(\"" + id + u"\")' ondblclick='fullSearch(\"" + text + u"\")'>" + text +
+               u"</span><span class='dicitionary' id='popup" + id + u"' onmouseout='closePopup2(\"" + id +
+               u"\")'></span>";
+    };
+    const std::u16string phrase0 = u"<span class='p0+0' onmouseover='high(\"0+0\")' onmouseout='normal(\"0+0\")'>";
+    const std::u16string phrase1 = u"<span class='p0+1' onmouseover='high(\"0+1\")' onmouseout='normal(\"0+1\")'>";
+    std::u16string expected =
+        u"<div class='sentence_inner' id='d0' onclick='div_click(0)'><span style='color: #000000' id='k0'>●</span>"
+        u"<font style='font-size:100%'>" +
+        phrase0 + word(u"0-0", u"000000", u"他") + u"</span>" + phrase1 + word(u"0-1", u"339933", u"很") +
+        word(u"0-2", u"339933", u"好") + word(u"0-3", u"000000", u"了") + u"</span></font>" + kIcons +
+        u"<br/><font style='font-size:100%'>　" + phrase0 + u"he</span>&nbsp;" + phrase1 +
+        u"is &lt;very&gt; good</span></font></div>";
+    EXPECT_EQ(BeginnerClauseHtml(clause, {}), expected);
+
+    ClearTranslation(clause);
+    std::u16string untranslated = BeginnerClauseHtml(clause, {});
+    EXPECT_EQ(untranslated.find(u"<span class='p0"), std::u16string::npos);
+    EXPECT_EQ(untranslated.find(u"<br/>"), std::u16string::npos);
+    EXPECT_NE(untranslated.find(u"<font style='font-size:100%'>　</font></div>"), std::u16string::npos);
+}
+
+TEST_F(BeginnerPageTest, PhrasesPlacedOnNoWordStillShowTheirEnglish) {
+    CClause& clause = AddClause({{u"他", "r"}, {u"走", "v"}});
+    clause.translated = true;
+    PlacePhrases(clause, " || 0 :: he || 507 :: far away || 101 :: walks");
+    std::u16string html = BeginnerClauseHtml(clause, {});
+    EXPECT_NE(html.find(u"'>far away</span>"), std::u16string::npos);
+    EXPECT_EQ(html.find(u"<span class='p0+1' onmouseover='high(\"0+1\")' onmouseout='normal(\"0+1\")'><span"),
+              std::u16string::npos);
+    EXPECT_NE(html.find(u"<span class='p0+2' onmouseover='high(\"0+2\")' onmouseout='normal(\"0+2\")'><span"),
+              std::u16string::npos);
+}
+
+TEST(PosColourTest, TagsByPartOfSpeech) {
+    for (const char* noun : {"n", "nr", "ns", "nt", "nz", "ng", "s", "t", "nx", "nrx", "nsx", "f"})
+        EXPECT_EQ(PosColour(noun), u"0066FF") << noun;
+    for (const char* verb : {"v", "vn", "vd", "vg", "vx"}) EXPECT_EQ(PosColour(verb), u"FF0000") << verb;
+    for (const char* modifier : {"a", "ad", "an", "d", "ag", "b", "z"}) EXPECT_EQ(PosColour(modifier), u"339933");
+    for (const char* other : {"", "r", "m", "w", "by cedict", "N", "nrf"}) EXPECT_EQ(PosColour(other), u"000000");
+}
+
+TEST_F(BeginnerPageTest, PageRulesParagraphsAndFillsItsParameters) {
+    AddClause({{u"我", "r"}, {u"来", "v"}, {u"了", "y"}, {u"，", "w"}}, 1, false);
+    AddClause({{u"他", "r"}, {u"走", "v"}, {u"了", "y"}, {u"。", "w"}}, 0);
+    AddClause({{u"你好", "l"}}, 2, true, true);
+    std::u16string page = BuildBeginnerPage(clauses, {});
+    std::size_t rule = page.find(u"<hr style=width:100%;height:2px;color:#000000 />");
+    ASSERT_NE(rule, std::u16string::npos);
+    EXPECT_LT(page.find(u"id='d1'"), rule);
+    EXPECT_LT(rule, page.find(u"id='d2'"));
+    EXPECT_EQ(page.find(u"<hr", rule + 1), std::u16string::npos);
+    for (std::u16string_view filled : {u"<-NoSentenceBorder->", u"<-PhraseBg->", u"<-DisplayAnalysis->", u"<-ci->"})
+        EXPECT_EQ(page.find(filled), std::u16string::npos);
+    EXPECT_NE(page.find(u"display: none;\">\n<span style=\"color: #<-total->\">Total words: <-words->"), std::u16string::npos);
+    EXPECT_NE(page.find(u"<div style=\"display: block;"), std::u16string::npos);
+    EXPECT_NE(page.find(u"'thin solid #B0171F'"), std::u16string::npos);
+}
+
+TEST_F(BeginnerPageTest, StudiedMarkupAndScriptAreShownAsText) {
+    AddClause({{u"<img src=x onerror=alert(1)>", ""}, {u"</script>", ""}, {u"'); alert(1); ('", ""}, {u"\"&", ""}});
+    std::u16string html = BeginnerClauseHtml(*clauses[0], {});
+    EXPECT_EQ(html.find(u"<img src=x"), std::u16string::npos);
+    EXPECT_EQ(html.find(u"</script>"), std::u16string::npos);
+    EXPECT_EQ(html.find(u"'); alert"), std::u16string::npos);
+    EXPECT_NE(html.find(u">&lt;img src=x onerror=alert(1)&gt;</span>"), std::u16string::npos);
+    EXPECT_NE(html.find(u"ondblclick='fullSearch(\"\\u003Cimg src=x onerror=alert(1)\\u003E\")'"), std::u16string::npos);
+    EXPECT_NE(html.find(u"ondblclick='fullSearch(\"\\u0027); alert(1); (\\u0027\")'>&#39;); alert(1); (&#39;</span>"),
+              std::u16string::npos);
+    EXPECT_NE(html.find(u"ondblclick='fullSearch(\"\\u0022\\u0026\")'>&quot;&amp;</span>"), std::u16string::npos);
+}
+
+}  // namespace
+}  // namespace study::testing

@@ -29,6 +29,8 @@ done
 if [[ "$mode" == test ]]; then
     "$root/scripts/run-tests.sh"
 elif [[ -x "$TAVELIN_BIN/tavelin" ]]; then
+    # WebEngine's sandbox refuses to run as root.
+    ((EUID == 0)) && export QTWEBENGINE_DISABLE_SANDBOX=1
     cd "$TAVELIN_BIN" && exec ./tavelin
 else
     echo "Data prepared in $TAVELIN_BIN/data; the program itself is not built yet."

@@ -38,12 +38,6 @@ const char* const kTabCaptions[] = {"Browser", "Text", "Beginner", "Advanced", "
 
 constexpr Qt::WindowStates kNotRestored = Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen;
 
-// The lists are loaded only when every character map was; saving lists that
-// were never loaded would overwrite the learner's files with empty ones.
-bool learnerListsLoaded(const study::CLexicon& lexicon) {
-    return !lexicon.maps.traditionalToSimplifiedMap.empty();
-}
-
 }  // namespace
 
 CTavelinDlg::CTavelinDlg(const std::filesystem::path& programFolder, const std::filesystem::path& documentsFolder,
@@ -272,7 +266,7 @@ void CTavelinDlg::keyPressEvent(QKeyEvent* event) {
 }
 
 void CTavelinDlg::saveLearnerLists() {
-    if (!lexicon_ || !learnerListsLoaded(*lexicon_)) return;
+    if (!lexicon_ || !lexicon_->learnerListsLoaded) return;
     lexicon::saveLearnerList(lexicon_->learner, lexicon_->maps, documentsFolder_, lexicon::LearnerList::ToLearn);
     lexicon::saveLearnerList(lexicon_->learner, lexicon_->maps, documentsFolder_, lexicon::LearnerList::Known);
 }

@@ -38,6 +38,9 @@ struct CLexicon {
     lexicon::HskList hsk;  // hskLevelOf, hskSections, hskSectionLevel
     std::array<std::vector<std::string>, 7> reviewLists;
     lexicon::LearnerLists learner;  // knownWords, toLearnWords
+    // False when a map file was missing: the lists were never read, and saving
+    // them would overwrite the learner's files with empty ones.
+    bool learnerListsLoaded = false;
     std::int32_t exampleEnglishFirst = 0;
 };
 

@@ -78,7 +78,7 @@ LoadMessages LoadLexicon(CLexicon& lexicon, const std::filesystem::path& documen
     BindTranslator(lexicon, messages);
     LoadDictionaryStore(lexicon);
     lexicon.exampleCorpus.open();  // a damaged or missing corpus is reported on the diagnostic stream
-    lexicon::loadCharacterMaps(lexicon.maps, lexicon.hsk, lexicon.learner, documentsFolder);
+    lexicon.learnerListsLoaded = lexicon::loadCharacterMaps(lexicon.maps, lexicon.hsk, lexicon.learner, documentsFolder);
     return messages;
 }
 

@@ -25,7 +25,6 @@ public:
 
     // Index of the lower-cased word; the unknown index when the model lacks it.
     WordIndex lookup(std::string_view word) const;
-    WordIndex unknownIndex() const { return ArpaBackoffModel::kUnknown; }
     // ln P(word | previous, beforePrevious), at least -100.
     float score(WordIndex word, WordIndex previous = kNoWord, WordIndex beforePrevious = kNoWord) const;
     // score from bigram positions looked up by the caller (see ArpaBackoffModel).

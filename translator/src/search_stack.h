@@ -18,11 +18,9 @@ struct SearchHypothesis {
     CoverageMask coverage;
     std::size_t translatedTokens = 0;
     int sourceStart = -1, sourceEnd = -1;
-    int targetStart = 0, targetEnd = -1;
     ScoreVector scores{};
-    float futureCost = 0.0f;
-    float totalScore = 0.0f;
-    OutputEnd outputEnd;
+    float totalScore = 0.0f;  // weighted scores + future cost of the untranslated tokens
+    OutputEnd outputEnd;  // also tells how many English words the output has
     std::string lmContextKey;
 };
 

@@ -97,12 +97,9 @@ void TranslationSearch::extend(const SearchHypothesis& h, const PhraseOption& o,
     x.translatedTokens = translated;
     x.sourceStart = o.start;
     x.sourceEnd = o.end;
-    x.targetStart = h.targetEnd + 1;
-    x.targetEnd = h.targetEnd + static_cast<int>(o.target.words.size());
     x.scores = scores;
     x.outputEnd = boundary.end;
     x.lmContextKey = lmContextKey(boundary.end);
-    x.futureCost = futureCost;
     x.totalScore = total;
     add(std::move(x));
 }

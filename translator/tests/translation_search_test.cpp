@@ -98,7 +98,6 @@ TEST(TranslationSearch, DistortionLimitIsTenTokensToTheLeft) {
     h.translatedTokens = 9;
     h.sourceStart = 7;
     h.sourceEnd = 15;
-    h.targetEnd = 8;
     h.outputEnd = {9, {&tokens[14], models.lm().lookup(tokens[14])}, {&tokens[15], models.lm().lookup(tokens[15])}};
     search.expand(h);
 

@@ -1,0 +1,211 @@
+#include "app/study/dialogs/import_dlg.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QFileInfo>
+#include <QLabel>
+#include <QMimeData>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextEdit>
+
+#include "app/shell/tavelin_dlg.h"
+#include "app/study/analyse_text.h"
+#include "app/study/dialogs/dialog_tools.h"
+#include "app/study/dialogs/explain_dlg.h"
+#include "app/study/dialogs/sentence_dlg.h"
+#include "app/study/dialogs/study_host.h"
+#include "app/study/html/advanced_page.h"
+#include "app/study/html/beginner_page.h"
+#include "app/study/traditional.h"
+
+namespace {
+
+const QColor kTipText(255, 215, 0);
+const QColor kTipBack(0, 64, 128);
+const QColor kTraditionalText(0, 0, 255);
+const QColor kReplacedText(255, 0, 0);
+constexpr double kTextPoints = 16.2;    // 324 twips
+constexpr double kSpaceAfterPoints = 1;  // 20 twips
+constexpr int kButtonWidth = 70;
+constexpr int kButtonHeight = 28;
+
+// The small unlabeled control in the lower right corner: a click opens the tools.
+class ClickLabel : public QLabel {
+public:
+    ClickLabel(std::function<void()> clicked, QWidget* parent) : QLabel(parent), clicked_(std::move(clicked)) {}
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override {
+        if (event->button() == Qt::LeftButton) clicked_();
+    }
+
+private:
+    std::function<void()> clicked_;
+};
+
+QLabel* makeLabel(const QString& text, int id, QWidget* parent) {
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(QString::number(id));
+    label->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
+    return label;
+}
+
+QPushButton* makeButton(const QString& text, const QString& tip, int id, QWidget* parent) {
+    auto* button = new QPushButton(text, parent);
+    button->setObjectName(QString::number(id));
+    button->setToolTip(tip);
+    button->setStyleSheet(QStringLiteral("QToolTip { color: %1; background-color: %2; border: 1px solid %1; }")
+                              .arg(kTipText.name(), kTipBack.name()));
+    return button;
+}
+
+// Plain 324-twip characters in the edit's colour, single-spaced paragraphs with 20 twips after.
+void resetRichEdit(QTextEdit* edit, const QColor& colour) {
+    edit->clear();
+    QFont font = edit->font();
+    font.setPointSizeF(kTextPoints);
+    font.setBold(false);
+    font.setItalic(false);
+    font.setUnderline(false);
+    edit->document()->setDefaultFont(font);
+    QTextCharFormat characters;
+    characters.setFont(font);
+    characters.setForeground(colour);
+    QTextBlockFormat paragraphs;
+    paragraphs.setLineHeight(100, QTextBlockFormat::ProportionalHeight);
+    paragraphs.setBottomMargin(kSpaceAfterPoints * edit->logicalDpiY() / 72.0);
+    QTextCursor cursor(edit->document());
+    cursor.setBlockFormat(paragraphs);
+    cursor.setBlockCharFormat(characters);
+    edit->setCurrentCharFormat(characters);
+}
+
+QTextEdit* makeRichEdit(int id, const QColor& colour, QWidget* parent) {
+    auto* edit = new QTextEdit(parent);
+    edit->setObjectName(QString::number(id));
+    edit->setAcceptRichText(false);
+    QPalette palette = edit->palette();
+    palette.setColor(QPalette::Text, colour);
+    edit->setPalette(palette);
+    resetRichEdit(edit, colour);
+    return edit;
+}
+
+bool toolsOffered() {
+    for (const char* name : kToolMarkerFiles)
+        if (!QFileInfo::exists(QString::fromLatin1(name))) return false;
+    return true;
+}
+
+}  // namespace
+
+CImportDlg::CImportDlg(CEnTabCtrl* tabStrip)
+    : CPageDlg(tabStrip, PageBrowser::None),
+      chineseLabel_(makeLabel(QStringLiteral("Chinese Text"), IDC_CHINESE_LABEL, this)),
+      text_(makeRichEdit(IDC_TEXT, Qt::black, this)),
+      traditionalLabel_(makeLabel(QStringLiteral("Traditional Characters"), IDC_TRADITIONAL_LABEL, this)),
+      traditional_(makeRichEdit(IDC_TRADITIONAL, kTraditionalText, this)),
+      paste_(makeButton(QStringLiteral("Paste"), QStringLiteral("Paste text into the text box"), IDC_PASTE, this)),
+      clear_(makeButton(QStringLiteral("Clear"), QStringLiteral("Clear the content of the text box"), IDC_CLEAR, this)),
+      study_(makeButton(QStringLiteral("Study"), QStringLiteral("Analyze the text"), IDC_STUDY, this)),
+      processing_(makeLabel(QStringLiteral("Processing ..."), IDC_PROCESSING, this)),
+      tools_(new ClickLabel([this] { openTools(); }, this)) {
+    traditional_->setReadOnly(true);
+    processing_->setStyleSheet(QStringLiteral("color: red; background: transparent;"));
+    processing_->hide();
+    tools_->setObjectName(QString::number(IDC_TOOLS));
+    tools_->hide();
+    connect(paste_, &QPushButton::clicked, this, &CImportDlg::OnPaste);
+    connect(clear_, &QPushButton::clicked, this, &CImportDlg::OnClear);
+    connect(study_, &QPushButton::clicked, this, &CImportDlg::OnStudy);
+}
+
+void CImportDlg::OnPaste() {
+    const QMimeData* clipboard = QApplication::clipboard()->mimeData();
+    if (clipboard && clipboard->hasText()) {
+        text_->insertPlainText(clipboard->text());
+        ConvertTraditional(clipboard->text());
+    }
+    update();
+}
+
+void CImportDlg::OnClear() {
+    resetRichEdit(text_, Qt::black);
+    traditional_->setReadOnly(false);
+    resetRichEdit(traditional_, kTraditionalText);
+    traditional_->setReadOnly(true);
+    update();
+}
+
+void CImportDlg::OnStudy() {
+    processing_->show();
+    processing_->repaint();
+    AnalyseText(text_->toPlainText());
+}
+
+void CImportDlg::ConvertTraditional(const QString& text) {
+    CTavelinDlg* main = mainWindow();
+    if (!main->lexicon()) return;
+    study::TraditionalConversion conversion = study::ConvertTraditional(main->lexicon()->maps, text.toStdU16String());
+    resetRichEdit(traditional_, kTraditionalText);
+    QTextCursor cursor(traditional_->document());
+    cursor.insertText(QString::fromStdU16String(conversion.display));
+    QTextCharFormat red;
+    red.setForeground(kReplacedText);
+    for (const study::RedSpan& span : conversion.redSpans) {
+        cursor.setPosition(static_cast<int>(span.start));
+        cursor.setPosition(static_cast<int>(span.start + span.length), QTextCursor::KeepAnchor);
+        cursor.mergeCharFormat(red);
+    }
+}
+
+void CImportDlg::AnalyseText(const QString& text) {
+    CTavelinDlg* main = mainWindow();
+    if (main->lexicon()) {
+        study::CLexicon& lexicon = *main->lexicon();
+        ConvertTraditional(text);
+        study::ClauseList& clauses = main->clauses();
+        clauses.clear();
+        for (study::CClause& clause : study::AnalyseText(lexicon, text.toStdU16String()))
+            clauses.push_back(std::make_unique<study::CClause>(std::move(clause)));
+        study::StudyFonts fonts = StudyFontsFromSettings();
+        auto* beginner = static_cast<CSentenceDlg*>(main->page(CTavelinDlg::TabBeginner));
+        auto* advanced = static_cast<CExplainDlg*>(main->page(CTavelinDlg::TabAdvanced));
+        beginner->LoadPage(study::BuildBeginnerPage(clauses, fonts));
+        advanced->LoadPage(study::BuildAdvancedPage(clauses, lexicon.wordCounters, fonts));
+    }
+    processing_->hide();
+    main->ShowPage(CTavelinDlg::TabBeginner);
+    main->page(CTavelinDlg::TabBeginner)->update();
+}
+
+void CImportDlg::openTools() {
+    DialogTools tools(this);
+    tools.exec();
+}
+
+void CImportDlg::showEvent(QShowEvent* event) {
+    CPageDlg::showEvent(event);
+    tools_->setVisible(toolsOffered());
+}
+
+void CImportDlg::resizeEvent(QResizeEvent* event) {
+    CPageDlg::resizeEvent(event);
+    const int w = width();
+    const int h = height();
+    const int a = (h - 337) / 2;
+    chineseLabel_->setGeometry(11, 3, 216, 24);
+    text_->setGeometry(7, 27, w - 95, a + 128);
+    traditionalLabel_->setGeometry(11, a + 164, 216, 24);
+    traditional_->setGeometry(7, a + 185, w - 95, h - 337 - a + 140);
+    int y = 27;
+    for (QWidget* control : {static_cast<QWidget*>(paste_), static_cast<QWidget*>(clear_),
+                             static_cast<QWidget*>(study_), static_cast<QWidget*>(processing_)}) {
+        control->setGeometry(w - 78, y, kButtonWidth, kButtonHeight);
+        y += 42;
+    }
+    tools_->setGeometry(w - 20, h - 20, 10, 10);
+}

@@ -38,21 +38,36 @@ void FutureCostTable::combineSplits() {
         }
 }
 
-float FutureCostTable::costWith(const CoverageMask& coverage, std::size_t first, std::size_t last) const {
-    const auto translated = [&](std::size_t i) { return coverage[i] || (i >= first && i <= last); };
+float FutureCostTable::cost(const CoverageMask& coverage) const {
     float sum = 0.0f;
-    std::size_t i = 0;
-    while (i < coverage.size()) {
-        if (translated(i)) {
-            ++i;
+    for (const auto& [first, last] : untranslatedRuns(coverage)) sum += entry(first, last);
+    return sum;
+}
+
+// Adds the same entries in the same order as cost of the new mask would.
+float FutureCostTable::costWith(const UntranslatedRuns& runs, std::size_t first, std::size_t last) const {
+    float sum = 0.0f;
+    for (const auto& [a, b] : runs) {
+        if (last < a || first > b) {
+            sum += entry(a, b);
             continue;
         }
-        std::size_t end = i;
-        while (end + 1 < coverage.size() && !translated(end + 1)) ++end;
-        sum += entry(i, end);
-        i = end + 1;
+        if (first > a) sum += entry(a, first - 1);
+        if (last < b) sum += entry(last + 1, b);
     }
     return sum;
+}
+
+UntranslatedRuns untranslatedRuns(const CoverageMask& coverage) {
+    UntranslatedRuns runs;
+    for (std::size_t i = 0; i < coverage.size(); ++i) {
+        if (coverage[i]) continue;
+        std::size_t last = i;
+        while (last + 1 < coverage.size() && !coverage[last + 1]) ++last;
+        runs.emplace_back(i, last);
+        i = last;
+    }
+    return runs;
 }
 
 OptionGrid::OptionGrid(const std::vector<std::string>& tokens, lexicon::PhraseDictionaryTree& table,

@@ -17,6 +17,11 @@ namespace qelto {
 
 using CoverageMask = std::vector<std::uint8_t>;  // 1 for a translated token
 
+// The maximal runs of untranslated tokens of a mask, left to right, as
+// (first, last) pairs.
+using UntranslatedRuns = std::vector<std::pair<std::size_t, std::size_t>>;
+UntranslatedRuns untranslatedRuns(const CoverageMask& coverage);
+
 struct PhraseOption {
     int start = 0, end = 0;  // source tokens, inclusive
     EnglishPhrase target;
@@ -36,10 +41,11 @@ public:
     void offer(std::size_t first, std::size_t last, float value);
     // Lets every span take the best split into two spans.
     void combineSplits();
-    // Sum of the entries of the maximal runs of untranslated tokens.
-    float cost(const CoverageMask& coverage) const { return costWith(coverage, 1, 0); }
-    // The cost once tokens first..last are translated as well.
-    float costWith(const CoverageMask& coverage, std::size_t first, std::size_t last) const;
+    // Sum of the entries of the maximal runs of untranslated tokens, left to right.
+    float cost(const CoverageMask& coverage) const;
+    // The cost once the untranslated tokens first..last, which lie in one of
+    // the runs, are translated as well.
+    float costWith(const UntranslatedRuns& runs, std::size_t first, std::size_t last) const;
 
 private:
     std::size_t tokens_;

@@ -56,6 +56,7 @@ void TranslationSearch::expand(const SearchHypothesis& h) {
     const std::size_t n = grid_.tokenCount();
     const auto firstFree = std::find(h.coverage.begin(), h.coverage.end(), 0);
     if (firstFree == h.coverage.end()) return;
+    const UntranslatedRuns runs = untranslatedRuns(h.coverage);
     for (auto s = static_cast<std::size_t>(firstFree - h.coverage.begin()); s < n; ++s) {
         // Signed on purpose: any jump to the right is allowed.
         const int jump = (h.sourceEnd + 1) - static_cast<int>(s);
@@ -65,7 +66,7 @@ void TranslationSearch::expand(const SearchHypothesis& h) {
             const auto& options = grid_.options(s, length);
             if (options.empty()) continue;
             if (!spanIsFree(h.coverage, s, length)) break;  // longer spans hold the same token
-            const float futureCost = grid_.futureCosts().costWith(h.coverage, s, s + length - 1);
+            const float futureCost = grid_.futureCosts().costWith(runs, s, s + length - 1);
             const SearchStack& stack = stacks_[h.translatedTokens + length];
             const double base = weightedBase(h, std::abs(jump), futureCost);
             if (certainlyRefused(stack, base + grid_.weightedBound(s, length))) continue;

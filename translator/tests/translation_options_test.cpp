@@ -123,6 +123,23 @@ TEST_F(OptionGridTest, FutureCostTableTakesTheBestOptionOrSplit) {
     EXPECT_EQ(table.cost({1, 1, 1, 1}), 0.0f);
 }
 
+// The search asks for the cost after a span without building the new mask.
+TEST_F(OptionGridTest, CostWithASpanEqualsTheCostOfTheMaskWithIt) {
+    const auto g = grid({"a", "b", "c", "q", "a", "d"});
+    const auto& table = g.futureCosts();
+    const CoverageMask masks[] = {{0, 0, 0, 0, 0, 0}, {1, 0, 0, 1, 0, 0}, {0, 1, 0, 0, 1, 0}, {1, 1, 0, 0, 0, 1}};
+    for (const auto& mask : masks)
+        for (std::size_t first = 0; first < mask.size(); ++first)
+            for (std::size_t last = first; last < mask.size() && !mask[last]; ++last) {
+                if (mask[first]) break;
+                CoverageMask after = mask;
+                std::fill(after.begin() + first, after.begin() + last + 1, 1);
+                EXPECT_EQ(table.costWith(untranslatedRuns(mask), first, last), table.cost(after))
+                    << first << ".." << last;
+            }
+    EXPECT_EQ(untranslatedRuns({1, 0, 0, 1, 0}), (UntranslatedRuns{{1, 2}, {4, 4}}));
+}
+
 TEST_F(OptionGridTest, OneTokenSentenceHasOneEntry) {
     const auto g = grid({"q"});
     EXPECT_EQ(g.futureCosts().entry(0, 0), g.options(0, 1)[0].futureScore);

@@ -6,20 +6,38 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <string>
 #include <string_view>
 
 namespace qelto::testing {
+
+// A process that ends inside a death test skips the destructors of its test's
+// objects; the folders they made go when the process exits.
+struct LeftFolders {
+    std::set<std::filesystem::path> paths;
+    ~LeftFolders() {
+        std::error_code ignored;
+        for (const auto& path : paths) std::filesystem::remove_all(path, ignored);
+    }
+};
+
+inline LeftFolders& leftFolders() {
+    static LeftFolders folders;
+    return folders;
+}
 
 class TestFolder {
 public:
     TestFolder() {
         std::string pattern = (std::filesystem::temp_directory_path() / "qelto-test-XXXXXX").string();
         path_ = ::mkdtemp(pattern.data());
+        leftFolders().paths.insert(path_);
     }
     ~TestFolder() {
         std::error_code ignored;
         std::filesystem::remove_all(path_, ignored);
+        leftFolders().paths.erase(path_);
     }
     TestFolder(const TestFolder&) = delete;
     TestFolder& operator=(const TestFolder&) = delete;

@@ -29,8 +29,15 @@ constexpr std::array<PersonPattern, 16> kPersonPatterns = {{
     {"Y", 0.034324},    {"XD", 0.009735},
 }};
 
-// The letters that begin a pattern.
-constexpr std::string_view kPatternStarts = "BCEFXY";
+// Whether a pattern begins with the letter.
+bool StartsPattern(char letter) {
+    switch (letter) {
+        case 'B': case 'C': case 'E': case 'F': case 'X': case 'Y':
+            return true;
+        default:
+            return false;
+    }
+}
 
 std::int32_t ChosenTag(const SegWord& word) { return word.candidates[word.chosen].tag; }
 
@@ -118,7 +125,7 @@ void RecognisePersons(const Segmentation& segmentation, WordGraph& graph) {
     while (pos < n - 1) {
         bool produced = false;
         for (const PersonPattern& pattern : kPersonPatterns) {
-            if (kPatternStarts.find(roles[pos]) == std::string_view::npos) break;
+            if (!StartsPattern(roles[pos])) break;
             if (!PatternApplies(roles, pos, pattern)) continue;
             const int length = static_cast<int>(pattern.roles.size());
             if (pattern.kind == PatternKind::DoubleGivenName) {

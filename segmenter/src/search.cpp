@@ -12,15 +12,22 @@ namespace {
 
 constexpr double kSmoothing = 1.0 / 2079997;
 
+// A path of a position: its node, score and last word.
+struct PathRef {
+    int node;
+    double score;
+    const GraphWord* last;
+};
+
 // One source of the paths of a position: the paths of an earlier position
 // whose last word is `last`, extended by `next`. They come in the source's
 // order, best first, so each stream is sorted.
 struct Stream {
     int source;
-    int group;  // of the source: the paths whose last word is the same
+    const GraphWord* last;
     const GraphWord* next;
     double logProbability;
-    std::size_t cursor;  // into the group's paths
+    int cursor;  // rank in the source's paths from which to look for the next one
 };
 
 // A stream's next path in the merge, or, while the source has not yet
@@ -39,46 +46,38 @@ bool WorseHead(const Head& a, const Head& b) {
     return a.score != b.score ? a.score < b.score : a.order > b.order;
 }
 
-// The paths of one atom position, produced best first on demand: the best
-// 200 of its streams merged. Positions that no result needs stay short.
-struct Group {
-    const GraphWord* last;
-    std::vector<int> ranks;  // into the position's paths, ascending
-};
+// At most six words end at a source and six start after it.
+constexpr int kStreamsPerPosition = kMaxSearchedAtoms * kMaxSearchedAtoms;
 
-struct Position {
-    bool opened = false;
-    bool finished = false;
-    std::vector<int> paths;  // node indices, best first
-    std::vector<Group> groups;
-    std::vector<Stream> streams;
-    std::vector<Head> heap;
-
-    int GroupOf(const GraphWord* last) {
-        for (std::size_t g = 0; g < groups.size(); ++g) {
-            if (groups[g].last == last) return static_cast<int>(g);
-        }
-        groups.push_back({last, {}});
-        return static_cast<int>(groups.size() - 1);
-    }
-    void Add(int node, const GraphWord* last) {
-        groups[GroupOf(last)].ranks.push_back(static_cast<int>(paths.size()));
-        paths.push_back(node);
-    }
-};
-
+// The paths of every atom position, produced best first on demand: the best
+// 200 of the position's streams merged. Positions that no result needs stay
+// short. Each position has fixed room in flat arrays.
 class Search {
 public:
-    Search(const WordGraph& graph, const CDictionary& core, BigramCache& bigrams, std::size_t results)
-        : graph_(graph), core_(core), bigrams_(bigrams), results_(results), positions_(graph.AtomCount()) {}
+    Search(const WordGraph& graph, const CDictionary& core, BigramCache& bigrams, std::size_t results);
 
     SegmentationList Run();
 
 private:
+    struct Position {
+        bool opened = false;
+        bool finished = false;
+        int paths = 0;
+        int streams = 0;
+        int heap = 0;
+    };
+
+    PathRef* Paths(int position) { return &paths_[static_cast<std::size_t>(position) * kBeamWidth]; }
+    const PathRef* Paths(int position) const { return &paths_[static_cast<std::size_t>(position) * kBeamWidth]; }
+    Stream* Streams(int position) { return &streams_[static_cast<std::size_t>(position) * kStreamsPerPosition]; }
+    Head* Heap(int position) { return &heaps_[static_cast<std::size_t>(position) * kStreamsPerPosition]; }
+
     void Start();
     bool Produce(int target);
     void Open(int target);
-    void PushHead(Position& at, std::uint32_t index);
+    // The stream's next head; false when the stream has ended.
+    bool HeadOf(int target, int index, Head& head);
+    void PushHead(int target, int index);
     SegmentationList Collect() const;
 
     const WordGraph& graph_;
@@ -88,51 +87,70 @@ private:
     GraphWord startWord_;
     std::vector<PathNode> nodes_;
     std::vector<Position> positions_;
+    std::vector<PathRef> paths_;
+    std::vector<Stream> streams_;
+    std::vector<Head> heaps_;
 };
+
+Search::Search(const WordGraph& graph, const CDictionary& core, BigramCache& bigrams, std::size_t results)
+    : graph_(graph),
+      core_(core),
+      bigrams_(bigrams),
+      results_(results),
+      positions_(graph.AtomCount()),
+      paths_(static_cast<std::size_t>(graph.AtomCount()) * kBeamWidth),
+      streams_(static_cast<std::size_t>(graph.AtomCount()) * kStreamsPerPosition),
+      heaps_(static_cast<std::size_t>(graph.AtomCount()) * kStreamsPerPosition) {}
 
 void Search::Start() {
     const EntryList entries = core_.AllEntries(kBeginMarker);
     startWord_ = {kBeginMarker, 0, entries.count > 0 ? static_cast<double>(entries.items[0].frequency) : 0, 0, 0};
-    nodes_.reserve(static_cast<std::size_t>(graph_.AtomCount()) * 16);
+    nodes_.reserve(static_cast<std::size_t>(graph_.AtomCount()) * 64);
     nodes_.push_back({&startWord_, 0, 0.0, -1});
-    positions_[0].Add(0, &startWord_);
-    positions_[0].opened = positions_[0].finished = true;
+    Paths(0)[0] = {0, 0.0, &startWord_};
+    positions_[0] = {true, true, 1, 0, 0};
 }
 
-void Search::PushHead(Position& at, std::uint32_t index) {
-    const Stream& stream = at.streams[index];
+bool Search::HeadOf(int target, int index, Head& head) {
+    Stream& stream = Streams(target)[index];
     const Position& source = positions_[stream.source];
-    const std::vector<int>& ranks = source.groups[stream.group].ranks;
-    const std::uint32_t base = static_cast<std::uint32_t>(stream.source) * 256;
-    if (stream.cursor < ranks.size()) {
-        const int rank = ranks[stream.cursor];
-        at.heap.push_back({nodes_[source.paths[rank]].score + stream.logProbability,
-                           base + static_cast<std::uint32_t>(rank), index, false});
-    } else if (!source.finished) {
-        // Later paths of the group rank after every path made so far.
-        const auto order = base + static_cast<std::uint32_t>(source.paths.size());
-        const double bound = source.paths.empty() ? std::numeric_limits<double>::infinity()
-                                                  : nodes_[source.paths.back()].score + stream.logProbability;
-        at.heap.push_back({bound, order, index, true});
-    } else {
-        return;  // the stream has ended
+    const PathRef* paths = Paths(stream.source);
+    while (stream.cursor < source.paths && paths[stream.cursor].last != stream.last) ++stream.cursor;
+    const std::uint32_t order = static_cast<std::uint32_t>(stream.source) * 256 + static_cast<std::uint32_t>(stream.cursor);
+    if (stream.cursor < source.paths) {
+        head = {paths[stream.cursor].score + stream.logProbability, order, static_cast<std::uint32_t>(index), false};
+        return true;
     }
-    std::push_heap(at.heap.begin(), at.heap.end(), WorseHead);
+    if (source.finished) return false;
+    // Later paths of the group score no better than the source's last path
+    // and rank after every path made so far.
+    const double bound = source.paths == 0 ? std::numeric_limits<double>::infinity()
+                                           : paths[source.paths - 1].score + stream.logProbability;
+    head = {bound, order, static_cast<std::uint32_t>(index), true};
+    return true;
+}
+
+void Search::PushHead(int target, int index) {
+    Head head;
+    if (!HeadOf(target, index, head)) return;
+    Head* heap = Heap(target);
+    int& size = positions_[target].heap;
+    heap[size++] = head;
+    std::push_heap(heap, heap + size, WorseHead);
 }
 
 // Every word that can end a path at a source position starts a stream;
 // words of more than six atoms are never searched.
 void Search::Open(int target) {
-    Position& at = positions_[target];
-    at.opened = true;
+    positions_[target].opened = true;
     for (int first = std::max(1, target - kMaxSearchedAtoms + 1); first <= target; ++first) {
         const GraphWord& next = graph_.Slot(first, target - first);
         if (next.text.empty()) continue;
         const int source = first - 1;
         const auto open = [&](const GraphWord& last) {
-            const int group = positions_[source].GroupOf(&last);
-            at.streams.push_back({source, group, &next, bigrams_.LogProbability(last, next), 0});
-            PushHead(at, static_cast<std::uint32_t>(at.streams.size() - 1));
+            const int index = positions_[target].streams++;
+            Streams(target)[index] = {source, &last, &next, bigrams_.LogProbability(last, next), 0};
+            PushHead(target, index);
         };
         if (source == 0) {
             open(startWord_);
@@ -149,27 +167,31 @@ void Search::Open(int target) {
 bool Search::Produce(int target) {
     Position& at = positions_[target];
     if (at.finished) return false;
-    if (at.paths.size() >= static_cast<std::size_t>(kBeamWidth)) {
+    if (at.paths >= kBeamWidth) {
         at.finished = true;
         return false;
     }
     if (!at.opened) Open(target);
-    while (!at.heap.empty()) {
-        std::pop_heap(at.heap.begin(), at.heap.end(), WorseHead);
-        const Head head = at.heap.back();
-        at.heap.pop_back();
-        Stream& stream = at.streams[head.stream];
+    Head* heap = Heap(target);
+    while (at.heap > 0) {
+        std::pop_heap(heap, heap + at.heap, WorseHead);
+        const Head head = heap[--at.heap];
+        Stream& stream = Streams(target)[head.stream];
         if (head.bound) {
-            Produce(stream.source);
-            PushHead(at, head.stream);
+            // Let the source go on while this stream would still come first.
+            Head next;
+            do {
+                Produce(stream.source);
+            } while (HeadOf(target, static_cast<int>(head.stream), next) && next.bound &&
+                     (at.heap == 0 || !WorseHead(next, heap[0])));
+            PushHead(target, static_cast<int>(head.stream));
             continue;
         }
-        const Position& source = positions_[stream.source];
-        const int previous = source.paths[source.groups[stream.group].ranks[stream.cursor]];
-        at.Add(static_cast<int>(nodes_.size()), stream.next);
+        const int previous = Paths(stream.source)[stream.cursor].node;
+        Paths(target)[at.paths++] = {static_cast<int>(nodes_.size()), head.score, stream.next};
         nodes_.push_back({stream.next, target, head.score, previous});
         ++stream.cursor;
-        PushHead(at, head.stream);
+        PushHead(target, static_cast<int>(head.stream));
         return true;
     }
     at.finished = true;
@@ -180,16 +202,18 @@ bool Search::Produce(int target) {
 // the part already written for an earlier segmentation is copied from there.
 SegmentationList Search::Collect() const {
     SegmentationList list;
-    const Position& last = positions_.back();
+    const int lastPosition = graph_.AtomCount() - 1;
+    std::vector<int> ends;
+    for (int k = 0; k < positions_[lastPosition].paths; ++k) ends.push_back(Paths(lastPosition)[k].node);
     std::vector<std::size_t> depth(nodes_.size(), 0);  // words of the path ending at the node
     for (std::size_t node = 1; node < nodes_.size(); ++node) depth[node] = depth[nodes_[node].previous] + 1;
     std::size_t total = 0;
-    for (const int end : last.paths) total += depth[end] + 1;
+    for (const int end : ends) total += depth[end] + 1;
     list.words.resize(total);
     // Where each node's path was first written: the start of that segmentation.
     std::vector<std::size_t> writtenAt(nodes_.size(), total);
     std::size_t used = 0;
-    for (const int end : last.paths) {
+    for (const int end : ends) {
         SegWord* words = list.words.data() + used;
         int node = end;
         for (; node >= 0 && writtenAt[node] == total; node = nodes_[node].previous) {
@@ -208,13 +232,15 @@ SegmentationList Search::Run() {
     if (positions_.empty()) return {};
     Start();
     const int last = graph_.AtomCount() - 1;
-    while (positions_[last].paths.size() < results_ && Produce(last)) {
+    while (static_cast<std::size_t>(positions_[last].paths) < results_ && Produce(last)) {
     }
     return Collect();
 }
 
 }  // namespace
 
+// Counts are never negative once loaded, so the pair count is the same as
+// an unsigned number.
 double BigramLogProbability(const GraphWord& prev, const GraphWord& next, const CDictionary& core,
                             const CDictionary& bigram) {
     const double d = prev.tag < 0 ? core.EntryFrequency(prev.text, 2) : prev.value;

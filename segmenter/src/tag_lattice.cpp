@@ -15,7 +15,7 @@ TagLattice::TagLattice(const SegmentationList& list, std::size_t count, int atom
         if (!list.items[s].words.empty()) lastNode = std::max(lastNode, list.items[s].words.back().node);
     }
     nodes_.resize(static_cast<std::size_t>(lastNode + 1));
-    costed_.assign(nodes_.size(), false);
+    costed_.assign(nodes_.size(), 0);
     // Segmentations that share a node share every word before it too.
     for (std::size_t s = 0; s < count; ++s) {
         const auto& words = list.items[s].words;

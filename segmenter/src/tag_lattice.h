@@ -24,8 +24,8 @@ public:
     void Attach(Segmentation& segmentation);
 
     // Whether the best-path costs of a node's candidates are final.
-    bool Costed(int node) const { return costed_[node]; }
-    void SetCosted(int node) { costed_[node] = true; }
+    bool Costed(int node) const { return costed_[node] != 0; }
+    void SetCosted(int node) { costed_[node] = 1; }
 
 private:
     struct Range {
@@ -36,7 +36,7 @@ private:
     std::vector<TagCandidate> made_;
     std::vector<Range> nodes_;  // per search node, into candidates_
     std::vector<TagCandidate> candidates_;
-    std::vector<bool> costed_;
+    std::vector<char> costed_;
 };
 
 }  // namespace sirvan

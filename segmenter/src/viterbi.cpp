@@ -24,8 +24,11 @@ int TransitionCosts::Symbol(std::int32_t tag) const {
 void Viterbi(Segmentation& segmentation, const TransitionCosts& costs, TagLattice& lattice) {
     auto& words = segmentation.words;
     if (words.size() < 2) return;
-    for (std::size_t k = 1; k < words.size(); ++k) {
-        if (lattice.Costed(words[k].node)) continue;
+    // The costed words are a beginning of the segmentation: a word is costed
+    // only after every word before it.
+    std::size_t first = words.size();
+    while (first > 1 && !lattice.Costed(words[first - 1].node)) --first;
+    for (std::size_t k = first; k < words.size(); ++k) {
         lattice.SetCosted(words[k].node);
         const auto& before = words[k - 1].candidates;
         for (TagCandidate& candidate : words[k].candidates) {

@@ -1,0 +1,18 @@
+// What the three learning pages' verbs have in common.
+#pragma once
+
+#include <string>
+
+#include "app/pages/html/learning_pages.h"
+#include "app/study/html/app_address.h"
+#include "lexicon/learner_lists.h"
+
+namespace pages {
+
+// "fullSearch" and "speakword"; true when the verb was one of them.
+bool DoSharedVerb(const LearningContext& context, const study::AppAddress& address);
+
+// The mark's changes of the two sets, in order, for a GBK word.
+void SetLearningState(lexicon::LearnerLists& lists, const std::string& word, study::ReviewMark mark);
+
+}  // namespace pages

@@ -26,7 +26,11 @@ public:
         hm = Bind<std::int32_t (*)()>("hm");
         me = Bind<std::int32_t*>("me");
     }
-    ~Library() { dlclose(handle_); }
+    // The library keeps its models until cd, even at process end.
+    ~Library() {
+        cd();
+        dlclose(handle_);
+    }
 
     void (*ld)(std::int32_t);
     void (*cd)();
@@ -186,6 +190,20 @@ TEST(Interface, DamagedModelFilesAreSurvived) {
     folder.WriteBytes("data/place.dct", Ints({-5, 1000, 1, 2, 0x7FFFFFF0}));
     LoadFrom(folder.Path());
     EXPECT_EQ(Utf8(CallTc(Gbk("啊中国"))), "啊/y 中/xx 国/xx");
+}
+
+TEST(Interface, LongNumericTagsNeverOverrunTheRoom) {
+    // Tags of 96 or below print as numbers; these take eight bytes, more than
+    // five bytes per input byte allow, so the result is cut after whole items.
+    TempFolder folder;
+    ModelTables tables;
+    tables.core = {{"中", "-1000000", 5}, {"中", "-2000000", 1}, {"国", "-1000000", 5}, {"国", "-2000000", 1}};
+    WriteModels(folder.Path(), tables);
+    LoadFrom(folder.Path());
+    const std::string one = CallTc(Gbk("中"));
+    EXPECT_EQ(one, "");
+    const std::string two = Utf8(CallTc(Gbk("中国")));
+    EXPECT_TRUE(two == "中/-1000000" || two == "中/-2000000") << two;
 }
 
 }  // namespace

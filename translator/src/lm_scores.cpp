@@ -74,10 +74,27 @@ BoundaryLmScore boundaryLmScore(const LanguageModelSRI& lm, const OutputEnd& bef
     return result;
 }
 
-std::string lmContextKey(const OutputEnd& end) {
+std::string LmContextKey::text() const { return std::string(first) + std::string(second); }
+
+int compare(const LmContextKey& a, const LmContextKey& b) {
+    const std::size_t sizeA = a.first.size() + a.second.size();
+    const std::size_t sizeB = b.first.size() + b.second.size();
+    const auto at = [](const LmContextKey& k, std::size_t i) {
+        return static_cast<unsigned char>(i < k.first.size() ? k.first[i] : k.second[i - k.first.size()]);
+    };
+    for (std::size_t i = 0; i < std::min(sizeA, sizeB); ++i)
+        if (at(a, i) != at(b, i)) return at(a, i) < at(b, i) ? -1 : 1;
+    return sizeA < sizeB ? -1 : sizeA > sizeB ? 1 : 0;
+}
+
+bool operator==(const LmContextKey& a, const LmContextKey& b) {
+    return a.first.size() + a.second.size() == b.first.size() + b.second.size() && compare(a, b) == 0;
+}
+
+LmContextKey lmContextKey(const OutputEnd& end) {
     if (end.length == 0) return {};
-    if (end.length == 1) return *end.last.text;
-    return *end.beforeLast.text + *end.last.text;
+    if (end.length == 1) return {*end.last.text, {}};
+    return {*end.beforeLast.text, *end.last.text};
 }
 
 }  // namespace qelto

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "language_model.h"
@@ -43,8 +44,16 @@ struct BoundaryLmScore {
     OutputEnd end;
 };
 
-// The output's last word, or its last two words with nothing between them.
-std::string lmContextKey(const OutputEnd& end);
+// The output's last word, or its last two words with nothing between them,
+// kept as its two parts; compared as the bytes of the whole, unsigned.
+struct LmContextKey {
+    std::string_view first, second;
+    std::string text() const;
+};
+int compare(const LmContextKey& a, const LmContextKey& b);
+bool operator==(const LmContextKey& a, const LmContextKey& b);
+
+LmContextKey lmContextKey(const OutputEnd& end);
 
 PhraseLmScores phraseLmScores(const LanguageModelSRI& lm, const EnglishPhrase& phrase);
 

@@ -10,7 +10,7 @@ bool RecombinationOrder::operator()(const SearchHypothesis* a, const SearchHypot
     for (std::size_t i = 0; i < a->coverage.size(); ++i)
         if (a->coverage[i] != b->coverage[i]) return a->coverage[i] < b->coverage[i];
     if (a->sourceEnd != b->sourceEnd) return a->sourceEnd < b->sourceEnd;
-    return a->lmContextKey < b->lmContextKey;
+    return compare(a->lmContextKey, b->lmContextKey) < 0;
 }
 
 namespace {
@@ -23,14 +23,16 @@ std::uint64_t recombinationHash(const SearchHypothesis& h) {
     const auto mix = [&hash](unsigned char byte) { hash = (hash ^ byte) * 0x100000001b3ull; };
     for (const auto covered : h.coverage) mix(covered);
     for (int shift = 0; shift < 32; shift += 8) mix(static_cast<unsigned char>(h.sourceEnd >> shift));
-    for (const char c : h.lmContextKey) mix(static_cast<unsigned char>(c));
+    for (const char c : h.lmContextKey.first) mix(static_cast<unsigned char>(c));
+    for (const char c : h.lmContextKey.second) mix(static_cast<unsigned char>(c));
     return hash;
 }
 
 }  // namespace
 
 bool areEquivalent(const SearchHypothesis& a, const SearchHypothesis& b) {
-    return a.sourceEnd == b.sourceEnd && a.coverage == b.coverage && a.lmContextKey == b.lmContextKey;
+    return a.sourceEnd == b.sourceEnd && std::ranges::equal(a.coverage, b.coverage) &&
+           a.lmContextKey == b.lmContextKey;
 }
 
 SearchStack::SearchStack() : slots_(kSlots) {}

@@ -15,13 +15,13 @@ namespace qelto {
 struct SearchHypothesis {
     const SearchHypothesis* previous = nullptr;
     const PhraseOption* option = nullptr;
-    CoverageMask coverage;
+    CoverageView coverage;  // held by the search
     std::size_t translatedTokens = 0;
     int sourceStart = -1, sourceEnd = -1;
     ScoreVector scores{};
     float totalScore = 0.0f;  // weighted scores + future cost of the untranslated tokens
     OutputEnd outputEnd;  // also tells how many English words the output has
-    std::string lmContextKey;
+    LmContextKey lmContextKey;
 };
 
 // Hypotheses that agree in coverage, last source position and language-model

@@ -38,7 +38,7 @@ void FutureCostTable::combineSplits() {
         }
 }
 
-float FutureCostTable::cost(const CoverageMask& coverage) const {
+float FutureCostTable::cost(CoverageView coverage) const {
     float sum = 0.0f;
     for (const auto& [first, last] : untranslatedRuns(coverage)) sum += entry(first, last);
     return sum;
@@ -58,7 +58,7 @@ float FutureCostTable::costWith(const UntranslatedRuns& runs, std::size_t first,
     return sum;
 }
 
-UntranslatedRuns untranslatedRuns(const CoverageMask& coverage) {
+UntranslatedRuns untranslatedRuns(CoverageView coverage) {
     UntranslatedRuns runs;
     for (std::size_t i = 0; i < coverage.size(); ++i) {
         if (coverage[i]) continue;

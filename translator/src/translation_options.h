@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -15,12 +16,14 @@ class PhraseDictionaryTree;
 
 namespace qelto {
 
-using CoverageMask = std::vector<std::uint8_t>;  // 1 for a translated token
+// One byte per token, 1 for a translated token.
+using CoverageMask = std::vector<std::uint8_t>;
+using CoverageView = std::span<const std::uint8_t>;
 
 // The maximal runs of untranslated tokens of a mask, left to right, as
 // (first, last) pairs.
 using UntranslatedRuns = std::vector<std::pair<std::size_t, std::size_t>>;
-UntranslatedRuns untranslatedRuns(const CoverageMask& coverage);
+UntranslatedRuns untranslatedRuns(CoverageView coverage);
 
 struct PhraseOption {
     int start = 0, end = 0;  // source tokens, inclusive
@@ -42,7 +45,7 @@ public:
     // Lets every span take the best split into two spans.
     void combineSplits();
     // Sum of the entries of the maximal runs of untranslated tokens, left to right.
-    float cost(const CoverageMask& coverage) const;
+    float cost(CoverageView coverage) const;
     // The cost once the untranslated tokens first..last, which lie in one of
     // the runs, are translated as well.
     float costWith(const UntranslatedRuns& runs, std::size_t first, std::size_t last) const;

@@ -11,7 +11,7 @@ constexpr std::string_view kNoTranslation = "||0::";
 
 bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 
-bool spanIsFree(const CoverageMask& coverage, std::size_t start, std::size_t length) {
+bool spanIsFree(CoverageView coverage, std::size_t start, std::size_t length) {
     return std::none_of(coverage.begin() + static_cast<std::ptrdiff_t>(start),
                         coverage.begin() + static_cast<std::ptrdiff_t>(start + length),
                         [](std::uint8_t covered) { return covered != 0; });
@@ -35,12 +35,23 @@ bool certainlyRefused(const SearchStack& stack, double estimate) {
 
 }  // namespace
 
+std::span<std::uint8_t> MaskArena::allocate(std::size_t bytes) {
+    if (blocks_.empty() || used_ + bytes > blockSize_) {
+        blockSize_ = std::max(kBlockSize, bytes);
+        blocks_.push_back(std::make_unique<std::uint8_t[]>(blockSize_));  // zeroed
+        used_ = 0;
+    }
+    const std::span<std::uint8_t> mask(blocks_.back().get() + used_, bytes);
+    used_ += bytes;
+    return mask;
+}
+
 TranslationSearch::TranslationSearch(const OptionGrid& grid, const LanguageModelSRI& lm)
     : grid_(grid), lm_(lm), stacks_(grid.tokenCount() + 1) {}
 
 const SearchHypothesis* TranslationSearch::run() {
     SearchHypothesis initial;
-    initial.coverage.assign(grid_.tokenCount(), 0);
+    initial.coverage = masks_.allocate(grid_.tokenCount());
     add(std::move(initial));
     for (auto& stack : stacks_) {
         stack.prune();
@@ -93,8 +104,10 @@ void TranslationSearch::extend(const SearchHypothesis& h, const PhraseOption& o,
     SearchHypothesis x;
     x.previous = &h;
     x.option = &o;
-    x.coverage = h.coverage;
-    std::fill(x.coverage.begin() + o.start, x.coverage.begin() + o.end + 1, 1);
+    const auto coverage = masks_.allocate(h.coverage.size());
+    std::copy(h.coverage.begin(), h.coverage.end(), coverage.begin());
+    std::fill(coverage.begin() + o.start, coverage.begin() + o.end + 1, 1);
+    x.coverage = coverage;
     x.translatedTokens = translated;
     x.sourceStart = o.start;
     x.sourceEnd = o.end;

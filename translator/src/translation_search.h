@@ -3,6 +3,8 @@
 #pragma once
 
 #include <deque>
+#include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -11,6 +13,17 @@
 #include "translation_options.h"
 
 namespace qelto {
+
+// Zeroed bytes for the coverage masks of one search, in blocks that never move.
+class MaskArena {
+public:
+    std::span<std::uint8_t> allocate(std::size_t bytes);
+
+private:
+    static constexpr std::size_t kBlockSize = 1 << 16;
+    std::vector<std::unique_ptr<std::uint8_t[]>> blocks_;
+    std::size_t blockSize_ = 0, used_ = 0;
+};
 
 class TranslationSearch {
 public:
@@ -34,6 +47,7 @@ private:
     const OptionGrid& grid_;
     const LanguageModelSRI& lm_;
     std::vector<SearchStack> stacks_;
+    MaskArena masks_;
     std::deque<SearchHypothesis> hypotheses_;  // owns every hypothesis any stack refers to
 };
 

@@ -53,46 +53,46 @@ TEST_F(LmScoresTest, FirstPhraseIsScoredAfterSentenceStart) {
     const auto words = phrase({"the", "cat", "sat"});
     const auto first = boundaryLmScore(lm, OutputEnd{}, words, false);
     EXPECT_EQ(first.score, lm.bigramScore("<s>", "the") + lm.trigramScore("<s>", "the", "cat"));
-    EXPECT_EQ(lmContextKey(first.end), "catsat");
+    EXPECT_EQ(lmContextKey(first.end).text(), "catsat");
     EXPECT_EQ(first.end.length, 3);
 }
 
 TEST_F(LmScoresTest, SecondWordAfterAOneWordPhraseHasSentenceStartAsContext) {
     const auto the = phrase({"the"});
     const auto first = boundaryLmScore(lm, OutputEnd{}, the, false);
-    EXPECT_EQ(lmContextKey(first.end), "the");
+    EXPECT_EQ(lmContextKey(first.end).text(), "the");
     const auto catSat = phrase({"cat", "sat"});
     const auto second = boundaryLmScore(lm, first.end, catSat, true);
     EXPECT_EQ(second.score, lm.trigramScore("<s>", "the", "cat") + lm.trigramScore("the", "cat", "sat") +
                                 lm.trigramScore("cat", "sat", "</s>"));
-    EXPECT_EQ(lmContextKey(second.end), "catsat");
+    EXPECT_EQ(lmContextKey(second.end).text(), "catsat");
 }
 
 TEST_F(LmScoresTest, OneWordTranslationGetsNoEndScore) {
     const auto cat = phrase({"cat"});
     const auto only = boundaryLmScore(lm, OutputEnd{}, cat, true);
     EXPECT_EQ(only.score, lm.bigramScore("<s>", "cat"));
-    EXPECT_EQ(lmContextKey(only.end), "cat");
+    EXPECT_EQ(lmContextKey(only.end).text(), "cat");
 }
 
 TEST_F(LmScoresTest, ContextKeyKeepsTheWordsAsWritten) {
     const auto words = phrase({"The", "Cat"});
     const auto first = boundaryLmScore(lm, OutputEnd{}, words, false);
-    EXPECT_EQ(lmContextKey(first.end), "TheCat");
+    EXPECT_EQ(lmContextKey(first.end).text(), "TheCat");
 }
 
 TEST_F(LmScoresTest, PhraseWithoutWords) {
     const auto empty = phrase({});
     const auto alone = boundaryLmScore(lm, OutputEnd{}, empty, true);
     EXPECT_EQ(alone.score, 0.0f);
-    EXPECT_EQ(lmContextKey(alone.end), "");
+    EXPECT_EQ(lmContextKey(alone.end).text(), "");
     EXPECT_EQ(alone.end.length, 0);
 
     const auto theCat = phrase({"the", "cat"});
     const auto start = boundaryLmScore(lm, OutputEnd{}, theCat, false);
     const auto after = boundaryLmScore(lm, start.end, empty, true);
     EXPECT_EQ(after.score, lm.trigramScore("the", "cat", "</s>"));
-    EXPECT_EQ(lmContextKey(after.end), "thecat");
+    EXPECT_EQ(lmContextKey(after.end).text(), "thecat");
     EXPECT_EQ(after.end.length, 2);
 }
 
@@ -109,6 +109,16 @@ TEST_F(LmScoresTest, SplitsOfAnOutputAllGiveItsTrigramScore) {
         {phrase({"The", "CAT"}), phrase({"sat", "THE"})},
     };
     for (const auto& split : splits) EXPECT_FLOAT_EQ(chainScore(split), whole) << split.size() << " phrases";
+}
+
+// The key joins the two words without a separator, so "ab c" and "a bc" recombine.
+TEST(LmContextKey, ComparesTheJoinedBytes) {
+    EXPECT_EQ(LmContextKey({"ab", "c"}), LmContextKey({"a", "bc"}));
+    EXPECT_EQ(compare({"ab", "c"}, {"a", "bc"}), 0);
+    EXPECT_LT(compare({"a", "b"}, {"ab", "c"}), 0);       // a proper prefix first
+    EXPECT_LT(compare({"ab", ""}, {"a", "ä"}), 0);     // unsigned bytes
+    EXPECT_GT(compare({"b", ""}, {"a", "zz"}), 0);
+    EXPECT_FALSE(LmContextKey({"a", "b"}) == LmContextKey({"a", "bb"}));
 }
 
 }  // namespace

@@ -17,12 +17,15 @@ protected:
     SearchHypothesis* make(float total, std::string key = "", CoverageMask coverage = {1, 0}, int sourceEnd = 0) {
         auto& h = pool.emplace_back();
         h.totalScore = total;
-        h.lmContextKey = key.empty() ? "k" + std::to_string(pool.size()) : std::move(key);
-        h.coverage = std::move(coverage);
+        const auto& text = keys.emplace_back(key.empty() ? "k" + std::to_string(pool.size()) : std::move(key));
+        h.lmContextKey = {text, {}};
+        h.coverage = masks.emplace_back(std::move(coverage));
         h.sourceEnd = sourceEnd;
         return &h;
     }
     std::deque<SearchHypothesis> pool;
+    std::deque<std::string> keys;
+    std::deque<CoverageMask> masks;
     SearchStack stack;
 };
 

@@ -117,10 +117,10 @@ TEST_F(OptionGridTest, FutureCostTableTakesTheBestOptionOrSplit) {
     for (std::size_t i = 0; i < 4; ++i)
         for (std::size_t j = i; j < 4; ++j) EXPECT_TRUE(std::isfinite(table.entry(i, j))) << i << "," << j;
 
-    EXPECT_EQ(table.cost({0, 0, 0, 0}), table.entry(0, 3));
-    EXPECT_EQ(table.cost({1, 0, 0, 1}), table.entry(1, 2));
-    EXPECT_EQ(table.cost({0, 1, 0, 0}), table.entry(0, 0) + table.entry(2, 3));
-    EXPECT_EQ(table.cost({1, 1, 1, 1}), 0.0f);
+    EXPECT_EQ(table.cost(CoverageMask{0, 0, 0, 0}), table.entry(0, 3));
+    EXPECT_EQ(table.cost(CoverageMask{1, 0, 0, 1}), table.entry(1, 2));
+    EXPECT_EQ(table.cost(CoverageMask{0, 1, 0, 0}), table.entry(0, 0) + table.entry(2, 3));
+    EXPECT_EQ(table.cost(CoverageMask{1, 1, 1, 1}), 0.0f);
 }
 
 // The search asks for the cost after a span without building the new mask.
@@ -137,13 +137,13 @@ TEST_F(OptionGridTest, CostWithASpanEqualsTheCostOfTheMaskWithIt) {
                 EXPECT_EQ(table.costWith(untranslatedRuns(mask), first, last), table.cost(after))
                     << first << ".." << last;
             }
-    EXPECT_EQ(untranslatedRuns({1, 0, 0, 1, 0}), (UntranslatedRuns{{1, 2}, {4, 4}}));
+    EXPECT_EQ(untranslatedRuns(CoverageMask{1, 0, 0, 1, 0}), (UntranslatedRuns{{1, 2}, {4, 4}}));
 }
 
 TEST_F(OptionGridTest, OneTokenSentenceHasOneEntry) {
     const auto g = grid({"q"});
     EXPECT_EQ(g.futureCosts().entry(0, 0), g.options(0, 1)[0].futureScore);
-    EXPECT_EQ(g.futureCosts().cost({0}), g.options(0, 1)[0].futureScore);
+    EXPECT_EQ(g.futureCosts().cost(CoverageMask{0}), g.options(0, 1)[0].futureScore);
 }
 
 // A 21-token entry would outscore everything, but spans that long are never looked up.

@@ -92,9 +92,10 @@ TEST(TranslationSearch, DistortionLimitIsTenTokensToTheLeft) {
     const OptionGrid grid(tokens, models.table(), models.lm());
     TranslationSearch search(grid, models.lm());
 
+    CoverageMask mask(tokens.size(), 0);
+    for (int i = 7; i <= 15; ++i) mask[i] = 1;
     SearchHypothesis h;
-    h.coverage.assign(tokens.size(), 0);
-    for (int i = 7; i <= 15; ++i) h.coverage[i] = 1;
+    h.coverage = mask;
     h.translatedTokens = 9;
     h.sourceStart = 7;
     h.sourceEnd = 15;
@@ -114,8 +115,9 @@ TEST(TranslationSearch, FirstPhraseMayStartAnywhereAndPaysItsStartAsDistortion) 
     for (int i = 0; i < 14; ++i) tokens.push_back("t" + std::to_string(i));
     const OptionGrid grid(tokens, models.table(), models.lm());
     TranslationSearch search(grid, models.lm());
+    const CoverageMask mask(tokens.size(), 0);
     SearchHypothesis initial;
-    initial.coverage.assign(tokens.size(), 0);
+    initial.coverage = mask;
     search.expand(initial);
     std::set<int> starts;
     for (const auto* x : search.stack(1).hypotheses()) {

@@ -44,6 +44,7 @@ bool LanguageModelSRI::loadModel(const std::string& path) {
         std::exit(1);
     }
     model_ = ArpaBackoffModel();
+    recent_.assign(recent_.size(), RecentBigram{});
     if (!ArpaCache::load(path, model_)) {
         std::string problem;
         if (readArpaText(readWhole(file.get()), model_, problem))
@@ -66,6 +67,13 @@ float LanguageModelSRI::score(WordIndex word, WordIndex previous, WordIndex befo
 float LanguageModelSRI::scoreAfter(WordIndex word, WordIndex previous, std::uint32_t pair,
                                   std::uint32_t context) const {
     return natural(model_.log10ProbAfter(word, previous, pair, context));
+}
+
+std::uint32_t LanguageModelSRI::bigram(WordIndex first, WordIndex second) const {
+    const std::uint64_t pair = std::uint64_t{first} << 32 | second;
+    RecentBigram& slot = recent_[(pair * 0x9E3779B97F4A7C15ull) >> (64 - kRecentBits)];
+    if (slot.pair != pair) slot = {pair, model_.bigram(first, second)};
+    return slot.position;
 }
 
 float LanguageModelSRI::unigramScore(const std::string& w) const { return score(lookup(w)); }

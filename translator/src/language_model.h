@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 #include <string>
 #include <string_view>
 
@@ -29,15 +30,24 @@ public:
     float score(WordIndex word, WordIndex previous = kNoWord, WordIndex beforePrevious = kNoWord) const;
     // score from bigram positions looked up by the caller (see ArpaBackoffModel).
     float scoreAfter(WordIndex word, WordIndex previous, std::uint32_t pair, std::uint32_t context) const;
-    std::uint32_t bigram(WordIndex first, WordIndex second) const { return model_.bigram(first, second); }
+    std::uint32_t bigram(WordIndex first, WordIndex second) const;
     // No score exceeds this.
     float scoreBound() const { return scoreBound_; }
 
     const ArpaBackoffModel& model() const { return model_; }
 
 private:
+    // The search asks for the same bigrams of a context again and again; a
+    // direct-mapped table of recent answers spares most binary searches.
+    struct RecentBigram {
+        std::uint64_t pair = ~std::uint64_t{0};
+        std::uint32_t position = kNoWord;
+    };
+    static constexpr int kRecentBits = 16;
+
     ArpaBackoffModel model_;
     float scoreBound_ = -100.0f;
+    mutable std::vector<RecentBigram> recent_ = std::vector<RecentBigram>(std::size_t{1} << kRecentBits);
 };
 
 }  // namespace qelto

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <random>
 
 #include <tavelin/interface.h>
 
@@ -190,6 +191,32 @@ TEST(Interface, DamagedModelFilesAreSurvived) {
     folder.WriteBytes("data/place.dct", Ints({-5, 1000, 1, 2, 0x7FFFFFF0}));
     LoadFrom(folder.Path());
     EXPECT_EQ(Utf8(CallTc(Gbk("啊中国"))), "啊/y 中/xx 国/xx");
+}
+
+TEST(Interface, ArbitraryBytesAreSafe) {
+    TempFolder folder;
+    ModelTables tables;
+    tables.core = {{"中国", "ns", 50}, {"中", "f", 5}, {"，", "w", 9}};
+    tables.person = {{"张", "1", 40}, {"小", "2", 30}};
+    WriteModels(folder.Path(), tables);
+    LoadFrom(folder.Path());
+    std::mt19937 random(7);
+    const std::string pieces[] = {Gbk("中国"), Gbk("张小"), "\xA3\xB1", "\xB0", ".", "1", "a", " ", Gbk("末##末"),
+                                  Gbk("始##始"), Gbk("年底"), Gbk("月份")};
+    for (int k = 0; k < 300; ++k) {
+        std::string text;
+        const std::size_t length = random() % 520;
+        while (text.size() < length) {
+            if (random() % 2) {
+                text += static_cast<char>(1 + random() % 255);
+            } else {
+                text += pieces[random() % std::size(pieces)];
+            }
+        }
+        const std::string result = CallTc(text);  // checks the room itself
+        if (text.size() > 487) EXPECT_EQ(result, "");
+        EXPECT_EQ(CallTs(text), result);
+    }
 }
 
 TEST(Interface, LongNumericTagsNeverOverrunTheRoom) {

@@ -132,7 +132,7 @@ TEST(DictionaryWriter, MergesRepeatsAndRejectsUnfindableWords) {
     EXPECT_EQ(dictionary.EntryFrequency(Gbk("人"), PackTag("n")), 7);
 }
 
-TEST(DictionaryWriter, WritesTheDocumentedBytes) {
+TEST(DictionaryWriter, WritesTheFileLayout) {
     TempFolder folder;
     ASSERT_TRUE(WriteDictionary(folder.File("d.dct"), Words({{"啊呀", "y", 9}})));
     const std::string bytes = ReadWholeFile(folder.File("d.dct")).value();

@@ -76,9 +76,12 @@ bool saveLearnerList(const LearnerLists& lists, const CharacterMaps& maps,
     std::filesystem::path file = learnerListPath(documentsFolder, which);
     std::error_code error;
     std::filesystem::create_directories(file.parent_path(), error);
-    if (std::filesystem::exists(file, error))
-        std::filesystem::copy_file(file, withSuffix(file, ".bak"),
-                                   std::filesystem::copy_options::overwrite_existing, error);
+    if (std::filesystem::exists(file, error)) {
+        // Copied beside and renamed, so that a save cut short never leaves half a backup.
+        const std::filesystem::path partial = withSuffix(file, ".bak.tmp");
+        if (std::filesystem::copy_file(file, partial, std::filesystem::copy_options::overwrite_existing, error))
+            std::filesystem::rename(partial, withSuffix(file, ".bak"), error);
+    }
     std::filesystem::path temporary = withSuffix(file, ".tmp");
     if (!writeFileBytes(temporary, listBytes(wordsOf(lists, which), maps))) {
         std::filesystem::remove(temporary, error);

@@ -6,6 +6,7 @@
 #
 # Environment:
 #   FUZZ_TARGETS         targets to run (default: all), e.g. "fuzz_sirvan_text fuzz_qelto_tr"
+#   FUZZ_WORKERS         processes for slow targets, sharing one corpus, e.g. "fuzz_qelto_tr=3"
 #   TAVELIN_FUZZ_BUILD   build folder (default build-fuzz/ in the checkout)
 #   TAVELIN_FUZZ_MODELS  a program folder whose data/ holds the prepared models; tc and tr
 #                        then run on them instead of the small fixture models
@@ -40,13 +41,22 @@ mkdir -p "$build/fuzz-logs"
 max_len() {
     case $1 in
         fuzz_sirvan_text) echo 487 ;;
-        fuzz_qelto_tr) echo 600 ;;
+        fuzz_qelto_tr) echo 200 ;;  # a clause of up to 100 one-byte words
         *) echo 0 ;;
     esac
 }
 
+workers() {
+    local pair
+    for pair in ${FUZZ_WORKERS:-}; do
+        [[ ${pair%%=*} == "$1" ]] && { echo "${pair#*=}"; return; }
+    done
+    echo 1
+}
+
+# One process of a target: "target.N".
 run_target() {
-    local target=$1
+    local target=${1%.*}
     local corpus=$build/fuzz-corpus/$target crashes=$build/fuzz-crashes/$target
     mkdir -p "$corpus" "$crashes"
     local options=(-max_total_time="$seconds" -timeout=30 -rss_limit_mb=2048 -print_final_stats=1
@@ -56,16 +66,20 @@ run_target() {
     [[ $limit != 0 ]] && options+=(-max_len="$limit")
     UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
         "$build/bin/$target" "${options[@]}" "$corpus" "$seeds/$target" \
-        >"$build/fuzz-logs/$target.log" 2>&1 || true
+        >"$build/fuzz-logs/$1.log" 2>&1 || true
 }
 export -f run_target max_len
 export build seeds seconds
 
-printf '%s\n' $targets | xargs -P "$parallel" -I{} bash -c 'run_target {}'
+rm -f "$build"/fuzz-logs/*.log
+for target in $targets; do
+    for ((n = 1; n <= $(workers "$target"); ++n)); do echo "$target.$n"; done
+done | xargs -P "$parallel" -I{} bash -c 'run_target {}'
 
 printf '%-22s %14s %8s\n' target executions crashes
 for target in $targets; do
-    executions=$(grep -o 'stat::number_of_executed_units: [0-9]*' "$build/fuzz-logs/$target.log" | awk '{print $2}')
+    executions=$(cat "$build/fuzz-logs/$target".*.log |
+                 awk '/stat::number_of_executed_units:/ {sum += $2; seen = 1} END {print seen ? sum : "?"}')
     crashes=$(find "$build/fuzz-crashes/$target" -type f | wc -l)
     printf '%-22s %14s %8s\n' "$target" "${executions:-?}" "$crashes"
 done

@@ -17,6 +17,7 @@
 #include "lexicon/text_utils.h"
 #include "scratch_folder.h"
 #include "sirvan/model_layout.h"
+#include "sirvan/model_writer.h"
 
 namespace {
 
@@ -49,6 +50,16 @@ Seeds modelSeeds(const fs::path& folder, const std::vector<int>& files) {
     std::vector<std::string> paths;
     for (int file : files) paths.push_back((folder / sirvan::kModelFiles[file]).string());
     return filesOf(paths);
+}
+
+// A dictionary of the first rows' words, cut after its last non-empty row: a
+// file that ends early leaves the later rows empty.
+std::string firstRowsDictionary(const fs::path& scratch) {
+    const fs::path path = scratch / "first-rows.dct";
+    if (!sirvan::WriteDictionary(path, sirvan::test::Words(fuzz::firstRowWords()))) std::exit(1);
+    std::string bytes = fileBytes(path);
+    while (bytes.size() >= 4 && bytes.compare(bytes.size() - 4, 4, std::string(4, '\0')) == 0) bytes.resize(bytes.size() - 4);
+    return bytes;
 }
 
 Seeds storeSeeds(const fs::path& scratch) {
@@ -125,6 +136,7 @@ int main(int argc, char** argv) {
     std::map<std::string, Seeds> seeds;
     seeds["fuzz_sirvan_text"] = gbkOf(fuzz::sampleSentences());
     seeds["fuzz_sirvan_dct"] = modelSeeds(models, {0, 1, 3, 5});
+    seeds["fuzz_sirvan_dct"].push_back(firstRowsDictionary(scratch));
     seeds["fuzz_sirvan_ctx"] = modelSeeds(models, {2, 4, 6});
     seeds["fuzz_sirvan_models"] = {fuzz::joinFrames(modelSeeds(models, {0, 1, 2, 3, 4, 5, 6}))};
     seeds["fuzz_qelto_tr"] = gbkOf(fuzz::sampleClauses());

@@ -16,6 +16,10 @@ const std::vector<std::string>& sampleClauses();
 
 sirvan::test::ModelTables segmenterTables();
 
+// Words all of whose first characters lie in the first rows of a .dct file,
+// so that the file cut after them is a small seed.
+std::vector<sirvan::test::WordRow> firstRowWords();
+
 // "Chinese ||| English ||| scores" lines of the translator's phrase table.
 std::string phraseTableText();
 std::string arpaText();

@@ -1,6 +1,7 @@
 #include "translation_options.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 #include "phrase_dictionary_tree.h"
@@ -74,7 +75,7 @@ OptionGrid::OptionGrid(const std::vector<std::string>& tokens, lexicon::PhraseDi
                        const LanguageModelSRI& lm)
     : tokens_(tokens.size()),
       lists_(tokens.size() * kMaxLength),
-      bounds_(tokens.size() * kMaxLength, -std::numeric_limits<double>::infinity()),
+      bounds_(tokens.size() * kMaxLength),
       futureCosts_(tokens.size()) {
     for (std::size_t i = 0; i < tokens_; ++i)
         for (std::size_t length = 1; length <= std::min(kMaxLength, tokens_ - i); ++length) {
@@ -94,7 +95,7 @@ const std::vector<PhraseOption>& OptionGrid::options(std::size_t start, std::siz
     return lists_[start * kMaxLength + length - 1];
 }
 
-double OptionGrid::weightedBound(std::size_t start, std::size_t length) const {
+const WeightedBound& OptionGrid::weightedBound(std::size_t start, std::size_t length) const {
     return bounds_[start * kMaxLength + length - 1];
 }
 
@@ -113,13 +114,20 @@ void OptionGrid::add(PhraseOption option, const LanguageModelSRI& lm) {
     // Up to two boundary scores for its first words and one for "</s>".
     const double boundaryTerms = static_cast<double>(std::min<std::size_t>(option.target.words.size(), 2)) +
                                  (lm.scoreBound() > 0.0f ? 1.0 : 0.0);
-    option.weightedBound = 0.0;
-    for (std::size_t i = 0; i < option.scores.size(); ++i)
-        option.weightedBound += double{DecoderSettings::kWeights[i]} * option.scores[i];
-    option.weightedBound += double{DecoderSettings::kWeights[kLanguageModel]} * boundaryTerms * lm.scoreBound();
-    double& spanBound = bounds_[static_cast<std::size_t>(option.start) * kMaxLength +
-                                static_cast<std::size_t>(option.end - option.start)];
-    spanBound = std::max(spanBound, option.weightedBound);
+    // The boundary adds at most three scores, each between -100 and the bound.
+    const double lmWeight = DecoderSettings::kWeights[kLanguageModel];
+    WeightedBound& bound = option.weightedBound;
+    bound.value = lmWeight * boundaryTerms * lm.scoreBound();
+    bound.magnitude = lmWeight * 3.0 * std::max(100.0, std::abs(double{lm.scoreBound()}));
+    for (std::size_t i = 0; i < option.scores.size(); ++i) {
+        const double term = double{DecoderSettings::kWeights[i]} * option.scores[i];
+        bound.value += term;
+        bound.magnitude += std::abs(term);
+    }
+    WeightedBound& span = bounds_[static_cast<std::size_t>(option.start) * kMaxLength +
+                                  static_cast<std::size_t>(option.end - option.start)];
+    span.value = std::max(span.value, bound.value);
+    span.magnitude = std::max(span.magnitude, bound.magnitude);
     futureCosts_.offer(static_cast<std::size_t>(option.start), static_cast<std::size_t>(option.end),
                        option.futureScore);
     list(static_cast<std::size_t>(option.start), static_cast<std::size_t>(option.end - option.start + 1))

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
 #include <span>
 #include <string>
 #include <vector>
@@ -25,15 +26,22 @@ using CoverageView = std::span<const std::uint8_t>;
 using UntranslatedRuns = std::vector<std::pair<std::size_t, std::size_t>>;
 UntranslatedRuns untranslatedRuns(CoverageView coverage);
 
+// At least some share of a weighted score, and the sum of the magnitudes of
+// the terms behind it, which bounds the rounding of the exact float sum.
+struct WeightedBound {
+    double value = -std::numeric_limits<double>::infinity();
+    double magnitude = 0.0;
+};
+
 struct PhraseOption {
     int start = 0, end = 0;  // source tokens, inclusive
     EnglishPhrase target;
     ScoreVector scores{};
     float futureScore = 0.0f;
-    // At least the option's share of the weighted score of any hypothesis it
-    // extends, boundary language-model scores included; lets the search skip
-    // options that cannot pass a beam without asking the model.
-    double weightedBound = 0.0;
+    // The option's share of the weighted score of any hypothesis it extends,
+    // boundary language-model scores included, is at most this; lets the
+    // search skip options that cannot pass a beam without asking the model.
+    WeightedBound weightedBound{};
 };
 
 class FutureCostTable {
@@ -64,8 +72,8 @@ public:
 
     std::size_t tokenCount() const { return tokens_; }
     const std::vector<PhraseOption>& options(std::size_t start, std::size_t length) const;
-    // The largest weightedBound among the span's options.
-    double weightedBound(std::size_t start, std::size_t length) const;
+    // The largest value and magnitude of weightedBound among the span's options.
+    const WeightedBound& weightedBound(std::size_t start, std::size_t length) const;
     const FutureCostTable& futureCosts() const { return futureCosts_; }
 
 private:
@@ -74,7 +82,7 @@ private:
 
     std::size_t tokens_;
     std::vector<std::vector<PhraseOption>> lists_;  // by start, then length - 1
-    std::vector<double> bounds_;                    // likewise
+    std::vector<WeightedBound> bounds_;             // likewise
     FutureCostTable futureCosts_;
 };
 

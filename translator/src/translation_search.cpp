@@ -1,6 +1,7 @@
 #include "translation_search.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
 namespace qelto {
@@ -18,19 +19,23 @@ bool spanIsFree(CoverageView coverage, std::size_t start, std::size_t length) {
 }
 
 // The weighted score of h after a jump, with the future cost that follows,
-// in double so that only the margin below has to cover the float rounding
-// of the exact sum.
-double weightedBase(const SearchHypothesis& h, int jumpLength, float futureCost) {
-    double sum = futureCost;
-    for (std::size_t i = 0; i < h.scores.size(); ++i) sum += double{DecoderSettings::kWeights[i]} * h.scores[i];
-    return sum - double{DecoderSettings::kWeights[kDistortion]} * jumpLength;
+// worked out in double.
+WeightedBound weightedBase(const SearchHypothesis& h, int jumpLength, float futureCost) {
+    WeightedBound base{futureCost, std::abs(double{futureCost})};
+    for (std::size_t i = 0; i < h.scores.size(); ++i) {
+        const double term = double{DecoderSettings::kWeights[i]} * h.scores[i];
+        base.value += term;
+        base.magnitude += std::abs(term);
+    }
+    const double distortion = double{DecoderSettings::kWeights[kDistortion]} * jumpLength;
+    return {base.value - distortion, base.magnitude + distortion};
 }
 
-// True only when a hypothesis with at most this estimated total would be
-// refused whatever the rounding of its exact total.
-bool certainlyRefused(const SearchStack& stack, double estimate) {
-    const double worst = stack.worst();
-    return estimate + 1e-3 * (1.0 + std::abs(worst)) < worst;
+// True only when the extension would be refused whatever the rounding of its
+// exact float total: a few dozen float operations err by far less than 1e-5
+// of the magnitudes of their terms.
+bool certainlyRefused(const SearchStack& stack, const WeightedBound& base, const WeightedBound& option) {
+    return base.value + option.value + 1e-5 * (base.magnitude + option.magnitude) < stack.worst();
 }
 
 }  // namespace
@@ -79,10 +84,10 @@ void TranslationSearch::expand(const SearchHypothesis& h) {
             if (!spanIsFree(h.coverage, s, length)) break;  // longer spans hold the same token
             const float futureCost = grid_.futureCosts().costWith(runs, s, s + length - 1);
             const SearchStack& stack = stacks_[h.translatedTokens + length];
-            const double base = weightedBase(h, std::abs(jump), futureCost);
-            if (certainlyRefused(stack, base + grid_.weightedBound(s, length))) continue;
+            const WeightedBound base = weightedBase(h, std::abs(jump), futureCost);
+            if (certainlyRefused(stack, base, grid_.weightedBound(s, length))) continue;
             for (const auto& o : options)
-                if (!certainlyRefused(stack, base + o.weightedBound)) extend(h, o, futureCost);
+                if (!certainlyRefused(stack, base, o.weightedBound)) extend(h, o, futureCost);
         }
     }
 }

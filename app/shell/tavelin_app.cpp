@@ -6,6 +6,7 @@
 #include <QWebEngineProfile>
 
 #include "app/shell/tavelin_dlg.h"
+#include "app/study/dialogs/study_file.h"
 #include "lexicon/reporter.h"
 
 namespace {
@@ -26,6 +27,7 @@ CTavelinApp::CTavelinApp(int& argc, char** argv) : QApplication(argc, argv) {
 CTavelinApp::~CTavelinApp() { lexicon::setReporter(nullptr); }
 
 int CTavelinApp::InitInstance() {
+    const QString studyFile = StudyFileArgument(arguments());
     // data/ and the engines' model files are opened by relative paths.
     const QString programFolder = applicationDirPath();
     QDir::setCurrent(programFolder);
@@ -34,7 +36,11 @@ int CTavelinApp::InitInstance() {
     CTavelinDlg dialog(toPath(programFolder),
                        toPath(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)));
     mainWindow_ = &dialog;
-    dialog.DoModal();
+    // The file is studied once the loading window has closed and the main window runs.
+    if (studyFile.isEmpty())
+        dialog.DoModal();
+    else
+        dialog.DoModal([&dialog, studyFile] { StudyFile(dialog, studyFile); });
     mainWindow_ = nullptr;
     return 0;
 }

@@ -14,12 +14,12 @@
 #include "app/shell/en_tab_ctrl.h"
 #include "app/shell/pages/browser_dlg.h"
 #include "app/shell/pages/example_dlg.h"
-#include "app/shell/pages/explain_dlg.h"
 #include "app/shell/pages/hsk_dlg.h"
-#include "app/shell/pages/import_dlg.h"
 #include "app/shell/pages/review_dlg.h"
-#include "app/shell/pages/sentence_dlg.h"
 #include "app/shell/web_addresses.h"
+#include "app/study/dialogs/explain_dlg.h"
+#include "app/study/dialogs/import_dlg.h"
+#include "app/study/dialogs/sentence_dlg.h"
 #include "app/speech/dialog_set.h"
 #include "lexicon/learner_lists.h"
 #include "platform/settings_store.h"
@@ -110,8 +110,9 @@ void CTavelinDlg::OnInitDialog() {
     }
 }
 
-int CTavelinDlg::DoModal() {
+int CTavelinDlg::DoModal(const std::function<void()>& started) {
     OnInitDialog();
+    if (started) QTimer::singleShot(0, this, started);
     return exec();
 }
 

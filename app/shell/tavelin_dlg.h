@@ -9,6 +9,7 @@
 #include <QTimer>
 #include <array>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -57,8 +58,8 @@ public:
 
     // Loads the lexicon behind the loading window and builds the pages.
     void OnInitDialog();
-    // OnInitDialog, then the modal run.
-    int DoModal();
+    // OnInitDialog, then the modal run; started, when given, is the first thing the run does.
+    int DoModal(const std::function<void()>& started = {});
 
     study::CLexicon* lexicon() const { return lexicon_.get(); }
     std::vector<std::unique_ptr<study::CClause>>& clauses() { return clauses_; }

@@ -6,13 +6,19 @@
 #include <QWebEngineUrlRequestJob>
 #include <QWebEngineUrlScheme>
 
+#include "app/resources/page_pictures.h"
+#include "app/study/dialogs/load_page_html.h"
+
 namespace {
 
 const QByteArray kAppScheme = QByteArrayLiteral("app");
 const QByteArray kResScheme = QByteArrayLiteral("res");
 
-// "res://Tavelin.exe/name" is the Qt resource ":/res/name".
-QString resourcePath(const QUrl& url) { return QStringLiteral(":/res") + url.path(); }
+// "res://Tavelin.exe/#2000" is picture 2000; "res://Tavelin.exe/name" the Qt resource ":/res/name".
+QString resourcePath(const QUrl& url) {
+    const QString picture = PagePicturePath(url);
+    return picture.isEmpty() ? QStringLiteral(":/res") + url.path() : picture;
+}
 
 }  // namespace
 
@@ -35,6 +41,7 @@ void PageSchemeHandler::requestStarted(QWebEngineUrlRequestJob* job) {
         job->fail(QWebEngineUrlRequestJob::RequestDenied);
         return;
     }
+    if (ServeLoadedPage(job)) return;
     auto* file = new QFile(resourcePath(url), job);
     if (!file->open(QIODevice::ReadOnly)) {
         job->fail(QWebEngineUrlRequestJob::UrlNotFound);

@@ -1,0 +1,215 @@
+// The study pages in the real program with the real models: study a text,
+// open a word's pop-up, translate a clause, mark a word known and see it
+// framed, and study a text that tries to inject markup and script.
+#include <QClipboard>
+#include <QLabel>
+#include <QRegularExpression>
+#include <QTemporaryFile>
+#include <QTest>
+#include <QTextEdit>
+
+#include "app/study/dialogs/explain_dlg.h"
+#include "app/study/dialogs/study_file.h"
+#include "app/study/html/html_escape.h"
+#include "gui_test_main.h"
+#include "lexicon/character_maps.h"
+#include "study_program.h"
+
+namespace {
+
+const QString kText = QStringLiteral("我们明天去北京，他很高兴。\n老师说中文很难学。");
+constexpr int kBeginner = CTavelinDlg::TabBeginner;
+constexpr int kAdvanced = CTavelinDlg::TabAdvanced;
+
+QString Js(const QString& text) { return QString::fromStdU16String(study::JsStringLiteral(text.toStdU16String())); }
+
+}  // namespace
+
+class StudyPagesTest : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<StudyProgram> program;
+
+    QWebEnginePage* Beginner() const { return program->Page(kBeginner); }
+    QWebEnginePage* Advanced() const { return program->Page(kAdvanced); }
+    QVariant Evaluate(QWebEnginePage* page, const QString& script) const { return StudyProgram::Evaluate(page, script); }
+    bool WaitFor(QWebEnginePage* page, const QString& script) const { return StudyProgram::WaitFor(page, script); }
+    study::ClauseList& Clauses() const { return program->window->clauses(); }
+    QString Word(int clause, int word) const {
+        return QString::fromStdU16String(
+            lexicon::gbkToUnicode(program->window->lexicon()->maps, Clauses()[clause]->words[word]));
+    }
+
+private slots:
+    void initTestCase() {
+        if (!StudyProgram::Prepared()) QSKIP("the program folder has no prepared data and engines");
+        program = std::make_unique<StudyProgram>();
+        QVERIFY(program->exposed);
+        QVERIFY(program->window->lexicon());
+        QVERIFY(program->window->lexicon()->segmentEntry);
+        QVERIFY(program->window->lexicon()->translateEntry);
+    }
+
+    void cleanupTestCase() { program.reset(); }
+
+    void pastedTextIsStudiedIntoClauses() {
+        CImportDlg* text = program->TextPage();
+        text->OnClear();
+        QApplication::clipboard()->setText(QStringLiteral("我們") + kText);
+        text->OnPaste();
+        QCOMPARE(text->textEdit()->toPlainText(), QStringLiteral("我們") + kText);
+        QCOMPARE(text->traditionalEdit()->toPlainText().left(5), QStringLiteral("我們(们)"));
+        QVERIFY(program->Study(text->textEdit()->toPlainText()));
+        QCOMPARE(program->window->currentTab(), kBeginner);
+        QVERIFY(text->processingLabel()->isHidden());
+        QCOMPARE(Clauses().size(), std::size_t(3));
+        QCOMPARE(Evaluate(Beginner(), "document.querySelectorAll('div[id^=d]').length").toInt(), 3);
+        QCOMPARE(Evaluate(Beginner(), "document.getElementById('k0').textContent").toString(), QStringLiteral("1."));
+        QCOMPARE(Evaluate(Beginner(), "document.getElementById('k1').textContent").toString(), QStringLiteral("●"));
+        QCOMPARE(Evaluate(Beginner(), "document.getElementById('k0-0').textContent").toString(), QStringLiteral("我们"));
+        QVERIFY(Evaluate(Beginner(), "document.getElementById('d2').textContent").toString().startsWith("2.老师"));
+        QCOMPARE(Evaluate(Beginner(), "document.querySelectorAll('hr').length").toInt(), 1);
+        // The three icons of each clause are the program's own 16x16 pictures.
+        QVERIFY(WaitFor(Beginner(), "Array.from(document.querySelectorAll('#d0 img')).every(function (p) {"
+                                    "  return p.complete && p.naturalWidth == 16; })"));
+        QCOMPARE(Evaluate(Beginner(), "document.querySelectorAll('#d0 img').length").toInt(), 3);
+        QCOMPARE(Evaluate(Advanced(), "document.querySelectorAll('span[id^=d]').length").toInt(), 3);
+        QCOMPARE(Evaluate(Advanced(), "document.getElementById('text-analysis').style.display").toString(), "block");
+        QVERIFY(Evaluate(Advanced(), "document.getElementById('text-analysis').textContent").toString().contains(
+            QStringLiteral("Total words: %1").arg(program->window->lexicon()->wordCounters[0])));
+    }
+
+    void clickedWordShowsItsEntry() {
+        QVERIFY(Evaluate(Beginner(), "document.getElementById('k0-0').click(); true").toBool());
+        QVERIFY(WaitFor(Beginner(), "document.getElementById('popup0-0').style.display == 'block'"));
+        QString popup = Evaluate(Beginner(), "document.getElementById('popup0-0').innerHTML").toString();
+        QString pinyin = Evaluate(Beginner(), "document.querySelector('#popup0-0 .pinyin').textContent").toString();
+        QVERIFY2(pinyin.contains(QRegularExpression(QStringLiteral("[āáǎàēéěèīíǐìōóǒòūúǔùǖǘǚǜ]"))), qPrintable(pinyin));
+        QVERIFY(pinyin.contains(QStringLiteral("wǒ")));
+        QVERIFY(popup.contains(QStringLiteral("①")));
+        QVERIFY(popup.contains(QStringLiteral("HSK")));
+        QVERIFY(popup.contains(QStringLiteral("review_known_0-0")));
+        // Placed under the word, in the page.
+        QVERIFY(Evaluate(Beginner(), "var w = document.getElementById('k0-0').getBoundingClientRect();"
+                                     "var p = document.getElementById('popup0-0').getBoundingClientRect();"
+                                     "p.top >= w.bottom && p.height > 20")
+                    .toBool());
+    }
+
+    void translatingShowsAlignedPhrasesAndHidesThemAgain() {
+        const QString phraseSpans = QStringLiteral("document.querySelectorAll('#d0 span[class^=\"p0+\"]')");
+        QVERIFY(Evaluate(Beginner(), "document.querySelector('a[href=\"app:translate?0\"]').click(); true").toBool());
+        QVERIFY(WaitFor(Beginner(), phraseSpans + ".length > 0"));
+        QVERIFY(Clauses()[0]->translated);
+        const study::CClause& clause = *Clauses()[0];
+        QVERIFY(!clause.phraseTexts.empty());
+        // Every placed phrase shows its English and its Chinese words under one class.
+        for (std::size_t k = 0; k < clause.phraseTexts.size(); ++k) {
+            if (clause.phraseStarts[k] < 0 || clause.phraseTexts[k].empty()) continue;
+            const QString name = QStringLiteral("p0+%1").arg(k);
+            QStringList parts = Evaluate(Beginner(), QStringLiteral("Array.from(document.getElementsByClassName(%1))"
+                                                                    ".map(function (e) { return e.textContent; })")
+                                                         .arg(Js(name)))
+                                    .toStringList();
+            QCOMPARE(parts.size(), 2);
+            QString chinese;
+            for (int w = clause.phraseStarts[k]; w <= clause.phraseEnds[k]; ++w) chinese += Word(0, w);
+            QCOMPARE(parts[0], chinese);
+            QCOMPARE(parts[1], QString::fromStdString(clause.phraseTexts[k]));
+        }
+        QString english = Evaluate(Beginner(), "document.querySelector('#d0 > font:last-child').textContent").toString();
+        QVERIFY2(english.contains(QRegularExpression(QStringLiteral("[a-z]{2}"))), qPrintable(english));
+        // A translated clause opens no pop-up.
+        QVERIFY(Evaluate(Beginner(), "document.getElementById('k0-1').click(); true").toBool());
+        QTest::qWait(500);
+        QCOMPARE(Evaluate(Beginner(), "document.getElementById('popup0-1').innerHTML").toString(), QString());
+
+        QVERIFY(Evaluate(Beginner(), "document.querySelector('a[href=\"app:translate?0\"]').click(); true").toBool());
+        QVERIFY(WaitFor(Beginner(), phraseSpans + ".length == 0"));
+        QVERIFY(!Clauses()[0]->translated);
+        QCOMPARE(Evaluate(Beginner(), "document.querySelector('#d0 > font:last-child').textContent").toString(),
+                 QStringLiteral("　"));
+    }
+
+    void knownWordIsFramedOnTheAdvancedPage() {
+        const std::string word = Clauses()[0]->words[0];
+        program->window->lexicon()->learner.knownWords.erase(word);
+        QVERIFY(Evaluate(Beginner(), "document.getElementById('k0-0').click(); true").toBool());
+        QVERIFY(WaitFor(Beginner(), "!!document.getElementById('review_known_0-0')"));
+        QVERIFY(Evaluate(Beginner(), "document.getElementById('review_known_0-0').click(); true").toBool());
+        for (int waited = 0; waited < 5000 && !program->window->lexicon()->learner.knownWords.contains(word); waited += 50)
+            QTest::qWait(50);
+        QVERIFY(program->window->lexicon()->learner.knownWords.contains(word));
+
+        QVERIFY(Evaluate(Beginner(), "document.querySelector('a[href=\"app:gotoAdvanced?0\"]').click(); true").toBool());
+        QVERIFY(WaitFor(Advanced(), "document.getElementById('d0').style.background.indexOf('rgb(245, 222, 179)') >= 0"));
+        QCOMPARE(program->window->currentTab(), kAdvanced);
+        auto* advanced = static_cast<CExplainDlg*>(program->StudyPage(kAdvanced));
+        QVERIFY(!advanced->tagKnown());
+        QVERIFY(Evaluate(Advanced(), "document.getElementById('tagKnown').click(); true").toBool());
+        QVERIFY(WaitFor(Advanced(), "document.getElementById('k0-0').style.borderColor == 'rgb(65, 105, 225)'"));
+        QVERIFY(advanced->tagKnown());
+        QVERIFY(Evaluate(Advanced(), "document.getElementById('tagKnown').checked").toBool());
+        QCOMPARE(Evaluate(Advanced(), "document.getElementById('k0-2').style.borderColor").toString(), "transparent");
+
+        // Marked on this page too, every occurrence follows.
+        QVERIFY(Evaluate(Advanced(), "document.getElementById('k2-0').click(); true").toBool());
+        QVERIFY(WaitFor(Advanced(), "!!document.getElementById('review_known_2-0')"));
+        QVERIFY(Evaluate(Advanced(), "document.getElementById('review_known_2-0').click(); true").toBool());
+        QVERIFY(WaitFor(Advanced(), "document.getElementById('k2-0').style.borderColor == 'rgb(65, 105, 225)'"));
+
+        QVERIFY(Evaluate(Advanced(), "document.querySelector('a[href=\"app:gotoBasic?1\"]').click(); true").toBool());
+        QVERIFY(WaitFor(Beginner(), "document.getElementById('d1').style.borderColor == 'rgb(176, 23, 31)'"));
+        QCOMPARE(program->window->currentTab(), kBeginner);
+    }
+
+    void injectedMarkupAndScriptRunNothing() {
+        const QString text = QStringLiteral(
+            "他说<img/src=\"x\"/onerror=\"alert(1)\">好\n</script><script>alert(2)</script>\n我'); alert(3); ('你\n"
+            "\"><b onmouseover=alert(4)>x</b>");
+        QVERIFY(program->Study(text));
+        QTest::qWait(500);
+        for (QWebEnginePage* page : {Beginner(), Advanced()}) {
+            QCOMPARE(Evaluate(page, "document.title").toString(), QStringLiteral("Untitled Page"));
+            QCOMPARE(Evaluate(page, "document.scripts.length").toInt(), 1);
+            QCOMPARE(Evaluate(page, "document.querySelectorAll('img:not([src^=\"res:\"]), [onerror], [onmouseover^=alert]').length").toInt(), 0);
+            // Click, double-click and point at every word.
+            QVERIFY(Evaluate(page, "var words = document.querySelectorAll('span[id^=k]');"
+                                   "words.forEach(function (w) {"
+                                   "  ['click', 'dblclick', 'mouseover', 'mouseout'].forEach(function (t) {"
+                                   "    w.dispatchEvent(new MouseEvent(t, {bubbles: true})); }); });"
+                                   "words.length > 10")
+                        .toBool());
+        }
+        QTest::qWait(1500);
+        for (QWebEnginePage* page : {Beginner(), Advanced()}) {
+            QCOMPARE(Evaluate(page, "window.alerts").toInt(), 0);
+            QCOMPARE(Evaluate(page, "document.title").toString(), QStringLiteral("Untitled Page"));
+            QCOMPARE(Evaluate(page, "document.scripts.length").toInt(), 1);
+        }
+        QString shown = Evaluate(Advanced(), "Array.from(document.querySelectorAll('span[id^=k]'))"
+                                             ".map(function (w) { return w.textContent; }).join('')")
+                            .toString();
+        QVERIFY2(shown.contains(QStringLiteral("<img/src=\"x\"/onerror=\"alert(1)\">")), qPrintable(shown));
+        QVERIFY(shown.contains(QStringLiteral("</script><script>alert(2)</script>")));
+        QVERIFY(shown.contains(QStringLiteral("我')")));
+        QVERIFY(program->window->lexicon()->learner.knownWords.size() < 3);
+    }
+
+    void openedFileIsStudied() {
+        QTemporaryFile file;
+        QVERIFY(file.open());
+        file.write("\xEF\xBB\xBF");
+        file.write(QStringLiteral("你好吗？").toUtf8());
+        file.close();
+        StudyFile(*program->window, file.fileName());
+        QVERIFY(program->WaitForStudyPage(kBeginner));
+        QCOMPARE(program->TextPage()->textEdit()->toPlainText(), QStringLiteral("你好吗？"));
+        QVERIFY(WaitFor(Beginner(), "document.getElementById('k0-0').textContent == '你好'"));
+        QCOMPARE(program->window->currentTab(), kBeginner);
+    }
+};
+
+TAVELIN_GUI_TEST_MAIN(StudyPagesTest)
+#include "study_pages_e2e_test.moc"

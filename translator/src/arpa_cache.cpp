@@ -1,5 +1,6 @@
 #include "arpa_cache.h"
 
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -82,6 +83,13 @@ bool groupsAreSound(const std::vector<std::uint32_t>& begin, const std::vector<W
             if (i > begin[g] && words[i - 1] >= words[i]) return false;
         }
     }
+    return true;
+}
+
+// NaN marks a probability that was not listed; weights are always listed.
+bool valuesAreUsable(const std::vector<float>& values, bool absentAllowed) {
+    for (const float v : values)
+        if (!isUsableLogValue(v) && !(absentAllowed && std::isnan(v))) return false;
     return true;
 }
 
@@ -175,7 +183,10 @@ bool ArpaCache::load(const std::string& textPath, ArpaBackoffModel& model) {
     const bool sound = vocabulary >= 3 && loaded.words_[0] == "<s>" && loaded.words_[1] == "</s>" &&
                        loaded.words_[2] == "<unk>" && loaded.index_.size() == vocabulary &&
                        groupsAreSound(loaded.bigramBegin_, loaded.bigramWord_, vocabulary) &&
-                       groupsAreSound(loaded.trigramBegin_, loaded.trigramWord_, vocabulary);
+                       groupsAreSound(loaded.trigramBegin_, loaded.trigramWord_, vocabulary) &&
+                       valuesAreUsable(loaded.unigramProb_, true) && valuesAreUsable(loaded.bigramProb_, true) &&
+                       valuesAreUsable(loaded.trigramProb_, false) && valuesAreUsable(loaded.unigramBackoff_, false) &&
+                       valuesAreUsable(loaded.bigramBackoff_, false);
     if (!sound) return false;
     model = std::move(loaded);
     return true;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -16,6 +17,12 @@ struct TransparentHash {
     using is_transparent = void;
     std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
 };
+
+// A log10 probability or back-off weight the model can add up without
+// overflow: minus infinity (log 0) or a finite value of sensible size.
+inline bool isUsableLogValue(float v) {
+    return v == -std::numeric_limits<float>::infinity() || (v >= -1e6f && v <= 1e6f);
+}
 
 // One n-gram as it appears in the file, before the model is arranged for lookup.
 // Words are ordered oldest first; prob is log10 and NaN for a context that was

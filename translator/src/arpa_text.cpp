@@ -2,7 +2,6 @@
 
 #include <array>
 #include <charconv>
-#include <cmath>
 #include <vector>
 
 namespace qelto {
@@ -39,7 +38,7 @@ std::size_t splitFields(std::string_view line, std::array<std::string_view, kMax
 
 bool parseLogValue(std::string_view field, float& value) {
     const auto [end, error] = std::from_chars(field.data(), field.data() + field.size(), value);
-    return error == std::errc() && end == field.data() + field.size() && !std::isnan(value);
+    return error == std::errc() && end == field.data() + field.size() && isUsableLogValue(value);
 }
 
 // "\3-grams:" gives 3; anything else 0.

@@ -24,7 +24,7 @@ std::string lowerCased(std::string_view word) {
 
 float natural(float log10Value) {
     const float value = log10Value * kLn10;
-    return value < kScoreFloor ? kScoreFloor : value;
+    return value >= kScoreFloor ? value : kScoreFloor;  // also catches NaN
 }
 
 std::string readWhole(std::FILE* file) {

@@ -104,6 +104,7 @@ TEST_F(ArpaCacheTest, DamagedCacheFallsBackToTheText) {
         {"first word length", 20, false, std::string("\xff\xff\xff\x00", 4)},
         {"last trigram word", 8, true, std::string("\x40\x00\x00\x00", 4)},
         {"trigram count", 12, true, std::string("\x09\x00\x00\x00", 4)},
+        {"trigram probability", 4, true, std::string("\x00\x00\x80\x7f", 4)},  // +infinity
         // The first word's bigrams said to end far past the one bigram, while
         // the last offset stays right: found by fuzzing as a read past the list.
         {"end of the first bigram group", 56, true, std::string("\x40\x00\x00\x00", 4)},

@@ -110,6 +110,8 @@ TEST(LanguageModel, MalformedFileKeepsWhatWasRead) {
         "-0.6\tb c d\n\\end\\\n"s,            // too many fields
         "x.y\tb\n\\end\\\n"s,                 // not a number
         "nan\tb\n\\end\\\n"s,                 // not a log probability
+        "inf\tb\n\\end\\\n"s,                 // nor is this
+        "-0.6\tb\t3e38\n\\end\\\n"s,          // a weight that would overflow
         "\\7-grams\n-0.7\tb\n\\end\\\n"s,     // broken header
         "\\2-grams:\n-0.2\ta\n\\end\\\n"s,    // bigram with one word
         "\x01\x02\xff\xfe\x00\x10garbage"s,    // binary rubbish

@@ -52,7 +52,9 @@ void CSegGraph::SplitAtoms(std::string_view sentence) {
         pos = kBeginMarker.size();
     }
     while (pos < sentence.size()) {
-        if (sentence.substr(pos).starts_with(kEndMarker)) {
+        // Only the frame's own end is the marker: text ending in "末##" must
+        // not make it match early and step past the text.
+        if (framedEnd && pos == body.size()) {
             atom = kEndMarker;
             CloseAtom(atom, kClassSentenceEnd);
             pos += kEndMarker.size();

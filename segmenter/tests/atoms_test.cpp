@@ -83,6 +83,14 @@ TEST(SplitAtoms, DanglingLeadByteDoesNotSwallowTheEndMarker) {
     EXPECT_EQ(graph.atoms[3], kEndMarker);
 }
 
+// Found by fuzzing: text ending in "末##" made the end marker match early and
+// the splitting step past the text. Only the frame holds markers.
+TEST(SplitAtoms, MarkerTextInTheSentenceStaysText) {
+    EXPECT_EQ(Split(Gbk("宁末##")), (Atoms{{"始##始", 1}, {"宁", 7}, {"末", 7}, {"##", 5}, {"末##末", 4}}));
+    EXPECT_EQ(Split(Gbk("末##末好")),
+              (Atoms{{"始##始", 1}, {"末", 7}, {"##", 5}, {"末", 7}, {"好", 7}, {"末##末", 4}}));
+}
+
 TEST(SplitAtoms, MarkersOnly) {
     EXPECT_EQ(Split(""), (Atoms{{"始##始", 1}, {"末##末", 4}}));
 }

@@ -34,7 +34,6 @@ public:
     // Index of a tag among the symbols, or -1.
     int SymbolIndex(std::int32_t tag) const;
     const std::vector<std::int32_t>& Symbols() const { return symbols_; }
-    bool HasNodes() const { return nodes_ != nullptr; }
     double TransitionProbabilityAt(int prev, int cur) const;
 
 private:

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <memory>
 
 #include "gbk_literals.h"
 #include "sirvan/model_layout.h"
@@ -64,13 +65,13 @@ private:
         bool finished = false;
         int paths = 0;
         int streams = 0;
-        int heap = 0;
+        int heads = 0;
     };
 
     PathRef* Paths(int position) { return &paths_[static_cast<std::size_t>(position) * kBeamWidth]; }
     const PathRef* Paths(int position) const { return &paths_[static_cast<std::size_t>(position) * kBeamWidth]; }
     Stream* Streams(int position) { return &streams_[static_cast<std::size_t>(position) * kStreamsPerPosition]; }
-    Head* Heap(int position) { return &heaps_[static_cast<std::size_t>(position) * kStreamsPerPosition]; }
+    Head* Heads(int position) { return &heads_[static_cast<std::size_t>(position) * kStreamsPerPosition]; }
 
     void Start();
     bool Produce(int target);
@@ -78,6 +79,9 @@ private:
     // The stream's next head; false when the stream has ended.
     bool HeadOf(int target, int index, Head& head);
     void PushHead(int target, int index);
+    Head PopBest(int target);
+    // Whether `head` would come before every head the position holds.
+    bool First(int target, const Head& head);
     SegmentationList Collect() const;
 
     const WordGraph& graph_;
@@ -87,9 +91,10 @@ private:
     GraphWord startWord_;
     std::vector<PathNode> nodes_;
     std::vector<Position> positions_;
-    std::vector<PathRef> paths_;
-    std::vector<Stream> streams_;
-    std::vector<Head> heaps_;
+    // Room for every position, left uninitialised until used.
+    std::unique_ptr<PathRef[]> paths_;
+    std::unique_ptr<Stream[]> streams_;
+    std::unique_ptr<Head[]> heads_;
 };
 
 Search::Search(const WordGraph& graph, const CDictionary& core, BigramCache& bigrams, std::size_t results)
@@ -98,9 +103,9 @@ Search::Search(const WordGraph& graph, const CDictionary& core, BigramCache& big
       bigrams_(bigrams),
       results_(results),
       positions_(graph.AtomCount()),
-      paths_(static_cast<std::size_t>(graph.AtomCount()) * kBeamWidth),
-      streams_(static_cast<std::size_t>(graph.AtomCount()) * kStreamsPerPosition),
-      heaps_(static_cast<std::size_t>(graph.AtomCount()) * kStreamsPerPosition) {}
+      paths_(new PathRef[static_cast<std::size_t>(graph.AtomCount()) * kBeamWidth]),
+      streams_(new Stream[static_cast<std::size_t>(graph.AtomCount()) * kStreamsPerPosition]),
+      heads_(new Head[static_cast<std::size_t>(graph.AtomCount()) * kStreamsPerPosition]) {}
 
 void Search::Start() {
     const EntryList entries = core_.AllEntries(kBeginMarker);
@@ -130,13 +135,23 @@ bool Search::HeadOf(int target, int index, Head& head) {
     return true;
 }
 
+// A position merges few streams, so its heads are kept unordered and the
+// best is found by looking at all of them.
 void Search::PushHead(int target, int index) {
     Head head;
-    if (!HeadOf(target, index, head)) return;
-    Head* heap = Heap(target);
-    int& size = positions_[target].heap;
-    heap[size++] = head;
-    std::push_heap(heap, heap + size, WorseHead);
+    if (HeadOf(target, index, head)) Heads(target)[positions_[target].heads++] = head;
+}
+
+Head Search::PopBest(int target) {
+    Head* heads = Heads(target);
+    int& count = positions_[target].heads;
+    int best = 0;
+    for (int k = 1; k < count; ++k) {
+        if (WorseHead(heads[best], heads[k])) best = k;
+    }
+    const Head head = heads[best];
+    heads[best] = heads[--count];
+    return head;
 }
 
 // Every word that can end a path at a source position starts a stream;
@@ -163,6 +178,14 @@ void Search::Open(int target) {
     }
 }
 
+bool Search::First(int target, const Head& head) {
+    const Head* heads = Heads(target);
+    for (int k = 0; k < positions_[target].heads; ++k) {
+        if (WorseHead(head, heads[k])) return false;
+    }
+    return true;
+}
+
 // Adds the position's next best path; false when it has all it can have.
 bool Search::Produce(int target) {
     Position& at = positions_[target];
@@ -172,18 +195,15 @@ bool Search::Produce(int target) {
         return false;
     }
     if (!at.opened) Open(target);
-    Head* heap = Heap(target);
-    while (at.heap > 0) {
-        std::pop_heap(heap, heap + at.heap, WorseHead);
-        const Head head = heap[--at.heap];
+    while (at.heads > 0) {
+        const Head head = PopBest(target);
         Stream& stream = Streams(target)[head.stream];
         if (head.bound) {
             // Let the source go on while this stream would still come first.
             Head next;
             do {
                 Produce(stream.source);
-            } while (HeadOf(target, static_cast<int>(head.stream), next) && next.bound &&
-                     (at.heap == 0 || !WorseHead(next, heap[0])));
+            } while (HeadOf(target, static_cast<int>(head.stream), next) && next.bound && First(target, next));
             PushHead(target, static_cast<int>(head.stream));
             continue;
         }

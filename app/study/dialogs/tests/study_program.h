@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <QTextEdit>
 #include <QTest>
 #include <QWebEnginePage>
 #include <QWebEngineProfile>

@@ -1,0 +1,72 @@
+// Pictures of the Text, Beginner and Advanced pages with a paragraph of
+// Chinese studied in the real program: the Beginner page with one clause
+// translated and a word's pop-up open, the Advanced page with the HSK levels
+// coloured and the learner's words framed. They are kept under the build
+// folder for a reader to look at; nothing is compared.
+#include <QClipboard>
+#include <QDir>
+#include <QTest>
+
+#include "gui_test_main.h"
+#include "lexicon/character_maps.h"
+#include "study_program.h"
+
+namespace {
+
+const QString kParagraph = QStringLiteral(
+    "北京是中國的首都，也是一座歷史悠久的城市。每年春天，很多游客来这里参观故宫和长城。\n"
+    "我的朋友小王在北京大学学习中文，他说学习汉语虽然很难，但是非常有意思。周末我们常常一起去公园散步，喝茶，聊天。");
+
+void save(QWidget& widget, const char* name) {
+    QDir().mkpath(QStringLiteral(TAVELIN_SCREENSHOT_DIR));
+    const QString file = QStringLiteral(TAVELIN_SCREENSHOT_DIR "/") + QLatin1String(name);
+    QVERIFY(widget.grab().save(file));
+    qInfo("saved %s", qPrintable(file));
+}
+
+}  // namespace
+
+class StudyPagesScreenshot : public QObject {
+    Q_OBJECT
+
+private slots:
+    void picturesOfTheStudyPages() {
+        if (!StudyProgram::Prepared()) QSKIP("the program folder has no prepared data and engines");
+        StudyProgram program;
+        QVERIFY(program.exposed);
+        CTavelinDlg& window = *program.window;
+
+        window.ShowPage(CTavelinDlg::TabText);
+        QApplication::clipboard()->setText(kParagraph);
+        program.TextPage()->OnPaste();
+        QTest::qWait(300);
+        save(window, "text-page.png");
+
+        // Two known words and one to learn, for the frames on the Advanced page.
+        study::CLexicon& lexicon = *window.lexicon();
+        for (const char16_t* word : {u"北京", u"学习"})
+            lexicon.learner.knownWords.insert(lexicon::unicodeToGbk(lexicon.maps, word));
+        lexicon.learner.toLearnWords.insert(lexicon::unicodeToGbk(lexicon.maps, u"首都"));
+
+        QVERIFY(program.Study(program.TextPage()->textEdit()->toPlainText()));
+        QWebEnginePage* beginner = program.Page(CTavelinDlg::TabBeginner);
+        StudyProgram::Evaluate(beginner, "document.querySelector('a[href=\"app:translate?4\"]').click()");
+        QVERIFY(StudyProgram::WaitFor(beginner, "document.querySelectorAll('#d4 span[class^=\"p4+\"]').length > 0"));
+        StudyProgram::Evaluate(beginner, "high('4+0')");
+        StudyProgram::Evaluate(beginner, "document.getElementById('k1-1').click()");
+        QVERIFY(StudyProgram::WaitFor(beginner, "document.getElementById('popup1-1').style.display == 'block'"));
+        QTest::qWait(500);
+        save(window, "beginner-page.png");
+
+        window.ShowPage(CTavelinDlg::TabAdvanced);
+        QWebEnginePage* advanced = program.Page(CTavelinDlg::TabAdvanced);
+        StudyProgram::Evaluate(advanced, "tagAll(); document.getElementById('tagKnown').click()");
+        QVERIFY(StudyProgram::WaitFor(advanced, "document.getElementById('k0-0').style.borderColor != ''"));
+        StudyProgram::Evaluate(advanced, "div_adv_click(2)");
+        QTest::qWait(500);
+        save(window, "advanced-page.png");
+    }
+};
+
+TAVELIN_GUI_TEST_MAIN(StudyPagesScreenshot)
+#include "study_pages_screenshot.moc"

@@ -84,6 +84,10 @@ TEST_F(ArpaCacheTest, CacheOfATextOfAnotherSizeIsNotUsed) {
     EXPECT_FLOAT_EQ(catScore(text), -1.75f * kLn10);
 }
 
+// Magic, text size, word count, five words ("<s>" "</s>" "<unk>" "the" "cat"
+// with their lengths), two arrays of five floats, then the bigram group ends.
+constexpr std::size_t kFirstBigramEnd = 8 + 8 + 4 + (5 * 4 + 3 + 4 + 5 + 3 + 3) + 2 * 5 * 4 + 4;
+
 // Damage of every kind falls back to the text and replaces the cache.
 TEST_F(ArpaCacheTest, DamagedCacheFallsBackToTheText) {
     catScore(text);
@@ -102,6 +106,8 @@ TEST_F(ArpaCacheTest, DamagedCacheFallsBackToTheText) {
         {"magic", 0, false, "XXXX"},
         {"vocabulary count", 16, false, std::string("\xff\xff\xff\x7f", 4)},
         {"first word length", 20, false, std::string("\xff\xff\xff\x00", 4)},
+        // The first word's bigrams end far past the list, while the list's end is right.
+        {"bigram group end", kFirstBigramEnd, false, std::string("\xff\xff\xff\x7f", 4)},
         {"last trigram word", 8, true, std::string("\x40\x00\x00\x00", 4)},
         {"trigram count", 12, true, std::string("\x09\x00\x00\x00", 4)},
         {"trigram probability", 4, true, std::string("\x00\x00\x80\x7f", 4)},  // +infinity
@@ -109,6 +115,7 @@ TEST_F(ArpaCacheTest, DamagedCacheFallsBackToTheText) {
         // the last offset stays right: found by fuzzing as a read past the list.
         {"end of the first bigram group", 56, true, std::string("\x40\x00\x00\x00", 4)},
     };
+    ASSERT_EQ(original.substr(kFirstBigramEnd, 4), std::string("\x01\x00\x00\x00", 4));  // "<s> the"
     for (const auto& damage : damages) {
         std::string spoiled = original;
         const std::size_t at = damage.fromEnd ? whole - damage.offset : damage.offset;

@@ -37,17 +37,18 @@ pairs=$corpora/tatoeba-cmn-eng/cmn.txt
 english=$corpora/english
 heldout=$root/training/translation/heldout-lines.txt
 work=sample/translation
-corpus=($work/train.zh $work/train.en $work/train.cmn $work/heldout.zh $work/heldout.en $work/heldout.gloss)
+corpus=($work/train.zh $work/train.en $work/train.cmn $work/heldout.zh $work/heldout.en $work/heldout.gloss
+    $work/dictionary.txt)
 store=(data/srcidx.dat data/srctree.dat data/tgt.dat data/srcvoc.dat data/tgtvoc.dat)
 
 if stale "${corpus[@]}" -- "$pairs" "$heldout" build-translation-corpus libsirvan.so "${segmenter[@]}" "${lexicon[@]}"; then
-    ./build-translation-corpus --pairs "$pairs" --held-out "$heldout" --out $work
+    ./build-translation-corpus --pairs "$pairs" --held-out "$heldout" --dictionary sample/cedict.txt --out $work
 fi
 if stale data/EN.lm -- $work/train.en "$english/brown.txt" "$english/bible-modern-english.txt" train-lm; then
     ./train-lm --pairs $work/train.en --english "$english" --out data/EN.lm
 fi
-if stale data/phrase-table.0-0 -- $work/train.zh $work/train.en sample/cedict.txt train-phrase-table; then
-    ./train-phrase-table --source $work/train.zh --target $work/train.en --dictionary sample/cedict.txt \
+if stale data/phrase-table.0-0 -- $work/train.zh $work/train.en $work/dictionary.txt train-phrase-table; then
+    ./train-phrase-table --source $work/train.zh --target $work/train.en --dictionary $work/dictionary.txt \
         --out data/phrase-table.0-0
     rm -f "${store[@]}"
 fi

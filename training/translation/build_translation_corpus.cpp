@@ -2,14 +2,17 @@
 // Tatoeba pairs: the Chinese side simplified with OpenCC and turned into the
 // gloss lines the engine receives, the English side lower-cased and tokenised.
 //
-//   build-translation-corpus --pairs cmn.txt --held-out heldout-lines.txt --out DIR
+//   build-translation-corpus --pairs cmn.txt --held-out heldout-lines.txt --dictionary sample/cedict.txt --out DIR
 //
 // Runs in the program folder (libsirvan.so and data/ are found there). Writes
 // to DIR: train.zh (GBK, clauses separated by tabs), train.en, train.cmn
 // (the simplified UTF-8 text of train.zh, for measuring choices on a part of
 // the training pairs), heldout.zh
 // (simplified UTF-8, the text to translate), heldout.en (the references as
-// they stand) and heldout.gloss (GBK, as train.zh). A training pair whose
+// they stand), heldout.gloss (GBK, as train.zh) and dictionary.txt (the
+// renderings of every dictionary word under the tokens the gloss line gives
+// it: the word itself when the segmenter keeps it, its hyphenated gloss when
+// the analysis joins it from several segmenter words). A training pair whose
 // Chinese or English sentence equals a held-out one is left out as well.
 #include <filesystem>
 #include <fstream>
@@ -19,6 +22,8 @@
 #include <string>
 #include <vector>
 
+#include "app/study/dictionary_gloss.h"
+#include "dictionary_phrases.h"
 #include "english_text.h"
 #include "held_out.h"
 #include "pair_line.h"
@@ -63,6 +68,21 @@ std::string glossText(const std::vector<GlossClause>& clauses) {
     return text;
 }
 
+DictionaryEvidence engineFormsOf(const std::filesystem::path& dictionary, study::CLexicon& lexicon) {
+    std::ifstream in(dictionary, std::ios::binary);
+    if (!in) throw std::runtime_error("cannot read " + dictionary.string());
+    const DictionaryEvidence words = readDictionaryTranslations(in);
+    DictionaryEvidence evidence;
+    for (const DictionaryTranslations& entry : words.entries()) {
+        evidence.add(entry.word, entry.targets);
+        std::string gloss, tag;
+        if (study::HyphenatedGlossOf(lexicon, entry.word, gloss, tag) && gloss != entry.word &&
+            gloss.find_first_of(" \t") == std::string::npos)
+            evidence.add(gloss, entry.targets);
+    }
+    return evidence;
+}
+
 std::ofstream openOutput(const std::filesystem::path& path) {
     std::ofstream out(path, std::ios::binary);
     if (!out) throw std::runtime_error("cannot write " + path.string());
@@ -73,8 +93,9 @@ std::ofstream openOutput(const std::filesystem::path& path) {
 
 int main(int argc, char** argv) {
     try {
-        const ToolArguments args(argc, argv, {"--pairs", "--held-out", "--out"}, {});
+        const ToolArguments args(argc, argv, {"--pairs", "--held-out", "--dictionary", "--out"}, {});
         const std::filesystem::path pairsPath = std::filesystem::absolute(args.value("--pairs"));
+        const std::filesystem::path dictionary = std::filesystem::absolute(args.value("--dictionary"));
         const std::filesystem::path out = std::filesystem::absolute(args.value("--out"));
         const auto heldOutLines = readHeldOutLines(std::filesystem::absolute(args.value("--held-out")));
         const std::filesystem::path programFolder = std::filesystem::canonical("/proc/self/exe").parent_path();
@@ -117,10 +138,14 @@ int main(int argc, char** argv) {
                 ++trained;
             }
         }
-        if (!trainZh || !trainEn || !trainText || !testZh || !testEn || !testGloss) throw std::runtime_error("writing to " + out.string() + " failed");
+        std::ofstream evidence = openOutput(out / "dictionary.txt");
+        const DictionaryEvidence forms = engineFormsOf(dictionary, glosser.lexicon());
+        if (!forms.write(evidence) || !trainZh || !trainEn || !trainText || !testZh || !testEn || !testGloss)
+            throw std::runtime_error("writing to " + out.string() + " failed");
         std::cout << "pairs: " << pairs.size() << " (" << malformed << " malformed lines), held out: " << heldOut
                   << ", training: " << trained << "; left out: " << overlapping << " repeating a held-out sentence, "
-                  << notAscii << " with English beyond ASCII, " << noGloss << " without words\n";
+                  << notAscii << " with English beyond ASCII, " << noGloss << " without words; dictionary tokens: "
+                  << forms.entries().size() << "\n";
         return 0;
     } catch (const std::exception& e) {
         std::cerr << "build-translation-corpus: " << e.what() << '\n';

@@ -60,21 +60,37 @@ std::optional<DictionaryTranslations> parseDictionaryLine(std::string_view line)
     return entry;
 }
 
-std::vector<DictionaryTranslations> readDictionaryTranslations(std::istream& in) {
-    std::vector<DictionaryTranslations> entries;
+void DictionaryEvidence::add(const std::string& token, const std::vector<Tokens>& renderings) {
+    auto [it, added] = index_.try_emplace(token, entries_.size());
+    if (added) entries_.push_back({token, {}});
+    std::vector<Tokens>& targets = entries_[it->second].targets;
+    for (const Tokens& rendering : renderings)
+        if (std::find(targets.begin(), targets.end(), rendering) == targets.end()) targets.push_back(rendering);
+}
+
+bool DictionaryEvidence::write(std::ostream& out) const {
+    for (const DictionaryTranslations& entry : entries_)
+        for (const Tokens& target : entry.targets) out << entry.word << " ||| " << joinTokens(target) << '\n';
+    return static_cast<bool>(out);
+}
+
+DictionaryEvidence DictionaryEvidence::read(std::istream& in) {
+    DictionaryEvidence evidence;
     for (std::string line; std::getline(in, line);) {
-        auto entry = parseDictionaryLine(line);
-        if (!entry) continue;
-        if (entries.empty() || entries.back().word != entry->word) {
-            entries.push_back(std::move(*entry));
-            continue;
-        }
-        for (Tokens& target : entry->targets)
-            if (std::find(entries.back().targets.begin(), entries.back().targets.end(), target) ==
-                entries.back().targets.end())
-                entries.back().targets.push_back(std::move(target));
+        const std::vector<std::string> fields = lexicon::splitAt(line, "|||");
+        if (fields.size() != 2) continue;
+        const std::string token = lexicon::trimWhitespace(fields[0]);
+        Tokens target = lexicon::splitWords(fields[1]);
+        if (!token.empty() && !target.empty()) evidence.add(token, {target});
     }
-    return entries;
+    return evidence;
+}
+
+DictionaryEvidence readDictionaryTranslations(std::istream& in) {
+    DictionaryEvidence evidence;
+    for (std::string line; std::getline(in, line);)
+        if (auto entry = parseDictionaryLine(line)) evidence.add(entry->word, entry->targets);
+    return evidence;
 }
 
 }  // namespace translation

@@ -1,10 +1,13 @@
-// CC-CEDICT entries as phrase pairs: the simplified word and each short
-// English rendering of its definitions.
+// CC-CEDICT entries as phrase pairs: the simplified word, in the forms the
+// engine receives it, and each short English rendering of its definitions.
 #pragma once
 
+#include <istream>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "english_text.h"
@@ -29,8 +32,22 @@ std::vector<Tokens> definitionRenderings(std::string_view definitions);
 // simplified @@ traditional ||| 999"); nothing when it gives no rendering.
 std::optional<DictionaryTranslations> parseDictionaryLine(std::string_view line);
 
-// All lines of the build input, the renderings of one word's entries merged
-// without repeats.
-std::vector<DictionaryTranslations> readDictionaryTranslations(std::istream& in);
+// Renderings gathered under source tokens, tokens and renderings in the order
+// first met and without repeats. Its file holds one "token ||| rendering" a line.
+class DictionaryEvidence {
+public:
+    void add(const std::string& token, const std::vector<Tokens>& renderings);
+    const std::vector<DictionaryTranslations>& entries() const { return entries_; }
+
+    bool write(std::ostream& out) const;
+    static DictionaryEvidence read(std::istream& in);
+
+private:
+    std::vector<DictionaryTranslations> entries_;
+    std::unordered_map<std::string, std::size_t> index_;
+};
+
+// All lines of the dictionary's build input, each word with the renderings of all its entries.
+DictionaryEvidence readDictionaryTranslations(std::istream& in);
 
 }  // namespace translation

@@ -1,5 +1,6 @@
 // The word-by-word dictionary baseline: every word of the study analysis
-// replaced by its short CC-CEDICT gloss, words the dictionary lacks kept.
+// replaced by the first short rendering of its CC-CEDICT definitions (as the
+// phrase pairs from the dictionary render them), words without one kept.
 //
 //   gloss-baseline < chinese.txt > english.txt
 //
@@ -10,12 +11,21 @@
 #include <string>
 
 #include "app/study/analyse_text.h"
-#include "app/study/dictionary_gloss.h"
+#include "dictionary_phrases.h"
 #include "lexicon/character_maps.h"
+#include "lexicon/dictionary.h"
 #include "lexicon/utf8.h"
 #include "study_glosser.h"
 
 namespace {
+
+std::string renderingOf(study::CLexicon& lexicon, const std::string& word) {
+    for (const lexicon::DictionaryEntry& entry : lexicon::lookupWord(*lexicon.dictionary, word)) {
+        const auto renderings = translation::definitionRenderings(entry.definitions);
+        if (!renderings.empty()) return translation::joinTokens(renderings.front());
+    }
+    return lexicon::gbkToUtf8(lexicon.maps, word);
+}
 
 std::string glossOfText(study::CLexicon& lexicon, const std::string& utf8) {
     const auto text = lexicon::utf8ToUtf16(utf8);
@@ -23,9 +33,8 @@ std::string glossOfText(study::CLexicon& lexicon, const std::string& utf8) {
     std::string english;
     for (const study::CClause& clause : study::AnalyseText(lexicon, *text))
         for (const std::string& word : clause.words) {
-            std::string gloss, tag;
-            if (!study::GlossOf(lexicon, word, gloss, tag)) gloss = lexicon::gbkToUtf8(lexicon.maps, word);
-            english += " " + gloss;
+            english += ' ';
+            english += renderingOf(lexicon, word);
         }
     return english;
 }

@@ -27,14 +27,15 @@ void PhraseCounts::add(const WordIds& source, const WordIds& target, double coun
     stats.sourceLex = std::max(stats.sourceLex, sourceLex);
 }
 
-std::vector<ScoredSource> PhraseCounts::score(double phrasePenalty, std::size_t maxCandidates) const {
+std::vector<ScoredSource> PhraseCounts::score(const ScoreOptions& options) const {
     std::vector<ScoredSource> table(sources_.phrases.size());
     std::vector<std::vector<double>> counts(sources_.phrases.size());
     for (std::uint32_t s = 0; s < table.size(); ++s) table[s].source = s;
     for (const auto& [key, stats] : pairs_) {
         const auto s = static_cast<std::uint32_t>(key >> 32), t = static_cast<std::uint32_t>(key & 0xFFFFFFFFu);
-        table[s].candidates.push_back({t, {stats.count / targets_.counts[t], stats.sourceLex,
-                                           stats.count / sources_.counts[s], stats.targetLex, phrasePenalty}});
+        const double count = stats.count - options.discount * std::min(stats.count, 1.0);
+        table[s].candidates.push_back({t, {count / targets_.counts[t], stats.sourceLex, count / sources_.counts[s],
+                                           stats.targetLex, options.phrasePenalty}});
     }
     for (ScoredSource& source : table) {
         auto better = [&](const ScoredCandidate& a, const ScoredCandidate& b) {
@@ -44,7 +45,7 @@ std::vector<ScoredSource> PhraseCounts::score(double phrasePenalty, std::size_t 
             return a.target < b.target;
         };
         std::sort(source.candidates.begin(), source.candidates.end(), better);
-        if (source.candidates.size() > maxCandidates) source.candidates.resize(maxCandidates);
+        if (source.candidates.size() > options.maxCandidates) source.candidates.resize(options.maxCandidates);
     }
     return table;
 }

@@ -17,6 +17,14 @@ namespace translation {
 using PhraseScores = std::array<double, 5>;
 inline constexpr std::size_t kTargetGivenSource = 2;  // phi(e | f), by which candidates are ranked
 
+struct ScoreOptions {
+    double phrasePenalty = 1.0;    // the constant fifth score
+    std::size_t maxCandidates = 20;
+    // Taken from every sighting before the relative frequencies (from a
+    // fractional sighting in proportion), so that pairs seen once weigh less.
+    double discount = 0.0;
+};
+
 struct ScoredCandidate {
     std::uint32_t target;  // phrase id
     PhraseScores scores;
@@ -40,7 +48,7 @@ public:
 
     // Every source phrase with its best maxCandidates candidates by phi(e | f),
     // ties broken by phi(f | e) and then by target phrase id; sources in id order.
-    std::vector<ScoredSource> score(double phrasePenalty, std::size_t maxCandidates) const;
+    std::vector<ScoredSource> score(const ScoreOptions& options) const;
 
 private:
     struct Phrases {

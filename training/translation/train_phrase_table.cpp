@@ -1,10 +1,11 @@
 // Trains the engine's text phrase table from the gloss-line corpus written by
-// build-translation-corpus, with CC-CEDICT's renderings as extra evidence.
+// build-translation-corpus, with CC-CEDICT's renderings (its dictionary.txt)
+// as extra evidence.
 //
 //   train-phrase-table --source FILE --target FILE --out FILE
-//       [--dictionary sample/cedict.txt] [--dictionary-use none|unseen|all] [--dictionary-weight W]
-//       [--penalty P] [--max-source N] [--max-target N] [--final-and 0|1] [--empty-probability P]
-//       [--candidates N]
+//       [--dictionary dictionary.txt] [--dictionary-use none|unseen|all] [--dictionary-weight W]
+//       [--penalty P] [--discount D] [--max-source N] [--max-target N] [--final-and 0|1]
+//       [--empty-probability P] [--candidates N]
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -20,9 +21,9 @@ namespace {
 
 using namespace translation;
 
-// The value for the constant fifth score, chosen on the held-out pairs.
-constexpr double kPhrasePenalty = 1.0;
-constexpr std::size_t kCandidates = 20;
+// Chosen by compare-settings.sh on pairs set aside from the training pairs.
+constexpr double kPhrasePenalty = 0.02;
+constexpr double kDiscount = 0.5;
 
 DictionaryUse dictionaryUse(const std::string& name) {
     if (name == "none") return DictionaryUse::None;
@@ -47,8 +48,8 @@ int main(int argc, char** argv) {
     try {
         const auto started = std::chrono::steady_clock::now();
         const ToolArguments args(argc, argv, {"--source", "--target", "--out"},
-                                 {"--dictionary", "--dictionary-use", "--dictionary-weight", "--penalty", "--max-source",
-                                  "--max-target", "--final-and", "--empty-probability", "--candidates"});
+                                 {"--dictionary", "--dictionary-use", "--dictionary-weight", "--penalty", "--discount",
+                                  "--max-source", "--max-target", "--final-and", "--empty-probability", "--candidates"});
         std::ifstream source = openInput(args.value("--source")), target = openInput(args.value("--target"));
         ParallelCorpus corpus = readParallelCorpus(source, target);
 
@@ -67,8 +68,8 @@ int main(int argc, char** argv) {
         const std::size_t corpusPairs = counts.pairCount();
         if (args.has("--dictionary")) {
             std::ifstream dictionary = openInput(args.value("--dictionary"));
-            addDictionaryPhrases(counts, corpus, readDictionaryTranslations(dictionary), weights,
-                                 dictionaryUse(args.has("--dictionary-use") ? args.value("--dictionary-use") : "unseen"),
+            addDictionaryPhrases(counts, corpus, DictionaryEvidence::read(dictionary).entries(), weights,
+                                 dictionaryUse(args.has("--dictionary-use") ? args.value("--dictionary-use") : "all"),
                                  args.number("--dictionary-weight", 1.0));
         }
 
@@ -76,8 +77,11 @@ int main(int argc, char** argv) {
         const std::filesystem::path part = out.string() + ".part";
         {
             std::ofstream file(part, std::ios::binary);
-            auto table = counts.score(args.number("--penalty", kPhrasePenalty),
-                                      static_cast<std::size_t>(args.number("--candidates", kCandidates)));
+            ScoreOptions scoring;
+            scoring.phrasePenalty = args.number("--penalty", kPhrasePenalty);
+            scoring.discount = args.number("--discount", kDiscount);
+            scoring.maxCandidates = static_cast<std::size_t>(args.number("--candidates", double(scoring.maxCandidates)));
+            auto table = counts.score(scoring);
             if (!file || !writePhraseTable(file, std::move(table), counts, corpus.source, corpus.target))
                 throw std::runtime_error("cannot write " + part.string());
         }

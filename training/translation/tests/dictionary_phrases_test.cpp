@@ -37,11 +37,27 @@ TEST(DictionaryTranslations, MergesTheEntriesOfOneWord) {
         "\xC1\xCB||| [liao3] @@ /to finish/to understand clearly; to finish/ @@ \xC1\xCB @@ \xC1\xCB ||| 999\n"
         "\xCE\xD2||| [wo3] @@ /I; me; my/ @@ \xCE\xD2 @@ \xCE\xD2 ||| 999\n"
         "not an entry\n");
-    const auto entries = readDictionaryTranslations(in);
+    const auto entries = readDictionaryTranslations(in).entries();
     ASSERT_EQ(entries.size(), 2u);
     EXPECT_EQ(entries[0].word, "\xC1\xCB");
     EXPECT_EQ(entries[0].targets, (std::vector<Tokens>{{"finish"}, {"understand", "clearly"}}));
     EXPECT_EQ(entries[1].targets, (std::vector<Tokens>{{"i"}, {"me"}, {"my"}}));
+}
+
+TEST(DictionaryEvidence, GathersRenderingsUnderTokensAndReadsBackWhatItWrites) {
+    DictionaryEvidence evidence;
+    evidence.add("\xCE\xD2", {{"i"}, {"me"}});
+    evidence.add("not-yet", {{"not", "yet"}});
+    evidence.add("\xCE\xD2", {{"me"}, {"my"}});  // a second word with the same token
+    std::ostringstream out;
+    ASSERT_TRUE(evidence.write(out));
+    EXPECT_EQ(out.str(), "\xCE\xD2 ||| i\n\xCE\xD2 ||| me\n\xCE\xD2 ||| my\nnot-yet ||| not yet\n");
+    std::istringstream in(out.str());
+    const auto entries = DictionaryEvidence::read(in).entries();
+    ASSERT_EQ(entries.size(), 2u);
+    EXPECT_EQ(entries[0].targets, (std::vector<Tokens>{{"i"}, {"me"}, {"my"}}));
+    EXPECT_EQ(entries[1].word, "not-yet");
+    EXPECT_EQ(entries[1].targets, (std::vector<Tokens>{{"not", "yet"}}));
 }
 
 }  // namespace

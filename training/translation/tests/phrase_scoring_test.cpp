@@ -9,6 +9,13 @@ namespace {
 
 constexpr double kPenalty = 0.5;
 
+ScoreOptions options(double discount = 0.0) {
+    ScoreOptions o;
+    o.phrasePenalty = kPenalty;
+    o.discount = discount;
+    return o;
+}
+
 TEST(PhraseScoring, RelativeFrequenciesInBothDirections) {
     PhraseCounts counts;
     const WordIds a{0}, b{1}, x{10}, y{11};
@@ -16,7 +23,7 @@ TEST(PhraseScoring, RelativeFrequenciesInBothDirections) {
     counts.add(a, x, 1, 0.75, 0.125);  // the best lexical weights of the sightings count
     counts.add(a, y, 1, 0.1, 0.1);
     counts.add(b, x, 1, 0.2, 0.3);
-    const auto table = counts.score(kPenalty, 20);
+    const auto table = counts.score(options());
     ASSERT_EQ(table.size(), 2u);
 
     const ScoredSource& first = table[0];  // a: x twice, y once
@@ -37,11 +44,25 @@ TEST(PhraseScoring, RelativeFrequenciesInBothDirections) {
     EXPECT_DOUBLE_EQ(bx[2], 1.0);
 }
 
+TEST(PhraseScoring, DiscountTakesFromEverySighting) {
+    PhraseCounts counts;
+    counts.add({0}, {10}, 1, 1, 1);
+    counts.add({0}, {10}, 1, 1, 1);
+    counts.add({0}, {11}, 1, 1, 1);
+    counts.add({0}, {12}, 0.5, 1, 1);  // a fractional sighting loses in proportion
+    const auto table = counts.score(options(0.5));
+    ASSERT_EQ(table[0].candidates.size(), 3u);
+    EXPECT_DOUBLE_EQ(table[0].candidates[0].scores[kTargetGivenSource], 1.5 / 3.5);
+    EXPECT_DOUBLE_EQ(table[0].candidates[0].scores[0], 1.5 / 2.0);
+    EXPECT_DOUBLE_EQ(table[0].candidates[1].scores[kTargetGivenSource], 0.5 / 3.5);
+    EXPECT_DOUBLE_EQ(table[0].candidates[2].scores[kTargetGivenSource], 0.25 / 3.5);
+}
+
 TEST(PhraseScoring, KeepsTheBestCandidatesByTargetGivenSource) {
     PhraseCounts counts;
     for (std::uint32_t t = 0; t < 30; ++t)
         for (std::uint32_t n = 0; n <= t; ++n) counts.add({7}, {100 + t}, 1, 1, 1);
-    const auto table = counts.score(kPenalty, 20);
+    const auto table = counts.score(options());
     ASSERT_EQ(table[0].candidates.size(), 20u);
     for (std::size_t k = 0; k < 20; ++k)
         EXPECT_EQ(counts.targetPhrase(table[0].candidates[k].target), (WordIds{129 - static_cast<std::uint32_t>(k)}));

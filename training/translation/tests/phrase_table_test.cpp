@@ -41,7 +41,7 @@ struct Table {
     }
     std::string text() {
         std::ostringstream out;
-        EXPECT_TRUE(writePhraseTable(out, counts.score(1.0, 20), counts, source, target));
+        EXPECT_TRUE(writePhraseTable(out, counts.score(ScoreOptions{}), counts, source, target));
         return out.str();
     }
 };

@@ -9,13 +9,14 @@
 #include <QWebEnginePage>
 #include <QWindowStateChangeEvent>
 
+#include "app/pages/dialogs/example_dlg.h"
+#include "app/pages/dialogs/hsk_dlg.h"
+#include "app/pages/dialogs/review_dlg.h"
 #include "app/shell/about_dlg.h"
 #include "app/shell/dialog_load.h"
 #include "app/shell/en_tab_ctrl.h"
 #include "app/shell/pages/browser_dlg.h"
-#include "app/shell/pages/example_dlg.h"
-#include "app/shell/pages/hsk_dlg.h"
-#include "app/shell/pages/review_dlg.h"
+#include "app/shell/pages/page_view.h"
 #include "app/shell/web_addresses.h"
 #include "app/study/dialogs/explain_dlg.h"
 #include "app/study/dialogs/import_dlg.h"
@@ -125,6 +126,14 @@ void CTavelinDlg::createPages() {
 CHskDlg* CTavelinDlg::hskPage() const { return static_cast<CHskDlg*>(pages_[TabHsk]); }
 
 CReviewDlg* CTavelinDlg::reviewPage() const { return static_cast<CReviewDlg*>(pages_[TabReview]); }
+
+CExampleDlg* CTavelinDlg::examplesPage() const { return static_cast<CExampleDlg*>(pages_[TabExamples]); }
+
+void CTavelinDlg::SetExamplesWord(const QString& word) { examplesPage()->SetExamplesWord(word); }
+
+void CTavelinDlg::ShowExamplesFor(const QString& word) { examplesPage()->ShowExamplesFor(word); }
+
+void CTavelinDlg::BuildExamplesPage(const std::string& query) { examplesPage()->BuildExamplesPage(query); }
 
 void CTavelinDlg::layoutControls() {
     const int cx = width();

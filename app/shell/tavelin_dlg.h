@@ -12,6 +12,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "app/study/clause.h"
@@ -72,10 +73,18 @@ public:
     CPageDlg* page(int tab) const { return pages_[std::size_t(tab)]; }
     CHskDlg* hskPage() const;
     CReviewDlg* reviewPage() const;
+    CExampleDlg* examplesPage() const;
     int currentTab() const { return currentTab_; }
 
     // Shows exactly this page; the HSK and Review pages are built on their first showing.
     void ShowPage(int tab);
+
+    // The word shown above the Examples page's sentences.
+    void SetExamplesWord(const QString& word);
+    // The word's example sentences on the Examples tab, brought to the front.
+    void ShowExamplesFor(const QString& word);
+    // The same for a GBK query.
+    void BuildExamplesPage(const std::string& query);
 
     void OnSelectAll();
     void OnCopy();

@@ -6,11 +6,11 @@
 #include <QWebEnginePage>
 #include <memory>
 
+#include "app/pages/dialogs/example_dlg.h"
+#include "app/pages/dialogs/hsk_dlg.h"
+#include "app/pages/dialogs/review_dlg.h"
 #include "app/shell/en_tab_ctrl.h"
-#include "app/shell/pages/example_dlg.h"
-#include "app/shell/pages/hsk_dlg.h"
 #include "app/shell/pages/page_view.h"
-#include "app/shell/pages/review_dlg.h"
 #include "app/shell/tavelin_dlg.h"
 #include "gui_test_main.h"
 #include "lexicon/character_maps.h"

@@ -4,12 +4,12 @@
 #include "app/study/dialogs/load_page_html.h"
 #include "app/study/dialogs/study_web_page.h"
 
-CStudyPageDlg::CStudyPageDlg(CEnTabCtrl* tabStrip)
-    : CPageDlg(tabStrip, PageBrowser::Blank),
+CStudyPageDlg::CStudyPageDlg(CEnTabCtrl* tabStrip, PageBrowser start)
+    : CPageDlg(tabStrip, start),
       page_(new CStudyWebPage([this](const study::AppAddress& address) { OnVerb(address); }, browser())),
       document_(page_) {
     browser()->setPage(page_);
-    page_->setUrl(QUrl(QStringLiteral("about:blank")));
+    if (start == PageBrowser::Blank) page_->setUrl(QUrl(QStringLiteral("about:blank")));
 }
 
 void CStudyPageDlg::LoadPage(const std::u16string& html) { LoadPageHtml(browser(), html); }

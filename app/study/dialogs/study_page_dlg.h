@@ -18,8 +18,9 @@ public:
     virtual void LoadPage(const std::u16string& html);
 
 protected:
-    // The browser starts with an empty document.
-    explicit CStudyPageDlg(CEnTabCtrl* tabStrip);
+    // The browser starts with an empty document, or, for a page built on its
+    // first showing, unloaded.
+    explicit CStudyPageDlg(CEnTabCtrl* tabStrip, PageBrowser start = PageBrowser::Blank);
 
     virtual void OnVerb(const study::AppAddress& address) = 0;
 

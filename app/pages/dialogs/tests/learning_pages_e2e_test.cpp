@@ -1,0 +1,222 @@
+// The Examples, HSK and Review pages in the real program on the prepared
+// program folder (real dictionary, corpus, HSK list and engines), driven with
+// the mouse as a learner would. Pictures of the three pages are kept under
+// the build folder.
+#include <QDir>
+#include <QLineEdit>
+#include <QRegularExpression>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QWebEnginePage>
+#include <filesystem>
+#include <memory>
+
+#include "app/pages/dialogs/example_dlg.h"
+#include "app/shell/pages/page_view.h"
+#include "app/shell/tavelin_dlg.h"
+#include "app/study/dialogs/import_dlg.h"
+#include "gui_test_main.h"
+#include "lexicon/character_maps.h"
+#include "message_box_watcher.h"
+#include "platform/settings_store.h"
+
+namespace {
+
+constexpr int kPageWait = 20000;
+const QString kStudyText = QStringLiteral("我们明天去北京学习汉语。");
+const QString kStudiedWord = QStringLiteral("学习");
+
+QVariant RunScript(QWebEnginePage* page, const QString& script) {
+    QVariant result;
+    bool answered = false;
+    page->runJavaScript(script, [&](const QVariant& value) {
+        result = value;
+        answered = true;
+    });
+    QTest::qWaitFor([&] { return answered; }, kPageWait);
+    return result;
+}
+
+// The element's middle in the browser, after scrolling it into view; nothing when it is missing.
+std::optional<QPoint> ElementMiddle(CPageView* browser, const QString& selector) {
+    const QVariant box = RunScript(browser->page(),
+                                   QStringLiteral("(function(){var e=document.querySelector(\"%1\");"
+                                                  "if(!e)return null;e.scrollIntoView({block:'center'});"
+                                                  "var b=e.getBoundingClientRect();"
+                                                  "return [b.left+b.width/2,b.top+b.height/2];})()")
+                                       .arg(selector));
+    const QVariantList middle = box.toList();
+    if (middle.size() != 2) return std::nullopt;
+    return QPoint(qRound(middle[0].toDouble()), qRound(middle[1].toDouble()));
+}
+
+bool Click(CPageView* browser, const QString& selector, bool twice = false) {
+    const std::optional<QPoint> at = ElementMiddle(browser, selector);
+    if (!at) return false;
+    QWidget* surface = browser->focusProxy();
+    QTest::mouseMove(surface, *at);
+    if (twice)
+        QTest::mouseDClick(surface, Qt::LeftButton, {}, *at);
+    else
+        QTest::mouseClick(surface, Qt::LeftButton, {}, *at);
+    return true;
+}
+
+void SavePicture(QWidget& widget, const char* name) {
+    QDir().mkpath(QStringLiteral(TAVELIN_SCREENSHOT_DIR));
+    const QString file = QStringLiteral(TAVELIN_SCREENSHOT_DIR "/") + QLatin1String(name);
+    QVERIFY(widget.grab().save(file));
+    qInfo("saved %s", qPrintable(file));
+}
+
+}  // namespace
+
+class LearningPagesEndToEnd : public QObject {
+    Q_OBJECT
+
+private:
+    CPageView* browser(int tab) const { return window_->page(tab)->browser(); }
+    QVariant Script(int tab, const QString& script) const { return RunScript(browser(tab)->page(), script); }
+    std::string Gbk(const QString& text) const {
+        return lexicon::unicodeToGbk(window_->lexicon()->maps, text.toStdU16String());
+    }
+
+    QTemporaryDir scratch_;
+    QString previousFolder_;
+    std::unique_ptr<MessageBoxWatcher> boxes_;
+    std::unique_ptr<CTavelinDlg> window_;
+    QString hskWord_;  // the HSK word the HSK page marks to-learn
+
+private slots:
+    void initTestCase() {
+        const std::filesystem::path program = TAVELIN_BIN_DIR;
+        if (!std::filesystem::exists(program / "data" / "population.dat") ||
+            !std::filesystem::exists(program / "data" / "ptnvoc.dat"))
+            QSKIP("the program folder has no prepared data");
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, scratch_.path() + "/settings");
+        platform::RegWriteInt("WinMax", 0);
+        platform::RegWriteInt("mx", 0);
+        platform::RegWriteInt("my", 0);
+        platform::RegWriteInt("cx", 1280);
+        platform::RegWriteInt("cy", 800);
+        previousFolder_ = QDir::currentPath();
+        QDir::setCurrent(QString::fromStdString(program.string()));
+        boxes_ = std::make_unique<MessageBoxWatcher>();
+        window_ = std::make_unique<CTavelinDlg>(program, (scratch_.path() + "/Documents").toStdString());
+        window_->OnInitDialog();
+        window_->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+        QVERIFY(window_->lexicon() != nullptr);
+        QVERIFY(window_->lexicon()->learner.toLearnWords.empty());
+    }
+
+    void cleanupTestCase() {
+        window_.reset();
+        if (!previousFolder_.isEmpty()) QDir::setCurrent(previousFolder_);
+        if (boxes_)
+            for (const QString& text : boxes_->texts()) qInfo("message: %s", qPrintable(text));
+    }
+
+    void doubleClickOnTheBeginnerPageListsTheWordsExamples() {
+        auto* text = static_cast<CImportDlg*>(window_->page(CTavelinDlg::TabText));
+        text->AnalyseText(kStudyText);
+        QCOMPARE(window_->currentTab(), int(CTavelinDlg::TabBeginner));
+        const QString findWord = QStringLiteral("Array.from(document.querySelectorAll('span[id^=k]'))"
+                                                ".filter(function(e){return e.textContent=='%1';})"
+                                                ".map(function(e){return e.id;})[0]||''")
+                                     .arg(kStudiedWord);
+        QString id;
+        QTRY_VERIFY_WITH_TIMEOUT(!(id = Script(CTavelinDlg::TabBeginner, findWord).toString()).isEmpty(), kPageWait);
+
+        QVERIFY(Click(browser(CTavelinDlg::TabBeginner), "#" + id, true));
+        QTRY_COMPARE_WITH_TIMEOUT(window_->currentTab(), int(CTavelinDlg::TabExamples), kPageWait);
+        auto* examples = static_cast<CExampleDlg*>(window_->page(CTavelinDlg::TabExamples));
+        QCOMPARE(examples->wordBox()->text(), kStudiedWord);
+        QVERIFY(!examples->wordBox()->isEnabled());
+        QCOMPARE(browser(CTavelinDlg::TabExamples)->geometry().top(), CExampleDlg::kSearchBandHeight);
+
+        const std::vector<lexicon::ExampleSentence>& shown = window_->lexicon()->shownExamples;
+        QVERIFY(!shown.empty());
+        QVERIFY(shown.size() <= 20);
+        const QString count = QStringLiteral("document.querySelectorAll('span[id$=\"-0\"][id^=k]').length");
+        QTRY_COMPARE_WITH_TIMEOUT(Script(CTavelinDlg::TabExamples, count).toInt(), int(shown.size()), kPageWait);
+        // Every sentence holds the word, highlighted.
+        const QString highlighted = QStringLiteral(
+            "Array.from(document.querySelectorAll('font[color]')).filter(function(e){"
+            "return e.textContent=='%1'&&getComputedStyle(e).color=='rgb(255, 126, 0)';}).length")
+                                        .arg(kStudiedWord);
+        QVERIFY(Script(CTavelinDlg::TabExamples, highlighted).toInt() >= int(shown.size()));
+
+        // The highlighted word's pop-up marks the bare word as known.
+        const QString keyword = Script(CTavelinDlg::TabExamples, findWord).toString();
+        QVERIFY(!keyword.isEmpty());
+        const QString popup = keyword.mid(1);
+        QVERIFY(Click(browser(CTavelinDlg::TabExamples), "#" + keyword));
+        QTRY_VERIFY_WITH_TIMEOUT(
+            Script(CTavelinDlg::TabExamples, "getComputedStyle(document.getElementById('popup" + popup + "')).display")
+                    .toString() == "block",
+            kPageWait);
+        QVERIFY(Click(browser(CTavelinDlg::TabExamples), "#review_known_" + popup));
+        QTRY_VERIFY_WITH_TIMEOUT(window_->lexicon()->learner.knownWords.contains(Gbk(kStudiedWord)), kPageWait);
+        QTest::qWait(300);
+        SavePicture(*window_, "examples-page.png");
+    }
+
+    void theHskPageFramesAWordRedOnceItIsMarkedToLearn() {
+        window_->ShowPage(CTavelinDlg::TabHsk);
+        const QString head = QStringLiteral("(document.getElementById('HskHead')||{}).innerText||''");
+        QString headText;
+        QTRY_VERIFY_WITH_TIMEOUT(!(headText = Script(CTavelinDlg::TabHsk, head).toString()).isEmpty(), kPageWait);
+        QCOMPARE(headText.count(QRegularExpression(QStringLiteral("\\d+\\.\\d\\d% known"))), 9);
+        QVERIFY(Script(CTavelinDlg::TabHsk, "document.querySelectorAll('#HskLevel span[id^=k0-]').length").toInt() >
+                100);
+
+        const QString wordId = QStringLiteral("k0-3");
+        hskWord_ = Script(CTavelinDlg::TabHsk, "document.getElementById('k0-3').textContent").toString();
+        QVERIFY(!hskWord_.isEmpty());
+        QVERIFY(Click(browser(CTavelinDlg::TabHsk), "#" + wordId));
+        QTRY_VERIFY_WITH_TIMEOUT(
+            Script(CTavelinDlg::TabHsk, "getComputedStyle(document.getElementById('popup0-3')).display").toString() ==
+                "block",
+            kPageWait);
+        QVERIFY(Click(browser(CTavelinDlg::TabHsk), "#review_tolearn_0-3"));
+        QTRY_COMPARE_WITH_TIMEOUT(
+            Script(CTavelinDlg::TabHsk, "getComputedStyle(document.getElementById('k0-3')).borderTopColor").toString(),
+            QStringLiteral("rgb(227, 23, 13)"), kPageWait);
+        QVERIFY(window_->lexicon()->learner.toLearnWords.contains(Gbk(hskWord_)));
+        // The head keeps its counts until Refresh.
+        QCOMPARE(Script(CTavelinDlg::TabHsk, head).toString(), headText);
+        QTest::qWait(300);
+        SavePicture(*window_, "hsk-page.png");
+    }
+
+    void theReviewPageRevealsTheWordAndItsHiddenTranslation() {
+        if (hskWord_.isEmpty()) QSKIP("the HSK page marked no word");
+        window_->ShowPage(CTavelinDlg::TabReview);
+        const QString firstWord = QStringLiteral("(document.getElementById('k0-0')||{}).textContent||''");
+        QTRY_COMPARE_WITH_TIMEOUT(Script(CTavelinDlg::TabReview, firstWord).toString(), hskWord_, kPageWait);
+
+        QVERIFY(Click(browser(CTavelinDlg::TabReview), "input[value=reveal]"));
+        const QString box = QStringLiteral("document.getElementById('q0-0').innerText");
+        QTRY_VERIFY_WITH_TIMEOUT(Script(CTavelinDlg::TabReview, box).toString().contains("Example Sentences"),
+                                 kPageWait);
+        const QString boxText = Script(CTavelinDlg::TabReview, box).toString();
+        QVERIFY(boxText.contains("Definition"));
+        QVERIFY(boxText.contains(QChar(0x2460)));  // the first numbered definition
+        QVERIFY(Script(CTavelinDlg::TabReview, "document.querySelectorAll('#q0-0 input[value=English]').length")
+                    .toInt() > 0);
+        const QString hidden = QStringLiteral("getComputedStyle(document.getElementById('qe0')).display");
+        QCOMPARE(Script(CTavelinDlg::TabReview, hidden).toString(), QStringLiteral("none"));
+
+        QVERIFY(Click(browser(CTavelinDlg::TabReview), "#q0-0 input[value=English]"));
+        QTRY_VERIFY_WITH_TIMEOUT(Script(CTavelinDlg::TabReview, hidden).toString() != "none", kPageWait);
+        QVERIFY(!Script(CTavelinDlg::TabReview, "document.getElementById('qe0').innerText").toString().trimmed().isEmpty());
+        QTest::qWait(300);
+        SavePicture(*window_, "review-page.png");
+    }
+};
+
+TAVELIN_GUI_TEST_MAIN(LearningPagesEndToEnd)
+
+#include "learning_pages_e2e_test.moc"

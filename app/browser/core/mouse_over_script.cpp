@@ -1,0 +1,159 @@
+#include "app/browser/core/mouse_over_script.h"
+
+#include <initializer_list>
+
+#include "app/browser/core/mouse_over_fragments_text.h"
+#include "lexicon/utf8.h"
+
+namespace browser {
+
+namespace {
+
+constexpr std::u16string_view kFragmentBreak = u"<!--break-->";
+constexpr std::u16string_view kLineEnd = u"\r\n";
+
+// The fragment's lines joined by CR LF, without a line break at either end.
+std::u16string FragmentLines(std::u16string_view text) {
+    while (!text.empty() && (text.front() == u'\r' || text.front() == u'\n')) text.remove_prefix(1);
+    while (!text.empty() && (text.back() == u'\r' || text.back() == u'\n')) text.remove_suffix(1);
+    std::u16string lines;
+    for (char16_t unit : text) {
+        if (unit == u'\r') continue;
+        if (unit == u'\n') lines += u'\r';
+        lines += unit;
+    }
+    return lines;
+}
+
+void AppendLines(std::u16string& script, std::initializer_list<std::u16string_view> lines) {
+    for (std::u16string_view line : lines) {
+        script += line;
+        script += kLineEnd;
+    }
+}
+
+}  // namespace
+
+std::u16string PopupElementsHtml() {
+    return u"<div id=\"tavelin_popup\" style=\"position: absolute; z-index:99999; border: 1px solid #004080; "
+           u"background: #F0F9FB; width: 200px; padding: 5px; text-align:left; text-indent: 0px; line-height: 20px; "
+           u"font-size:1em; font-weight: normal; font-family: Arial,simsun,Microsoft YaHei,宋体,黑体,sans-serif; "
+           u"display: none;\"></div>"
+           u"<div id=\"tavelin_word\" style=\"display:none\"></div>"
+           u"<div id=\"tavelin_on\" style=\"display:none\">1</div>";
+}
+
+std::u16string PopupStyleRule() { return u"#tavelin_popup{}"; }
+
+ScriptFragments SplitFragments(std::u16string_view resource) {
+    std::size_t at = resource.find(kFragmentBreak);
+    if (at == std::u16string_view::npos) return {FragmentLines(resource), {}};
+    return {FragmentLines(resource.substr(0, at)), FragmentLines(resource.substr(at + kFragmentBreak.size()))};
+}
+
+std::u16string DictionaryScript() {
+    const ScriptFragments fragments = SplitFragments(*lexicon::utf8ToUtf16(kMouseOverFragments));
+    std::u16string script;
+    AppendLines(script, {
+        u"var tavelin_at = null;",
+        u"function tavelin_fm(event) {",
+        u"var on = document.getElementById('tavelin_on');",
+        u"if (!on || on.textContent != '1') return;",
+        u"if (!document.caretRangeFromPoint) return;",
+        u"var x = event.clientX;",
+        u"var y = event.clientY;",
+        u"var obj = document.getElementById('tavelin_popup');",
+        u"var wrd = document.getElementById('tavelin_word');",
+        u"if (!obj || !wrd) return;",
+        fragments.insidePopup,
+        u"var hit = tavelin_hit(x, y, obj);",
+        u"if (!hit) { obj.style.display = 'none'; wrd.textContent = ''; return; }",
+        u"var b = hit.node.data.charAt(hit.offset);",
+        u"var a = tavelin_context(hit, obj, -1);",
+        u"var c = tavelin_context(hit, obj, 1);",
+        u"if (b == wrd.textContent) return;",
+        u"wrd.textContent = b;",
+        u"tavelin_at = hit;",
+        u"window.location.assign('app:lookup?' + tavelin_part(a) + '__' + tavelin_part(b) + '__' + tavelin_part(c));",
+        u"}",
+        // The character whose box holds the pointer, on either side of the caret position there.
+        u"function tavelin_hit(x, y, obj) {",
+        u"var caret = document.caretRangeFromPoint(x, y);",
+        u"if (!caret || caret.startContainer.nodeType != 3 || obj.contains(caret.startContainer)) return null;",
+        u"var node = caret.startContainer;",
+        u"for (var i = caret.startOffset; i >= caret.startOffset - 1; --i) {",
+        u"if (i < 0 || i >= node.data.length) continue;",
+        u"var one = document.createRange();",
+        u"one.setStart(node, i);",
+        u"one.setEnd(node, i + 1);",
+        u"var box = one.getBoundingClientRect();",
+        u"if (x >= box.left && x < box.right && y >= box.top && y < box.bottom) return {node: node, offset: i};",
+        u"}",
+        u"return null;",
+        u"}",
+        // Up to ten characters of the text before (step -1) or after (step 1) the
+        // hovered one, within its block and up to a line break; runs of white space count once.
+        u"function tavelin_context(hit, obj, step) {",
+        u"var block = tavelin_block(hit.node);",
+        u"var text = step < 0 ? hit.node.data.substring(0, hit.offset) : hit.node.data.substring(hit.offset + 1);",
+        u"var walker = document.createTreeWalker(document.body, NodeFilter.SHOW_TEXT | NodeFilter.SHOW_ELEMENT, "
+        u"function(n) {",
+        u"if (n.nodeType == 3) return NodeFilter.FILTER_ACCEPT;",
+        u"var name = n.nodeName.toUpperCase();",
+        u"if (n == obj || n.id == 'tavelin_word' || n.id == 'tavelin_on' || "
+        u"/^(SCRIPT|STYLE|NOSCRIPT|TEMPLATE|TEXTAREA|SELECT)$/.test(name)) return NodeFilter.FILTER_REJECT;",
+        u"return name == 'BR' ? NodeFilter.FILTER_ACCEPT : NodeFilter.FILTER_SKIP;",
+        u"});",
+        u"walker.currentNode = hit.node;",
+        u"while (text.replace(/\\s+/g, ' ').length < 10) {",
+        u"var n = step < 0 ? walker.previousNode() : walker.nextNode();",
+        u"if (!n || n.nodeType != 3 || tavelin_block(n) != block) break;",
+        u"text = step < 0 ? n.data + text : text + n.data;",
+        u"}",
+        u"text = text.replace(/\\s+/g, ' ');",
+        u"return step < 0 ? text.slice(-10) : text.slice(0, 10);",
+        u"}",
+        // The nearest ancestor that is not laid out inline; none for hidden text.
+        u"function tavelin_block(node) {",
+        u"for (var e = node.parentElement; e; e = e.parentElement) {",
+        u"var display = window.getComputedStyle(e).display;",
+        u"if (display == 'none') return null;",
+        u"if (display.indexOf('inline') != 0 && display != 'contents') return e;",
+        u"}",
+        u"return null;",
+        u"}",
+        // Underscores would be taken for the separator, lone surrogates cannot be encoded.
+        u"function tavelin_part(text) {",
+        u"return encodeURIComponent(text.replace(/[_\\uD800-\\uDFFF]/g, ' '));",
+        u"}",
+        // Where the pop-up's top and left count from: the body when it is positioned, else the page.
+        u"function tavelin_origin() {",
+        u"var body = document.body;",
+        u"if (window.getComputedStyle(body).position == 'static') return {left: 0, top: 0};",
+        u"var r = body.getBoundingClientRect();",
+        u"return {left: r.left + window.pageXOffset + body.clientLeft, top: r.top + window.pageYOffset + body.clientTop};",
+        u"}",
+        // Called by the program once it has filled the pop-up for the last lookup.
+        u"function tavelin_sp() {",
+        u"var obj = document.getElementById('tavelin_popup');",
+        u"if (!obj) return;",
+        u"var hit = tavelin_at;",
+        u"if (obj.innerHTML == '' || !hit || !hit.node.isConnected || hit.offset >= hit.node.data.length) {",
+        u"obj.style.display = 'none';",
+        u"return;",
+        u"}",
+        u"var r = document.createRange();",
+        u"r.setStart(hit.node, hit.offset);",
+        u"r.setEnd(hit.node, hit.offset + 1);",
+        u"obj.style.display = 'block';",
+        u"var box = r.getBoundingClientRect();",
+        fragments.placePopup,
+        u"}",
+        u"function tavelin_ae() {",
+        u"document.getElementsByTagName('body')[0].addEventListener('mousemove', tavelin_fm, true);",
+        u"}",
+    });
+    return script;
+}
+
+}  // namespace browser

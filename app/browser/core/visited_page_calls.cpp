@@ -1,0 +1,60 @@
+#include "app/browser/core/visited_page_calls.h"
+
+#include "app/study/html/html_escape.h"
+
+namespace browser {
+
+using study::JsStringLiteral;
+
+std::u16string InjectionCall(std::u16string_view elements, std::u16string_view styleRule, std::u16string_view script) {
+    return u"(function(elements, rule, script) {\r\n"
+           u"var popup = document.getElementById('tavelin_popup');\r\n"
+           u"if (popup) { popup.innerHTML = ''; return {state: 'present', messages: []}; }\r\n"
+           u"var body = document.getElementsByTagName('body')[0];\r\n"
+           u"if (!body) return {state: 'failed', messages: ['IDispatch not found!']};\r\n"
+           u"try { body.insertAdjacentHTML('afterbegin', elements); }\r\n"
+           u"catch (e) { return {state: 'failed', messages: ['insertAdjacentHTML failed!', elements]}; }\r\n"
+           u"body.style.height = 'auto';\r\n"
+           u"var style = document.createElement('style');\r\n"
+           u"style.type = 'text/css';\r\n"
+           u"style.appendChild(document.createTextNode(rule));\r\n"
+           u"(document.head || body).appendChild(style);\r\n"
+           u"var code = document.createElement('script');\r\n"
+           u"code.type = 'text/javascript';\r\n"
+           u"code.defer = true;\r\n"
+           u"code.text = script;\r\n"
+           u"body.appendChild(code);\r\n"
+           u"return {state: 'inserted', messages: []};\r\n"
+           u"})(" +
+           JsStringLiteral(elements) + u", " + JsStringLiteral(styleRule) + u", " + JsStringLiteral(script) + u")";
+}
+
+std::u16string AttachCall() { return u"typeof tavelin_ae == 'function' ? (tavelin_ae(), 'called') : 'missing'"; }
+
+std::u16string DefineAndAttachCall(std::u16string_view script) {
+    return std::u16string(script) + u"\r\ntavelin_ae();\r\n'called'";
+}
+
+std::u16string SwitchCall(std::u16string_view value) {
+    return u"(function(value) {\r\n"
+           u"var on = document.getElementById('tavelin_on');\r\n"
+           u"if (!on) return false;\r\n"
+           u"on.innerHTML = value;\r\n"
+           u"return true;\r\n"
+           u"})(" +
+           JsStringLiteral(value) + u")";
+}
+
+std::u16string LookupAnswerCall(std::u16string_view character, std::u16string_view html) {
+    return u"(function(character, html) {\r\n"
+           u"var obj = document.getElementById('tavelin_popup');\r\n"
+           u"var wrd = document.getElementById('tavelin_word');\r\n"
+           u"if (!obj || !wrd || wrd.textContent != character) return [];\r\n"
+           u"try { obj.innerHTML = html; } catch (e) { return ['put_innerHTML failed!', html]; }\r\n"
+           u"if (typeof tavelin_sp == 'function') tavelin_sp();\r\n"
+           u"return [];\r\n"
+           u"})(" +
+           JsStringLiteral(character) + u", " + JsStringLiteral(html) + u")";
+}
+
+}  // namespace browser

@@ -14,6 +14,7 @@ constexpr std::array kSubcommands{
     cli::Subcommand{"examples", "WORD", cli::runExamples},
     cli::Subcommand{"study", "[--gloss] < TEXT", cli::runStudy},
     cli::Subcommand{"translate", "< TEXT", cli::runTranslate},
+    cli::Subcommand{"decode", "< TOKENS", cli::runDecode},
 };
 
 int usage() {

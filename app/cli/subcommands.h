@@ -20,5 +20,6 @@ int runLookup(const Arguments& arguments);
 int runExamples(const Arguments& arguments);
 int runStudy(const Arguments& arguments);
 int runTranslate(const Arguments& arguments);
+int runDecode(const Arguments& arguments);
 
 }  // namespace cli

@@ -48,6 +48,15 @@ TEST_F(CliStudyTest, TranslateGivesOneEnglishLinePerInputLine) {
     EXPECT_EQ(status, 0);
 }
 
+TEST_F(CliStudyTest, DecodeShowsTheEnginesResultForTokensAsGiven) {
+    EXPECT_EQ(Run("decode", "他 很 好\n天\n\xff\n"),
+              " || 0 ::  he || 102 ::  is very good\n"
+              " || 0 ::  天\n"
+              "\n");
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(lexicon::testing::readBytes("errors.txt"), "tavelin-cli decode: line 3 is not valid UTF-8\n");
+}
+
 TEST_F(CliStudyTest, TranslateWithoutLanguageModelFails) {
     std::filesystem::remove("data/EN.lm");
     EXPECT_EQ(Run("translate", "他很好\n"), "");

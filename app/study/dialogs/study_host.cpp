@@ -35,7 +35,10 @@ void CStudyHost::ShowAdvancedClause(std::int32_t clause) {
     advanced->update();
 }
 
-// The Examples page lists the word's sentences once it is built; until then its tab comes to the front.
-void CStudyHost::ShowExamples(std::u16string_view) { mainWindow_->ShowPage(CTavelinDlg::TabExamples); }
+void CStudyHost::ShowExamples(std::u16string_view word) {
+    const QString text = QString::fromStdU16String(std::u16string(word));
+    mainWindow_->SetExamplesWord(text);
+    mainWindow_->ShowExamplesFor(text);
+}
 
 study::StudyFonts CStudyHost::Fonts() { return StudyFontsFromSettings(); }

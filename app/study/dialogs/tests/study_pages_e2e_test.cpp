@@ -3,6 +3,7 @@
 // framed, and study a text that tries to inject markup and script.
 #include <QClipboard>
 #include <QLabel>
+#include <QLineEdit>
 #include <QRegularExpression>
 #include <QTemporaryFile>
 #include <QTest>
@@ -10,6 +11,7 @@
 
 #include "app/study/dialogs/explain_dlg.h"
 #include "app/study/dialogs/study_file.h"
+#include "app/study/html/beginner_page.h"
 #include "app/study/html/html_escape.h"
 #include "gui_test_main.h"
 #include "lexicon/character_maps.h"
@@ -132,6 +134,21 @@ private slots:
                  QStringLiteral("　"));
     }
 
+    void speakingGivesEveryWordItsColoursBack() {
+        const study::CClause& clause = *Clauses()[0];
+        const int last = static_cast<int>(clause.words.size()) - 1;
+        QVERIFY(Evaluate(Beginner(), "document.querySelector('a[href=\"app:speak?0\"]').click(); true").toBool());
+        QVERIFY(WaitFor(Beginner(), QStringLiteral("document.getElementById('k0-%1').style.backgroundColor"
+                                                   " == 'rgb(232, 232, 232)'").arg(last)));
+        for (int j = 0; j <= last; ++j) {
+            const QColor colour(QStringLiteral("#") + QString::fromStdU16String(std::u16string(study::PosColour(clause.tags[j]))));
+            const QString id = QStringLiteral("document.getElementById('k0-%1').style").arg(j);
+            QCOMPARE(Evaluate(Beginner(), id + ".backgroundColor").toString(), QStringLiteral("rgb(232, 232, 232)"));
+            QCOMPARE(Evaluate(Beginner(), id + ".color").toString(),
+                     QStringLiteral("rgb(%1, %2, %3)").arg(colour.red()).arg(colour.green()).arg(colour.blue()));
+        }
+    }
+
     void knownWordIsFramedOnTheAdvancedPage() {
         const std::string word = Clauses()[0]->words[0];
         program->window->lexicon()->learner.knownWords.erase(word);
@@ -162,6 +179,18 @@ private slots:
         QVERIFY(Evaluate(Advanced(), "document.querySelector('a[href=\"app:gotoBasic?1\"]').click(); true").toBool());
         QVERIFY(WaitFor(Beginner(), "document.getElementById('d1').style.borderColor == 'rgb(176, 23, 31)'"));
         QCOMPARE(program->window->currentTab(), kBeginner);
+    }
+
+    void doubleClickedWordShowsItsExamples() {
+        program->window->ShowPage(kBeginner);
+        QVERIFY(Evaluate(Beginner(), "document.getElementById('k1-0').dispatchEvent("
+                                     "new MouseEvent('dblclick', {bubbles: true})); true").toBool());
+        for (int waited = 0; waited < 5000 && program->window->currentTab() != CTavelinDlg::TabExamples; waited += 50)
+            QTest::qWait(50);
+        QCOMPARE(program->window->currentTab(), int(CTavelinDlg::TabExamples));
+        auto* word = program->window->page(CTavelinDlg::TabExamples)->findChild<QLineEdit*>(QStringLiteral("1000"));
+        QVERIFY(word);
+        QCOMPARE(word->text(), Word(1, 0));
     }
 
     void injectedMarkupAndScriptRunNothing() {

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # The segmenter's seven models in the program folder, trained from the People's
-# Daily corpus (the last five days of January held out). Runs only when a
-# model is missing or older than the corpus or the trainer.
+# Daily corpus (the last five days of January held out), with the unseen words
+# of the learner's dictionary (sample/cedict.txt, made by 10-lexicon.sh) when
+# it is there. Runs only when a model is missing or older than the corpus,
+# the dictionary or the trainer.
 #   20-segmenter-models.sh [--corpora DIR]
 set -euo pipefail
 : "${TAVELIN_BIN:?}"
@@ -12,6 +14,7 @@ fi
 corpora=$(cd "$corpora" && pwd)
 corpus=$corpora/pfr1998-01/199801.txt
 cd "$TAVELIN_BIN"
+lexicon=sample/cedict.txt
 
 if [[ ! -x ./train-segmenter ]]; then
     echo "train-segmenter is not built; segmenter models skipped"
@@ -25,12 +28,18 @@ fi
 models=(Ci.dct BigramCi.dct POS.ctx person.dct person.ctx place.dct place.ctx)
 stale=false
 for model in "${models[@]}"; do
-    if [[ ! -e data/$model || $corpus -nt data/$model || ./train-segmenter -nt data/$model ]]; then
+    if [[ ! -e data/$model || $corpus -nt data/$model || ./train-segmenter -nt data/$model ||
+          $lexicon -nt data/$model ]]; then
         stale=true
     fi
 done
 if $stale; then
-    ./train-segmenter --corpora "$corpora" --out data
+    if [[ -r $lexicon ]]; then
+        ./train-segmenter --corpora "$corpora" --out data --lexicon "$lexicon"
+    else
+        echo "no $lexicon; segmenter models trained without the dictionary's words"
+        ./train-segmenter --corpora "$corpora" --out data --no-lexicon
+    fi
 else
     echo "segmenter models are up to date"
 fi

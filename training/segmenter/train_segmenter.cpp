@@ -3,8 +3,10 @@
 //
 //   train-segmenter [--corpora DIR] [--out DIR] [--held-out-from DAY]
 //                   [--names keep|surnames|drop] [--folds K]
+//                   [--lexicon FILE | --no-lexicon] [--lexicon-frequency N]
 //
-// The corpus folder defaults to $TAVELIN_CORPORA, else ../shared/corpora.
+// The corpus folder defaults to $TAVELIN_CORPORA, else ../shared/corpora; the
+// lexicon to sample/cedict.txt when the lexicon set-up has made it.
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
@@ -14,6 +16,8 @@
 #include "training_run.h"
 
 namespace {
+
+constexpr const char* kDefaultLexicon = "sample/cedict.txt";
 
 std::string Value(int& k, int argc, char** argv) {
     if (k + 1 >= argc) throw std::invalid_argument(std::string("missing value after ") + argv[k]);
@@ -31,6 +35,7 @@ segtrain::TrainingOptions ParseOptions(int argc, char** argv) {
     segtrain::TrainingOptions options;
     const char* corpora = std::getenv("TAVELIN_CORPORA");
     options.corpora = corpora && *corpora ? corpora : "../shared/corpora";
+    if (std::filesystem::exists(kDefaultLexicon)) options.lexicon = kDefaultLexicon;
     for (int k = 1; k < argc; ++k) {
         std::string arg = argv[k];
         if (arg == "--corpora") options.corpora = Value(k, argc, argv);
@@ -38,6 +43,9 @@ segtrain::TrainingOptions ParseOptions(int argc, char** argv) {
         else if (arg == "--held-out-from") options.heldOutFrom = std::stoi(Value(k, argc, argv));
         else if (arg == "--names") options.names = PolicyNamed(Value(k, argc, argv));
         else if (arg == "--folds") options.folds = std::stoi(Value(k, argc, argv));
+        else if (arg == "--lexicon") options.lexicon = Value(k, argc, argv);
+        else if (arg == "--no-lexicon") options.lexicon.clear();
+        else if (arg == "--lexicon-frequency") options.lexiconFrequency = std::stoll(Value(k, argc, argv));
         else throw std::invalid_argument("unknown option " + arg);
     }
     if (options.folds < 2) throw std::invalid_argument("--folds must be at least 2");

@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "first_cut.h"
+#include "lexicon_words.h"
 #include "role_model.h"
 #include "sirvan/model_layout.h"
 
@@ -17,10 +18,12 @@ double SecondsSince(std::chrono::steady_clock::time_point start) {
 
 // Role counts of one fold, cut with the core models of all other folds.
 NameModels CountFold(const std::vector<Clause>& clauses, const SurnameSet& surnames,
-                     const std::vector<CoreModel>& folds, int fold, const std::filesystem::path& scratch) {
+                     const std::vector<CoreModel>& folds, const DictionaryCounts& lexicon, int fold,
+                     const std::filesystem::path& scratch) {
     CoreModel others;
     for (int k = 0; k < static_cast<int>(folds.size()); ++k)
         if (k != fold) others.Merge(folds[k]);
+    AddUnseenWords(others.words, lexicon);
     std::filesystem::path folder = scratch / ("fold-" + std::to_string(fold));
     std::filesystem::create_directories(folder);
     if (!WriteCoreModel(others, folder)) throw std::runtime_error("cannot write into " + folder.string());
@@ -46,8 +49,12 @@ void TrainModels(const TrainingOptions& options, std::ostream& log) {
     std::vector<CoreModel> folds(static_cast<std::size_t>(options.folds));
     for (const Clause& clause : split.training)
         folds[clause.day % options.folds].AddClause(clause, options.names, surnames);
+    DictionaryCounts lexicon;
+    if (!options.lexicon.empty())
+        lexicon = LexiconEntries(ReadLexicon(options.lexicon), split.training, options.lexiconFrequency);
     CoreModel all;
     for (const CoreModel& fold : folds) all.Merge(fold);
+    AddUnseenWords(all.words, lexicon);
     // Models are made in a staging folder and moved into place together, so
     // that a stopped run leaves the old set whole.
     const std::filesystem::path staging = options.out / ".training";
@@ -61,7 +68,7 @@ void TrainModels(const TrainingOptions& options, std::ostream& log) {
     std::vector<std::future<NameModels>> counted;
     for (int fold = 0; fold < options.folds; ++fold)
         counted.push_back(std::async(std::launch::async, CountFold, std::cref(split.training), std::cref(surnames),
-                                     std::cref(folds), fold, scratch));
+                                     std::cref(folds), std::cref(lexicon), fold, scratch));
     NameModels names;
     for (std::future<NameModels>& fold : counted) names.Merge(fold.get());
     std::filesystem::remove_all(scratch);

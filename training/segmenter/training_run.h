@@ -1,6 +1,7 @@
 // One training run: corpus in, seven model files out.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <ostream>
 #include <vector>
@@ -16,6 +17,8 @@ struct TrainingOptions {
     int heldOutFrom = kFirstHeldOutDay;
     NamePolicy names = NamePolicy::kDropNames;
     int folds = 5;
+    std::filesystem::path lexicon;   // outside dictionary of extra core words; none when empty
+    std::int64_t lexiconFrequency = 1;
 };
 
 // The role models are counted on cuts made with core models that have not

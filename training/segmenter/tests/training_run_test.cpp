@@ -29,6 +29,12 @@ constexpr const char* kCorpus =
     "19980102-01-001-002/m  [中央/n  电台/n]nt  说/v  好/a  \r\n"
     "19980127-01-001-001/m  秘密/n  会谈/vn  。/w  \r\n";
 
+// An unseen word, a run the corpus cuts into two words, a word it has with another tag.
+constexpr const char* kLexicon =
+    "会谈||| [hui4 tan2] @@ /to hold talks/ @@ 会谈 @@ 會談 ||| 999\n"
+    "记者在||| [ji4 zhe3 zai4] @@ /journalist at/ @@ 记者在 @@ 記者在 ||| 999\n"
+    "电台||| [dian4 tai2] @@ /to broadcast/ @@ 电台 @@ 電台 ||| 999\n";
+
 class TrainedModels : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
@@ -38,10 +44,12 @@ protected:
         std::filesystem::remove_all(folder_);
         std::filesystem::create_directories(folder_ / "pfr1998-01");
         std::ofstream(folder_ / "pfr1998-01" / "199801.txt", std::ios::binary) << Gbk(kCorpus);
+        std::ofstream(folder_ / "cedict.txt", std::ios::binary) << Gbk(kLexicon);
         TrainingOptions options;
         options.corpora = folder_;
         options.out = folder_ / "data";
         options.folds = 2;
+        options.lexicon = folder_ / "cedict.txt";
         std::ostringstream log;
         TrainModels(options, log);
     }
@@ -98,6 +106,15 @@ TEST_F(TrainedModels, CoreDictionaryRowsAreSortedAndHoldTheFixedWords) {
     EXPECT_EQ(core.EntryFrequency(Gbk("电台"), kN), 1);  // compounds count their own words
     EXPECT_EQ(core.AllEntries(Gbk("泽民")).count, 0);     // names are left to recognition
     EXPECT_EQ(core.AllEntries(Gbk("秘密")).count, 0);     // held out
+}
+
+TEST_F(TrainedModels, LexiconAddsOnlyWordsTheCorpusNeitherHasNorCuts) {
+    const sirvan::CDictionary& core = Dictionary("Ci.dct");
+    EXPECT_EQ(core.EntryFrequency(Gbk("会谈"), sirvan::PackTag("v")), 1);
+    EXPECT_EQ(core.AllEntries(Gbk("会谈")).count, 1);
+    EXPECT_EQ(core.AllEntries(Gbk("记者在")).count, 0);
+    EXPECT_EQ(core.AllEntries(Gbk("电台")).count, 1);
+    EXPECT_EQ(core.EntryFrequency(Gbk("电台"), kN), 1);
 }
 
 TEST_F(TrainedModels, BigramsAreInGraphForms) {

@@ -1,0 +1,104 @@
+#include "lexicon_words.h"
+
+#include <cctype>
+#include <fstream>
+#include <regex>
+#include <stdexcept>
+#include <unordered_map>
+#include <unordered_set>
+
+#include "sirvan/model_layout.h"
+
+namespace segtrain {
+namespace {
+
+constexpr std::size_t kLongestWord = 6;  // characters; the search reaches no longer word
+
+bool IsGb2312Hanzi(unsigned char lead, unsigned char trail) {
+    return lead >= 0xB0 && lead <= 0xF7 && trail >= 0xA1 && trail <= 0xFE;
+}
+
+bool UsableForm(std::string_view form) {
+    if (form.size() % 2 != 0 || form.size() < 4 || form.size() > 2 * kLongestWord) return false;
+    for (std::size_t k = 0; k < form.size(); k += 2)
+        if (!IsGb2312Hanzi(static_cast<unsigned char>(form[k]), static_cast<unsigned char>(form[k + 1])))
+            return false;
+    return true;
+}
+
+// Proper names have a capitalised reading; people carry their years, places
+// a word for the kind of place. Definitions that begin with "to" are verbs.
+std::int32_t GuessTag(std::string_view reading, const std::string& definitions) {
+    static const std::regex kPerson(R"(\((born )?(c\. )?[0-9]{3,4}\s*-|\(born )");
+    static const std::regex kPlace(
+        R"(\b(city|county|province|district|prefecture|town|village|river|mountain|lake|island|capital|region|country|township|autonomous)\b)",
+        std::regex::icase);
+    const bool proper = !reading.empty() && std::isupper(static_cast<unsigned char>(reading.front()));
+    if (proper) {
+        if (std::regex_search(definitions, kPerson)) return sirvan::PackTag("nr");
+        if (std::regex_search(definitions, kPlace)) return sirvan::PackTag("ns");
+        return sirvan::PackTag("nz");
+    }
+    return definitions.rfind("/to ", 0) == 0 ? sirvan::PackTag("v") : sirvan::PackTag("n");
+}
+
+}  // namespace
+
+std::optional<LexiconWord> ParseLexiconLine(std::string_view line) {
+    const std::size_t formEnd = line.find("|||");
+    const std::size_t open = line.find('[', formEnd);
+    const std::size_t close = line.find(']', open);
+    const std::size_t defsBegin = line.find("@@ ", close);
+    if (formEnd == std::string_view::npos || open == std::string_view::npos || close == std::string_view::npos ||
+        defsBegin == std::string_view::npos)
+        return std::nullopt;
+    std::string_view form = line.substr(0, formEnd);
+    if (!UsableForm(form)) return std::nullopt;
+    const std::size_t defsEnd = line.find(" @@", defsBegin + 3);
+    std::string definitions(line.substr(defsBegin + 3, defsEnd == std::string_view::npos
+                                                         ? std::string_view::npos
+                                                         : defsEnd - defsBegin - 3));
+    return LexiconWord{std::string(form), GuessTag(line.substr(open + 1, close - open - 1), definitions)};
+}
+
+std::vector<LexiconWord> ReadLexicon(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) throw std::runtime_error("cannot read " + file.string());
+    std::vector<LexiconWord> words;
+    std::unordered_set<std::string> seen;
+    for (std::string line; std::getline(in, line);) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        std::optional<LexiconWord> word = ParseLexiconLine(line);
+        if (word && seen.insert(word->form).second) words.push_back(std::move(*word));
+    }
+    return words;
+}
+
+DictionaryCounts LexiconEntries(const std::vector<LexiconWord>& words, const std::vector<Clause>& training,
+                                std::int64_t frequency) {
+    std::unordered_set<std::string> forms;
+    for (const LexiconWord& word : words) forms.insert(word.form);
+    // Forms that the corpus writes as a run of several whole words.
+    std::unordered_set<std::string> cut;
+    for (const Clause& clause : training)
+        for (std::size_t first = 0; first < clause.tokens.size(); ++first) {
+            const std::size_t begin = clause.tokens[first].span.begin;
+            for (std::size_t last = first + 1; last < clause.tokens.size(); ++last) {
+                const std::size_t end = clause.tokens[last].span.end;
+                if (end - begin > 2 * kLongestWord) break;
+                std::string run = clause.text.substr(begin, end - begin);
+                if (forms.count(run)) cut.insert(std::move(run));
+            }
+        }
+    DictionaryCounts entries;
+    for (const LexiconWord& word : words)
+        if (!cut.count(word.form)) entries.Add(word.form, word.tag, frequency);
+    return entries;
+}
+
+void AddUnseenWords(DictionaryCounts& core, const DictionaryCounts& entries) {
+    for (const sirvan::DictionaryWord& entry : entries.Words())
+        if (core.Total(entry.word) == 0) core.Add(entry.word, entry.tag, entry.frequency);
+}
+
+}  // namespace segtrain

@@ -1,0 +1,41 @@
+// Words of the learner's dictionary (CC-CEDICT as the lexicon set-up writes
+// it, GBK lines "simplified||| [pinyin] @@ /defs/ @@ simplified @@
+// traditional ||| 999") offered to the core dictionary. Unseen words would
+// otherwise be cut into characters; only words the corpus never cuts into
+// several words are taken, so that its own standard of what a word is wins.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "clauses.h"
+#include "model_counts.h"
+
+namespace segtrain {
+
+struct LexiconWord {
+    std::string form;  // GBK, two to six GB2312 Chinese characters
+    std::int32_t tag;  // guessed from the reading and the definitions
+};
+
+// Nothing for a line that is no entry or whose word is not two to six
+// GB2312 Chinese characters (the search never reaches longer words).
+std::optional<LexiconWord> ParseLexiconLine(std::string_view line);
+
+// Every usable entry of the file, each form once; throws std::runtime_error
+// when the file cannot be read.
+std::vector<LexiconWord> ReadLexicon(const std::filesystem::path& file);
+
+// The lexicon words that no training clause cuts into several words, each
+// under its tag with the given frequency.
+DictionaryCounts LexiconEntries(const std::vector<LexiconWord>& words, const std::vector<Clause>& training,
+                                std::int64_t frequency);
+
+// Adds the entries of words the core dictionary does not hold yet.
+void AddUnseenWords(DictionaryCounts& core, const DictionaryCounts& entries);
+
+}  // namespace segtrain

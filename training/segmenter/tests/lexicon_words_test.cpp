@@ -1,0 +1,55 @@
+#include "lexicon_words.h"
+
+#include <gtest/gtest.h>
+
+#include "gbk.h"
+#include "sirvan/model_layout.h"
+
+using namespace segtrain;
+
+TEST(LexiconLine, TagsAreGuessedFromReadingAndDefinitions) {
+    struct Case {
+        const char* line;
+        const char* form;
+        const char* tag;  // nullptr: the line gives no word
+    };
+    const Case cases[] = {
+        {"会谈||| [hui4 tan2] @@ /to hold talks/talks/ @@ 会谈 @@ 會談 ||| 999", "会谈", "v"},
+        {"电台||| [dian4 tai2] @@ /radio station/CL:個|个[ge4]/ @@ 电台 @@ 電台 ||| 999", "电台", "n"},
+        {"大同||| [Da4 tong2] @@ /Datong prefecture level city in Shanxi/ @@ 大同 @@ 大同 ||| 999", "大同", "ns"},
+        {"叶利钦||| [Ye4 li4 qin1] @@ /Boris Yeltsin (1931-2007), Russian politician/ @@ 叶利钦 @@ 葉利欽 ||| 999",
+         "叶利钦", "nr"},
+        {"欧佩克||| [Ou1 pei4 ke4] @@ /OPEC/ @@ 欧佩克 @@ 歐佩克 ||| 999", "欧佩克", "nz"},
+        {"好||| [hao3] @@ /good/ @@ 好 @@ 好 ||| 999", nullptr, nullptr},                         // one character
+        {"中华人民共和国||| [Zhong1 hua2] @@ /PRC/ @@ 中华人民共和国 @@ x ||| 999", nullptr, nullptr},  // seven
+        {"１１区||| [11 Qu1] @@ /Japan/ @@ １１区 @@ １１區 ||| 999", nullptr, nullptr},            // not all Chinese
+        {"会谈 no separators", nullptr, nullptr},
+    };
+    for (const Case& c : cases) {
+        std::optional<LexiconWord> word = ParseLexiconLine(Gbk(c.line));
+        ASSERT_EQ(word.has_value(), c.tag != nullptr) << c.line;
+        if (!word) continue;
+        EXPECT_EQ(word->form, Gbk(c.form));
+        EXPECT_EQ(sirvan::TagName(word->tag), c.tag) << c.line;
+    }
+}
+
+TEST(LexiconEntries, RunsTheCorpusCutsIntoSeveralWordsAreLeftOut) {
+    auto paragraph = ParseCorpusLine(Gbk("19980101-01-001-001/m  记者/n  说/v  会/v  谈/v  好/a"));
+    std::vector<Clause> training = SplitClauses(*paragraph);
+    std::vector<LexiconWord> words{{Gbk("记者说"), sirvan::PackTag("n")},
+                                   {Gbk("会谈"), sirvan::PackTag("v")},
+                                   {Gbk("者说"), sirvan::PackTag("n")},  // crosses a word: not a cut run
+                                   {Gbk("秘密"), sirvan::PackTag("n")}};
+    DictionaryCounts entries = LexiconEntries(words, training, 2);
+    EXPECT_EQ(entries.Total(Gbk("记者说")), 0);
+    EXPECT_EQ(entries.Total(Gbk("会谈")), 0);
+    EXPECT_EQ(entries.Count(Gbk("者说"), sirvan::PackTag("n")), 2);
+    EXPECT_EQ(entries.Count(Gbk("秘密"), sirvan::PackTag("n")), 2);
+
+    DictionaryCounts core;
+    core.Add(Gbk("秘密"), sirvan::PackTag("a"), 5);
+    AddUnseenWords(core, entries);
+    EXPECT_EQ(core.Total(Gbk("秘密")), 5);  // the corpus's own counts stay
+    EXPECT_EQ(core.Count(Gbk("者说"), sirvan::PackTag("n")), 2);
+}

@@ -14,7 +14,7 @@
 # Seeds are written afresh from the fixtures by fuzz-seeds; what the fuzzers
 # learn stays in <build>/fuzz-corpus/<target>/ for the next run, crashing
 # inputs go to <build>/fuzz-crashes/<target>/ and logs to <build>/fuzz-logs/.
-# Reproduce a crash with: <build>/bin/<target> <crash file>
+# Reproduce a crash with: <build>/bin/<target> <crash file, by absolute path>
 set -euo pipefail
 
 seconds=${1:-60}
@@ -41,7 +41,7 @@ mkdir -p "$build/fuzz-logs"
 max_len() {
     case $1 in
         fuzz_sirvan_text) echo 487 ;;
-        fuzz_qelto_tr) echo 200 ;;  # a clause of up to 100 one-byte words
+        fuzz_qelto_tr) echo 96 ;;  # a clause of some twenty words
         *) echo 0 ;;
     esac
 }
@@ -72,8 +72,12 @@ export -f run_target max_len
 export build seeds seconds
 
 rm -f "$build"/fuzz-logs/*.log
-for target in $targets; do
-    for ((n = 1; n <= $(workers "$target"); ++n)); do echo "$target.$n"; done
+# Every target's first process, then the second processes, so that the
+# processes of one target are spread over the run.
+most=1
+for target in $targets; do (($(workers "$target") > most)) && most=$(workers "$target"); done
+for ((n = 1; n <= most; ++n)); do
+    for target in $targets; do ((n <= $(workers "$target"))) && echo "$target.$n"; done
 done | xargs -P "$parallel" -I{} bash -c 'run_target {}'
 
 printf '%-22s %14s %8s\n' target executions crashes

@@ -121,6 +121,42 @@ Seeds buildSeeds() {
     return {std::string(1, '\0') + Gbk(fuzz::dictionaryInput()), "\1" + Gbk(fuzz::phraseTableText())};
 }
 
+std::string utf16le(const std::u16string& text) {
+    std::string bytes;
+    for (char16_t unit : text) bytes += {static_cast<char>(unit & 0xFF), static_cast<char>(unit >> 8)};
+    return bytes;
+}
+
+const std::vector<std::string>& pageAddresses() {
+    static const std::vector<std::string> addresses = {
+        "app:lookup?0-1", "app:translate?1", "app:speak?0",       "app:speakword?0-0", "app:review?2-1@1",
+        "app:knowThis?0-2", "app:notKnowThis?1-0", "app:tagKnown?", "app:untagKnown?", "app:gotoAdvanced?1",
+        "app:gotoBasic?0", "app:fullSearch?1-1", "app:review?k0-0@2"};
+    return addresses;
+}
+
+Seeds addressSeeds() {
+    Seeds seeds;
+    for (const std::string& address : pageAddresses()) seeds.push_back(utf16le({address.begin(), address.end()}));
+    return seeds;
+}
+
+Seeds pageSeeds() {
+    std::string text;
+    for (const std::string& clause : fuzz::sampleClauses()) {
+        for (const std::string& word : lexicon::splitWords(clause)) text += Gbk(word) + "/n ";
+        text += "\n";
+    }
+    Seeds seeds;
+    for (const std::string& address : pageAddresses()) seeds.push_back(fuzz::joinFrames({text, address}));
+    return seeds;
+}
+
+Seeds favouriteSeeds() {
+    return {"\xEF\xBB\xBF中文新闻|||https://news.example.cn/\r\nBlog|||http://example.org/a?b=1|||3\r\n",
+            "no separator\n|||\n", ""};
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -148,6 +184,9 @@ int main(int argc, char** argv) {
     seeds["fuzz_hsk_list"] = {fuzz::hskText(), "***HSK1\n***HSK2\n"};
     seeds["fuzz_learner_list"] = {fuzz::learnerListText(), "\xEF\xBB\xBF", ""};
     seeds["fuzz_corpus"] = corpusSeeds(scratch);
+    seeds["fuzz_app_address"] = addressSeeds();
+    seeds["fuzz_study_pages"] = pageSeeds();
+    seeds["fuzz_favourites"] = favouriteSeeds();
 
     for (const auto& [target, inputs] : seeds) {
         fs::create_directories(out / target);

@@ -17,6 +17,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <map>
 #include <set>
 #include <stdexcept>
 #include <string>
@@ -39,12 +40,14 @@ struct Pair {
     std::size_t line;
     std::string chinese;  // simplified
     std::string english;
-    Tokens tokens;
+    std::string tokens;   // lower-cased and tokenised
+    bool ascii;
 };
 
-std::vector<Pair> readPairs(const std::filesystem::path& path, examples::Simplifier& simplifier, std::size_t& malformed) {
+std::vector<Pair> readPairs(const std::filesystem::path& path, std::size_t& malformed) {
     std::ifstream in(path, std::ios::binary);
     if (!in) throw std::runtime_error("cannot read " + path.string());
+    examples::Simplifier simplifier;
     std::vector<Pair> pairs;
     std::size_t number = 0;
     for (std::string line; std::getline(in, line);) {
@@ -54,10 +57,28 @@ std::vector<Pair> readPairs(const std::filesystem::path& path, examples::Simplif
             ++malformed;
             continue;
         }
-        pairs.push_back({number, simplifier.simplify(pair->chinese), pair->english, englishTokens(pair->english)});
+        const Tokens tokens = englishTokens(pair->english);
+        pairs.push_back({number, simplifier.simplify(pair->chinese), pair->english, joinTokens(tokens), isPlainAscii(tokens)});
     }
     return pairs;
 }
+
+// The sentences of the held-out pairs; throws when a listed line is not a pair.
+struct HeldOut {
+    std::set<std::size_t> lines;
+    std::set<std::string> chinese, english;
+
+    HeldOut(std::set<std::size_t> listed, const std::vector<Pair>& pairs) : lines(std::move(listed)) {
+        for (const Pair& pair : pairs)
+            if (lines.count(pair.line)) {
+                chinese.insert(pair.chinese);
+                english.insert(pair.tokens);
+            }
+        if (chinese.empty() && !lines.empty()) throw std::runtime_error("no held-out line is a sentence pair");
+    }
+    bool holds(const Pair& pair) const { return lines.count(pair.line) > 0; }
+    bool repeats(const Pair& pair) const { return chinese.count(pair.chinese) || english.count(pair.tokens); }
+};
 
 std::string glossText(const std::vector<GlossClause>& clauses) {
     std::string text;
@@ -83,10 +104,58 @@ DictionaryEvidence engineFormsOf(const std::filesystem::path& dictionary, study:
     return evidence;
 }
 
-std::ofstream openOutput(const std::filesystem::path& path) {
-    std::ofstream out(path, std::ios::binary);
-    if (!out) throw std::runtime_error("cannot write " + path.string());
-    return out;
+// Written under temporary names and moved into place together once all are
+// complete, so that a stopped run leaves nothing that looks up to date.
+class OutputFiles {
+public:
+    explicit OutputFiles(std::filesystem::path folder) : folder_(std::move(folder)) {}
+
+    std::ostream& operator[](const std::string& name) {
+        auto [it, added] = files_.try_emplace(name);
+        if (added) {
+            it->second.open(part(name), std::ios::binary);
+            if (!it->second) throw std::runtime_error("cannot write " + part(name).string());
+        }
+        return it->second;
+    }
+
+    void commit() {
+        for (auto& [name, file] : files_) {
+            file.close();
+            if (!file) throw std::runtime_error("writing " + part(name).string() + " failed");
+        }
+        for (const auto& entry : files_) std::filesystem::rename(part(entry.first), folder_ / entry.first);
+    }
+
+private:
+    std::filesystem::path part(const std::string& name) const { return folder_ / (name + ".part"); }
+
+    std::filesystem::path folder_;
+    std::map<std::string, std::ofstream> files_;
+};
+
+struct Tally {
+    std::size_t heldOut = 0, trained = 0, repeating = 0, notAscii = 0, withoutWords = 0;
+};
+
+void writePair(OutputFiles& out, const HeldOut& heldOut, const Pair& pair, const std::string& gloss, Tally& tally) {
+    if (heldOut.holds(pair)) {
+        out["heldout.zh"] << pair.chinese << '\n';
+        out["heldout.en"] << pair.english << '\n';
+        out["heldout.gloss"] << gloss << '\n';
+        ++tally.heldOut;
+    } else if (heldOut.repeats(pair)) {
+        ++tally.repeating;
+    } else if (!pair.ascii) {
+        ++tally.notAscii;
+    } else if (gloss.empty() || pair.tokens.empty()) {
+        ++tally.withoutWords;
+    } else {
+        out["train.zh"] << gloss << '\n';
+        out["train.en"] << pair.tokens << '\n';
+        out["train.cmn"] << pair.chinese << '\n';
+        ++tally.trained;
+    }
 }
 
 }  // namespace
@@ -94,58 +163,30 @@ std::ofstream openOutput(const std::filesystem::path& path) {
 int main(int argc, char** argv) {
     try {
         const ToolArguments args(argc, argv, {"--pairs", "--held-out", "--dictionary", "--out"}, {});
-        const std::filesystem::path pairsPath = std::filesystem::absolute(args.value("--pairs"));
-        const std::filesystem::path dictionary = std::filesystem::absolute(args.value("--dictionary"));
-        const std::filesystem::path out = std::filesystem::absolute(args.value("--out"));
-        const auto heldOutLines = readHeldOutLines(std::filesystem::absolute(args.value("--held-out")));
+        const auto absolute = [&](const char* name) { return std::filesystem::absolute(args.value(name)); };
+        const std::filesystem::path out = absolute("--out"), dictionary = absolute("--dictionary");
+        std::size_t malformed = 0;
+        const std::vector<Pair> pairs = readPairs(absolute("--pairs"), malformed);
+        const HeldOut heldOut(readHeldOutLines(absolute("--held-out")), pairs);
+
         const std::filesystem::path programFolder = std::filesystem::canonical("/proc/self/exe").parent_path();
         std::filesystem::current_path(programFolder);
-        std::filesystem::create_directories(out);
-
-        examples::Simplifier simplifier;
-        std::size_t malformed = 0;
-        const std::vector<Pair> pairs = readPairs(pairsPath, simplifier, malformed);
-        std::set<std::string> heldOutChinese, heldOutEnglish;
-        for (const Pair& pair : pairs)
-            if (heldOutLines.count(pair.line)) {
-                heldOutChinese.insert(pair.chinese);
-                heldOutEnglish.insert(joinTokens(pair.tokens));
-            }
-
         StudyGlosser glosser(programFolder);
-        std::ofstream trainZh = openOutput(out / "train.zh"), trainEn = openOutput(out / "train.en"),
-                      trainText = openOutput(out / "train.cmn");
-        std::ofstream testZh = openOutput(out / "heldout.zh"), testEn = openOutput(out / "heldout.en"),
-                      testGloss = openOutput(out / "heldout.gloss");
-        std::size_t trained = 0, heldOut = 0, overlapping = 0, notAscii = 0, noGloss = 0;
-        for (const Pair& pair : pairs) {
-            const std::string gloss = glossText(glosser.clauses(pair.chinese));
-            if (heldOutLines.count(pair.line)) {
-                testZh << pair.chinese << '\n';
-                testEn << pair.english << '\n';
-                testGloss << gloss << '\n';
-                ++heldOut;
-            } else if (heldOutChinese.count(pair.chinese) || heldOutEnglish.count(joinTokens(pair.tokens))) {
-                ++overlapping;
-            } else if (!isPlainAscii(pair.tokens)) {
-                ++notAscii;
-            } else if (gloss.empty() || pair.tokens.empty()) {
-                ++noGloss;
-            } else {
-                trainZh << gloss << '\n';
-                trainEn << joinTokens(pair.tokens) << '\n';
-                trainText << pair.chinese << '\n';
-                ++trained;
-            }
-        }
-        std::ofstream evidence = openOutput(out / "dictionary.txt");
+        std::filesystem::create_directories(out);
+        OutputFiles files(out);
+        Tally tally;
+        for (const Pair& pair : pairs) writePair(files, heldOut, pair, glossText(glosser.clauses(pair.chinese)), tally);
         const DictionaryEvidence forms = engineFormsOf(dictionary, glosser.lexicon());
-        if (!forms.write(evidence) || !trainZh || !trainEn || !trainText || !testZh || !testEn || !testGloss)
-            throw std::runtime_error("writing to " + out.string() + " failed");
-        std::cout << "pairs: " << pairs.size() << " (" << malformed << " malformed lines), held out: " << heldOut
-                  << ", training: " << trained << "; left out: " << overlapping << " repeating a held-out sentence, "
-                  << notAscii << " with English beyond ASCII, " << noGloss << " without words; dictionary tokens: "
-                  << forms.entries().size() << "\n";
+        if (!forms.write(files["dictionary.txt"])) throw std::runtime_error("writing the dictionary evidence failed");
+        files.commit();
+
+        std::cout << "pairs: " << pairs.size() << " (" << malformed << " malformed lines), held out: " << tally.heldOut
+                  << ", training: " << tally.trained << "; left out: " << tally.repeating
+                  << " repeating a held-out sentence, " << tally.notAscii << " with English beyond ASCII, "
+                  << tally.withoutWords << " without words; dictionary tokens: " << forms.entries().size() << "\n";
+        if (tally.heldOut != heldOut.lines.size())
+            std::cerr << "build-translation-corpus: " << heldOut.lines.size() - tally.heldOut
+                      << " held-out line numbers name no sentence pair\n";
         return 0;
     } catch (const std::exception& e) {
         std::cerr << "build-translation-corpus: " << e.what() << '\n';

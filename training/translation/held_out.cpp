@@ -1,5 +1,6 @@
 #include "held_out.h"
 
+#include <charconv>
 #include <fstream>
 #include <stdexcept>
 #include <string>
@@ -15,9 +16,10 @@ std::set<std::size_t> readHeldOutLines(const std::filesystem::path& path) {
     for (std::string line; std::getline(in, line);) {
         line = lexicon::trimWhitespace(line);
         if (line.empty() || line[0] == '#') continue;
-        std::size_t used = 0;
-        const unsigned long number = std::stoul(line, &used);
-        if (used != line.size() || number == 0) throw std::runtime_error("not a line number in " + path.string() + ": " + line);
+        std::size_t number = 0;
+        const auto [end, error] = std::from_chars(line.data(), line.data() + line.size(), number);
+        if (error != std::errc() || end != line.data() + line.size() || number == 0)
+            throw std::runtime_error("not a line number in " + path.string() + ": " + line);
         lines.insert(number);
     }
     return lines;

@@ -4,6 +4,7 @@
 // replace slot words between the searches).
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "dictionary.h"
@@ -18,19 +19,21 @@ public:
     double LogProbability(const GraphWord& prev, const GraphWord& next);
 
 private:
+    // Written before it is read: `filled_` tells which entries hold a value.
     struct Entry {
-        const char* prevText = nullptr;
-        std::size_t prevLength = 0;
-        std::int32_t prevTag = 0;
-        double prevValue = 0;
-        const char* nextText = nullptr;
-        std::size_t nextLength = 0;
-        double logProbability = 0;
+        const char* prevText;
+        std::size_t prevLength;
+        std::int32_t prevTag;
+        double prevValue;
+        const char* nextText;
+        std::size_t nextLength;
+        double logProbability;
     };
     const CDictionary& core_;
     const CDictionary& bigram_;
     int atomCount_;
-    std::vector<Entry> entries_;  // per (prev start, prev atoms - 1, next atoms - 1)
+    std::unique_ptr<Entry[]> entries_;  // per (prev start, prev atoms - 1, next atoms - 1)
+    std::vector<char> filled_;
 };
 
 }  // namespace sirvan

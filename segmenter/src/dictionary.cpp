@@ -18,6 +18,18 @@ CDictionary::CDictionary() = default;
 CDictionary::~CDictionary() = default;
 
 void CDictionary::Load(const std::filesystem::path& path) {
+    ReadRows(path);
+    ordered_ = std::all_of(rows_.begin(), rows_.end(), [&](const IndexRow& row) { return RowOrdered(row); });
+}
+
+bool CDictionary::RowOrdered(const IndexRow& row) const {
+    return std::is_sorted(row.entries.begin(), row.entries.end(), [&](const DictEntry& a, const DictEntry& b) {
+        const int order = Text(a).compare(Text(b));
+        return order != 0 ? order < 0 : a.tag < b.tag;
+    });
+}
+
+void CDictionary::ReadRows(const std::filesystem::path& path) {
     for (auto& row : rows_) row = {};
     texts_.clear();
     const auto bytes = ReadWholeFile(path);

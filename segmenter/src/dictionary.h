@@ -62,6 +62,10 @@ public:
     std::int32_t EntryFrequency(std::string_view word, std::int32_t tag) const;
     std::optional<PrefixMatch> FirstWithPrefix(std::string_view word) const;
 
+    // Whether every row is sorted by text, then tag, as the lookups expect;
+    // then AllEntries holds the frequency EntryFrequency finds for each tag.
+    bool Ordered() const { return ordered_; }
+
     const IndexRow& Row(int row) const { return rows_[row]; }
     std::string_view Text(const DictEntry& entry) const {
         return std::string_view(texts_).substr(entry.offset, static_cast<std::size_t>(entry.length));
@@ -70,9 +74,12 @@ public:
 private:
     // First entry of the row whose (text, tag) is not below (rest, tag).
     std::size_t LowerBound(const IndexRow& row, std::string_view rest, std::int32_t tag) const;
+    bool RowOrdered(const IndexRow& row) const;
+    void ReadRows(const std::filesystem::path& path);
 
     std::array<IndexRow, kDictionaryRows> rows_;
     std::string texts_;
+    bool ordered_ = true;
 };
 
 }  // namespace sirvan

@@ -74,14 +74,23 @@ bool PatternApplies(std::string_view roles, int pos, const PersonPattern& patter
 }  // namespace
 
 void RoleCandidates(const SegWord& word, const RoleModel& model, std::vector<TagCandidate>& out) {
+    const bool marker = word.text == kBeginMarker || word.text == kEndMarker;
+    const EntryList roles = marker ? EntryList{} : model.roles.AllEntries(word.text);
+    // A complete list from an ordered dictionary already holds each role's frequency.
+    const bool listed = model.roles.Ordered() && roles.count < kMaxEntries;
+    const auto frequencyOf = [&](std::int32_t role) {
+        if (marker || !listed) return model.roles.EntryFrequency(word.text, role);
+        for (int k = 0; k < roles.count; ++k) {
+            if (roles.items[k].tag == role) return roles.items[k].frequency;
+        }
+        return 0;
+    };
     const auto add = [&](std::int32_t role, double cost) {
-        const double nameTerm = std::log(model.table.TagFrequency(role) + 1.0) -
-                                std::log(model.roles.EntryFrequency(word.text, role) + 1.0);
+        const double nameTerm = std::log(model.table.TagFrequency(role) + 1.0) - std::log(frequencyOf(role) + 1.0);
         out.push_back({role, model.costs.Symbol(role), cost, nameTerm, -1});
     };
     if (word.text == kBeginMarker) return add(kBeginRole, 0);
     if (word.text == kEndMarker) return add(kEndRole, 0);
-    const EntryList roles = model.roles.AllEntries(word.text);
     for (int k = 0; k < roles.count; ++k) {
         const auto [role, frequency] = roles.items[k];
         add(role, std::log(static_cast<double>(model.table.TagFrequency(role)) + roles.count + 1) -

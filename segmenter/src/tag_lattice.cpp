@@ -16,7 +16,10 @@ TagLattice::TagLattice(const SegmentationList& list, std::size_t count, int atom
     }
     nodes_.resize(static_cast<std::size_t>(lastNode + 1));
     costed_.assign(nodes_.size(), 0);
-    // Segmentations that share a node share every word before it too.
+    // Segmentations that share a node share every word before it too. The
+    // nodes' room is laid out first and filled in one go.
+    std::vector<std::pair<int, const Range*>> copies;  // node, its word's emission list
+    std::size_t total = 0;
     for (std::size_t s = 0; s < count; ++s) {
         const auto& words = list.items[s].words;
         for (auto word = words.rbegin(); word != words.rend() && nodes_[word->node].offset < 0; ++word) {
@@ -26,10 +29,14 @@ TagLattice::TagLattice(const SegmentationList& list, std::size_t count, int atom
                 maker(*word, made_);
                 span.count = static_cast<int>(made_.size()) - span.offset;
             }
-            nodes_[word->node] = {static_cast<int>(candidates_.size()), span.count};
-            candidates_.insert(candidates_.end(), made_.begin() + span.offset,
-                               made_.begin() + span.offset + span.count);
+            nodes_[word->node] = {static_cast<int>(total), span.count};
+            total += static_cast<std::size_t>(span.count);
+            copies.emplace_back(word->node, &span);
         }
+    }
+    candidates_.resize(total);
+    for (const auto& [node, span] : copies) {
+        std::copy_n(made_.begin() + span->offset, span->count, candidates_.begin() + nodes_[node].offset);
     }
 }
 

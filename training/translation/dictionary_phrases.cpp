@@ -11,8 +11,11 @@ namespace translation {
 
 namespace {
 
-constexpr std::array<std::string_view, 9> kLeftOut = {"variant of", "cl:", "surname", "abbr.", "see ",
-                                                      "also pr.", "also written", "used in", "(old)"};
+// Definitions that are cross-references or notes rather than renderings.
+constexpr std::array<std::string_view, 8> kLeftOut = {"variant of", "cl:", "surname", "abbr.", "see ",
+                                                      "also pr.", "also written", "used in"};
+// Leading notes of meanings that no longer hold.
+constexpr std::array<std::string_view, 2> kOutdated = {"(old)", "(archaic)"};
 
 std::string withoutBrackets(std::string_view text) {
     std::string kept;
@@ -25,11 +28,21 @@ std::string withoutBrackets(std::string_view text) {
     return kept;
 }
 
-bool isLeftOut(std::string_view part) {
-    std::string lower(part);
+std::string lowerCase(std::string_view text) {
+    std::string lower(text);
     std::transform(lower.begin(), lower.end(), lower.begin(), [](char c) { return c >= 'A' && c <= 'Z' ? c + 32 : c; });
+    return lower;
+}
+
+bool isLeftOut(std::string_view withoutNotes) {
+    const std::string lower = lowerCase(withoutNotes);
     return std::any_of(kLeftOut.begin(), kLeftOut.end(),
                        [&](std::string_view marker) { return lower.find(marker) != std::string::npos; });
+}
+
+bool isOutdated(std::string_view part) {
+    const std::string lower = lowerCase(lexicon::trimWhitespace(part));
+    return std::any_of(kOutdated.begin(), kOutdated.end(), [&](std::string_view note) { return lower.starts_with(note); });
 }
 
 }  // namespace
@@ -37,9 +50,10 @@ bool isLeftOut(std::string_view part) {
 std::vector<Tokens> definitionRenderings(std::string_view definitions) {
     std::vector<Tokens> renderings;
     for (const std::string& part : lexicon::splitAt(definitions, "/")) {
-        if (isLeftOut(part)) continue;
-        for (const std::string& piece : lexicon::splitAt(part, ";")) {
-            Tokens tokens = englishTokens(withoutBrackets(piece));
+        const std::string withoutNotes = withoutBrackets(part);
+        if (isOutdated(part) || isLeftOut(withoutNotes)) continue;
+        for (const std::string& piece : lexicon::splitAt(withoutNotes, ";")) {
+            Tokens tokens = englishTokens(piece);
             if (tokens.size() > 1 && tokens.front() == "to") tokens.erase(tokens.begin());
             if (tokens.empty() || tokens.size() > kMaxDefinitionWords || !isPlainAscii(tokens)) continue;
             if (std::find(renderings.begin(), renderings.end(), tokens) == renderings.end())

@@ -22,10 +22,10 @@ struct DictionaryTranslations {
 inline constexpr std::size_t kMaxDefinitionWords = 4;
 
 // The renderings of one definitions field ("/to eat; to consume/to eat at
-// (a cafeteria etc)/"): each "/" part split at ";", notes in brackets
-// dropped, a leading "to " of a verb dropped; cross-references, classifiers,
-// surnames, abbreviations and renderings of more than kMaxDefinitionWords
-// words are left out.
+// (a cafeteria etc)/"): each "/" part without its notes in brackets, split
+// at ";", a leading "to " of a verb dropped; cross-references, classifiers,
+// surnames, abbreviations, outdated meanings and renderings of more than
+// kMaxDefinitionWords words are left out.
 std::vector<Tokens> definitionRenderings(std::string_view definitions);
 
 // One line of the dictionary's build input ("word||| [pinyin] @@ /defs/ @@

@@ -27,6 +27,9 @@ INSTANTIATE_TEST_SUITE_P(
         RenderingCase{"notes_and_cross_references_go", "/computer/CL:臺|台[tai2]/variant of 吃[chi1]/surname Neng/",
                       {{"computer"}}},
         RenderingCase{"capitals_lowered_punctuation_split", "/Beijing, China/", {{"beijing", ",", "china"}}},
+        RenderingCase{"notes_in_brackets_do_not_hide_the_renderings",
+                      "/legume; pulse; bean; pea (CL:顆|颗[ke1],粒[li4]) (variant of 豆[dou4])/(old) stemmed cup or bowl/",
+                      {{"legume"}, {"pulse"}, {"bean"}, {"pea"}}},
         RenderingCase{"long_explanations_go", "/the emergency number for law enforcement in China/", {}},
         RenderingCase{"repeats_once", "/good/good; fine/", {{"good"}, {"fine"}}}),
     [](const auto& info) { return info.param.name; });

@@ -1,5 +1,7 @@
 #include "lexical_model.h"
 
+#include <algorithm>
+
 namespace translation {
 
 double TranslationTable::probability(std::uint32_t e, std::uint32_t f) const {

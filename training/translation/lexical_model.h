@@ -23,7 +23,6 @@ public:
     // t(f | e), with the floor for pairs never seen together.
     double probability(std::uint32_t e, std::uint32_t f) const;
     void set(std::uint32_t e, std::uint32_t f, double p) { table_[key(e, f)] = p; }
-    std::size_t size() const { return table_.size(); }
 
     static constexpr double kFloor = 1e-7;
 

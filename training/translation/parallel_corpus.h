@@ -14,7 +14,6 @@ class Vocabulary {
 public:
     std::uint32_t add(const std::string& word);
     const std::string& word(std::uint32_t id) const { return words_[id]; }
-    std::size_t size() const { return words_.size(); }
 
 private:
     std::vector<std::string> words_;

@@ -17,7 +17,7 @@ void ReadCounts(ByteReader& reader, std::size_t count, std::vector<std::int32_t>
 
 }  // namespace
 
-CContextStat::CContextStat() = default;
+CContextStat::CContextStat() { smallIndex_.fill(-1); }
 
 // Released iteratively so that a long node list cannot exhaust the stack.
 CContextStat::~CContextStat() {
@@ -28,6 +28,7 @@ void CContextStat::Load(const std::filesystem::path& path) {
     while (nodes_) nodes_ = std::move(nodes_->next);
     tableLen_ = 0;
     symbols_.clear();
+    smallIndex_.fill(-1);
     const auto bytes = ReadWholeFile(path);
     if (!bytes) return;
     ByteReader reader(*bytes);
@@ -37,6 +38,7 @@ void CContextStat::Load(const std::filesystem::path& path) {
     symbols_.resize(n);
     for (auto& symbol : symbols_) symbol = *reader.Int();
     tableLen_ = *tableLen;
+    for (std::int32_t tag = 0; tag < kSmallTags; ++tag) smallIndex_[tag] = SearchSymbol(tag);
 
     const std::size_t nodeBytes = 4 * (2 + n + n * n);
     std::unique_ptr<ContextStatNode>* tail = &nodes_;
@@ -52,6 +54,10 @@ void CContextStat::Load(const std::filesystem::path& path) {
 }
 
 int CContextStat::SymbolIndex(std::int32_t tag) const {
+    return (tag >= 0 && tag < kSmallTags) ? smallIndex_[tag] : SearchSymbol(tag);
+}
+
+int CContextStat::SearchSymbol(std::int32_t tag) const {
     const auto it = std::lower_bound(symbols_.begin(), symbols_.end(), tag);
     return (it != symbols_.end() && *it == tag) ? static_cast<int>(it - symbols_.begin()) : -1;
 }

@@ -1,6 +1,7 @@
 // CContextStat: a .ctx tag-transition table (layout in sirvan/model_layout.h).
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -37,6 +38,12 @@ public:
     double TransitionProbabilityAt(int prev, int cur) const;
 
 private:
+    int SearchSymbol(std::int32_t tag) const;
+
+    // SymbolIndex of the small tags (role codes), looked up once at load.
+    static constexpr std::int32_t kSmallTags = 256;
+    std::array<int, kSmallTags> smallIndex_{};
+
     std::int32_t tableLen_ = 0;
     std::vector<std::int32_t> symbols_;
     std::unique_ptr<ContextStatNode> nodes_;

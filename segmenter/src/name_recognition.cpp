@@ -56,12 +56,12 @@ void WriteName(const Segmentation& segmentation, int first, int last, std::int32
     current = {graph.Keep(std::move(text)), tag, cost, start, start + slot};
 }
 
-// Person role letters of the words between the markers, after a "z" for the first.
-std::string PersonRoleString(const Segmentation& segmentation) {
+// Person role letters of the words between the markers, after a "z" for the
+// first, written into `roles`, whose room is reused from one segmentation to the next.
+void PersonRoleString(const Segmentation& segmentation, std::string& roles) {
     const std::size_t n = segmentation.words.size();
-    std::string roles(n - 1, 'z');
+    roles.assign(n - 1, 'z');
     for (std::size_t k = 1; k + 1 < n; ++k) roles[k] = static_cast<char>('A' + ChosenTag(segmentation.words[k]));
-    return roles;
 }
 
 bool PatternApplies(std::string_view roles, int pos, const PersonPattern& pattern) {
@@ -129,7 +129,9 @@ double NameCost(const Segmentation& segmentation, int first, int count) {
 void RecognisePersons(const Segmentation& segmentation, WordGraph& graph) {
     const int n = static_cast<int>(segmentation.words.size());
     if (n < 3) return;
-    const std::string roles = PersonRoleString(segmentation);
+    // The library is not reentrant, so one buffer serves every call.
+    static std::string roles;
+    PersonRoleString(segmentation, roles);
     int pos = 1;
     while (pos < n - 1) {
         bool produced = false;

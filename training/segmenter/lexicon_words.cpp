@@ -26,10 +26,11 @@ bool UsableForm(std::string_view form) {
     return true;
 }
 
-// Proper names have a capitalised reading; people carry their years, places
-// a word for the kind of place. Definitions that begin with "to" are verbs.
+// Proper names have a capitalised reading; people carry their years or are
+// called a name or surname, places a word for the kind of place. Definitions that begin with "to" are verbs.
 std::int32_t GuessTag(std::string_view reading, const std::string& definitions) {
-    static const std::regex kPerson(R"(\((born )?(c\. )?[0-9]{3,4}\s*-|\(born )");
+    static const std::regex kPerson(
+        R"(\((born |c\. )*(-[0-9]{1,4}\)|[0-9]{1,4}\s*[^0-9\s),])|\(born |\((person |male |female |given )?name\)|\bsurname\b)");
     static const std::regex kPlace(
         R"(\b(city|county|province|district|prefecture|town|village|river|mountain|lake|island|capital|region|country|township|autonomous)\b)",
         std::regex::icase);

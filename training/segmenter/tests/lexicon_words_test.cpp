@@ -19,6 +19,12 @@ TEST(LexiconLine, TagsAreGuessedFromReadingAndDefinitions) {
         {"大同||| [Da4 tong2] @@ /Datong prefecture level city in Shanxi/ @@ 大同 @@ 大同 ||| 999", "大同", "ns"},
         {"叶利钦||| [Ye4 li4 qin1] @@ /Boris Yeltsin (1931-2007), Russian politician/ @@ 叶利钦 @@ 葉利欽 ||| 999",
          "叶利钦", "nr"},
+        {"董卓||| [Dong3 Zhuo2] @@ /Dong Zhuo (-192), general/ @@ 董卓 @@ 董卓 ||| 999", "董卓", "nr"},
+        {"雷锋||| [Lei2 Feng1] @@ /Lei Feng (1940–1962), a soldier/ @@ 雷锋 @@ 雷鋒 ||| 999", "雷锋", "nr"},
+        {"皮克林||| [Pi2 ke4 lin2] @@ /Pickering (name)/ @@ 皮克林 @@ 皮克林 ||| 999", "皮克林", "nr"},
+        {"托马斯||| [Tuo1 ma3 si1] @@ /Thomas (male name)/ @@ 托马斯 @@ 托馬斯 ||| 999", "托马斯", "nr"},
+        {"桥本||| [Qiao2 ben3] @@ /Hashimoto (Japanese surname)/ @@ 桥本 @@ 橋本 ||| 999", "桥本", "nr"},
+        {"长江||| [Chang2 Jiang1] @@ /Yangtze River, 6300 km/ @@ 长江 @@ 長江 ||| 999", "长江", "ns"},
         {"欧佩克||| [Ou1 pei4 ke4] @@ /OPEC/ @@ 欧佩克 @@ 歐佩克 ||| 999", "欧佩克", "nz"},
         {"好||| [hao3] @@ /good/ @@ 好 @@ 好 ||| 999", nullptr, nullptr},                         // one character
         {"中华人民共和国||| [Zhong1 hua2] @@ /PRC/ @@ 中华人民共和国 @@ x ||| 999", nullptr, nullptr},  // seven

@@ -215,6 +215,29 @@ TEST(RoleCandidates, FromTheRoleAndCoreDictionaries) {
     EXPECT_EQ(candidates("末##末")[0].tag, kEndRole);
 }
 
+// Role shares are read from the word's entry list only where that list is
+// what the lookups see; a file out of order keeps the lookups' answers.
+TEST(RoleCandidates, NameSharesFollowTheLookupsInAFileOutOfOrder) {
+    const std::string ya = Gbk("呀");  // 啊呀: row 0, text after the first character
+    TempFolder folder;
+    std::filesystem::create_directory(folder.File("data"));
+    folder.WriteBytes("data/person.dct", Ints({2, 7, 2, 3}) + ya + Ints({5, 2, 1}) + ya);
+    SegmenterModels models;
+    models.Load(folder.Path());
+    ASSERT_FALSE(models.person.Ordered());
+    const RoleModel person{models.person, models.personTable, models.personCosts, models.core};
+    const std::string word = Gbk("啊呀");
+    std::vector<TagCandidate> out;
+    RoleCandidates(SegWord{word, 1, 1, 0, {}, -1}, person, out);
+    ASSERT_EQ(out.size(), 2u);
+    // The bisection misses role 1, whose entry the list holds with 5.
+    ASSERT_EQ(models.person.EntryFrequency(word, 1), 0);
+    for (const TagCandidate& candidate : out) {
+        SCOPED_TRACE(candidate.tag);
+        EXPECT_DOUBLE_EQ(candidate.nameTerm, -std::log(models.person.EntryFrequency(word, candidate.tag) + 1.0));
+    }
+}
+
 // The whole way: roles from the person files, the name in the graph, the
 // second search and the tag "nr".
 TEST(NamesInAnalysis, APersonNameBecomesOneWord) {

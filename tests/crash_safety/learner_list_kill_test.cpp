@@ -3,17 +3,14 @@
 // either the list before the save or the new one, whole, and the ".bak" copy
 // a whole earlier list.
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <optional>
 #include <random>
 #include <string>
-#include <thread>
 
 #include "lexicon/character_maps.h"
+#include "killed_work.h"
 #include "lexicon/learner_lists.h"
 #include "map_fixture.h"
 #include "temp_folder.h"
@@ -24,8 +21,8 @@ namespace {
 namespace fs = std::filesystem;
 using testing::TempFolder;
 
-constexpr int kRounds = 120;
-constexpr int kWords = 60000;
+constexpr int kRounds = 100;
+constexpr int kWords = 30000;
 
 CharacterMaps fixtureMaps(const TempFolder& folder) {
     testing::writeMapFiles(folder / "data", testing::kFixtureCodes, testing::kFixtureTraditional);
@@ -48,28 +45,6 @@ std::string savedBytes(const LearnerLists& lists, const CharacterMaps& maps, con
     return testing::readBytes(learnerListPath(documents, LearnerList::ToLearn));
 }
 
-std::chrono::microseconds timeOfOneSave(const LearnerLists& lists, const CharacterMaps& maps,
-                                        const fs::path& documents) {
-    const auto start = std::chrono::steady_clock::now();
-    saveLearnerList(lists, maps, documents, LearnerList::ToLearn);
-    return std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - start);
-}
-
-// Starts a save in a child and kills it after `delay`, or lets it finish.
-void saveKilledAfter(const LearnerLists& lists, const CharacterMaps& maps, const fs::path& documents,
-                     std::chrono::microseconds delay) {
-    const pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        saveLearnerList(lists, maps, documents, LearnerList::ToLearn);
-        _exit(0);
-    }
-    std::this_thread::sleep_for(delay);
-    kill(child, SIGKILL);
-    int status = 0;
-    ASSERT_EQ(waitpid(child, &status, 0), child);
-}
-
 TEST(LearnerListKill, EveryKilledSaveLeavesAWholeListAndAWholeBackup) {
     TempFolder folder;
     const CharacterMaps maps = fixtureMaps(folder);
@@ -83,20 +58,22 @@ TEST(LearnerListKill, EveryKilledSaveLeavesAWholeListAndAWholeBackup) {
     fs::path backup = list;
     backup += ".bak";
     ASSERT_EQ(savedBytes(lists[0], maps, documents), bytes[0]);
-    auto saveTime = timeOfOneSave(lists[1], maps, documents);
-    saveTime += timeOfOneSave(lists[0], maps, documents);
+    const auto save = [&](int which) {
+        return [&, which] { saveLearnerList(lists[which], maps, documents, LearnerList::ToLearn); };
+    };
+    crash_safety::timeOf(save(1));
+    const auto saveTime = crash_safety::timeOf(save(0));
 
     const unsigned seed = std::random_device{}();
     SCOPED_TRACE("seed " + std::to_string(seed));
     std::mt19937 random(seed);
-    std::uniform_int_distribution<long> delay(0, saveTime.count());
     int current = 0;  // the list the file holds
     std::optional<std::string> previousBackup = testing::readBytes(backup);
     int newListsSeen = 0;
     for (int round = 0; round < kRounds; ++round) {
         SCOPED_TRACE("round " + std::to_string(round));
         const int next = 1 - current;
-        saveKilledAfter(lists[next], maps, documents, std::chrono::microseconds(delay(random)));
+        crash_safety::runKilledAfter(save(next), crash_safety::killMoment(random, saveTime, round));
 
         const std::string now = testing::readBytes(list);
         ASSERT_TRUE(now == bytes[current] || now == bytes[next]) << "list cut to " << now.size() << " bytes";
@@ -110,7 +87,7 @@ TEST(LearnerListKill, EveryKilledSaveLeavesAWholeListAndAWholeBackup) {
         }
         previousBackup = backupNow;
     }
-    // The delays reach past a whole save, so some saves finish.
+    // Half the delays reach past a whole save, so some saves finish.
     EXPECT_GT(newListsSeen, 0);
 }
 

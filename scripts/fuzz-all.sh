@@ -25,7 +25,7 @@ flags="-fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer -fno-
 
 if [[ ! -f "$build/CMakeCache.txt" ]]; then
     CC=clang CXX=clang++ cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-        -DTAVELIN_COMPONENTS="lexicon;segmenter;translator;fuzz" \
+        -DTAVELIN_COMPONENTS="lexicon;segmenter;translator;app;fuzz" \
         -DCMAKE_C_FLAGS="$flags" -DCMAKE_CXX_FLAGS="$flags" >/dev/null
 fi
 cmake --build "$build" --target fuzz_targets --parallel >/dev/null

@@ -50,11 +50,18 @@ fi
 if stale data/phrase-table.0-0 -- $work/train.zh $work/train.en $work/dictionary.txt train-phrase-table; then
     ./train-phrase-table --source $work/train.zh --target $work/train.en --dictionary $work/dictionary.txt \
         --out data/phrase-table.0-0
-    rm -f "${store[@]}"
 fi
-if stale "${store[@]}" data/EN.lm.cache -- data/phrase-table.0-0 data/EN.lm libqelto.so; then
-    # qelto builds the binary table when its index is missing and caches the model it reads.
+# qelto builds the binary table when its index is missing and caches the model it had to read.
+refresh=false
+if stale "${store[@]}" -- data/phrase-table.0-0 libqelto.so; then
     rm -f "${store[@]}"
+    refresh=true
+fi
+if stale data/EN.lm.cache -- data/EN.lm libqelto.so; then
+    rm -f data/EN.lm.cache
+    refresh=true
+fi
+if $refresh; then
     start=$(date +%s%N)
     echo | ./qelto-cli >/dev/null
     echo "binary phrase table and model cache made in $((($(date +%s%N) - start) / 1000000)) ms"

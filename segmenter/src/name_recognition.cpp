@@ -65,7 +65,11 @@ void PersonRoleString(const Segmentation& segmentation, std::string& roles) {
 }
 
 bool PatternApplies(std::string_view roles, int pos, const PersonPattern& pattern) {
-    if (roles.substr(pos, pattern.roles.size()) != pattern.roles) return false;
+    // Letter by letter: patterns are a few letters, too short to pay for a library compare.
+    const std::size_t at = static_cast<std::size_t>(pos);
+    for (std::size_t k = 0; k < pattern.roles.size(); ++k) {
+        if (at + k >= roles.size() || roles[at + k] != pattern.roles[k]) return false;
+    }
     // F before B then C, E or G is a surname pair, not a name of its own.
     return !(pattern.kind == PatternKind::NameUnlessSurnamePair && pos + 2 < static_cast<int>(roles.size()) &&
              std::string_view("CEG").find(roles[pos + 2]) != std::string_view::npos);
@@ -113,7 +117,6 @@ std::unique_ptr<TagLattice> RoleLattice(const SegmentationList& list, int atomCo
 }
 
 void TagRoles(Segmentation& segmentation, TagLattice& lattice, const RoleModel& model) {
-    lattice.Attach(segmentation);
     Viterbi(segmentation, model.costs, lattice);
 }
 

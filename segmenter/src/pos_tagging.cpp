@@ -36,7 +36,6 @@ std::unique_ptr<TagLattice> PosLattice(const SegmentationList& list, const WordG
 }
 
 void TagPartsOfSpeech(Segmentation& segmentation, TagLattice& lattice, const PosModel& model) {
-    lattice.Attach(segmentation);
     Viterbi(segmentation, model.costs, lattice);
 }
 

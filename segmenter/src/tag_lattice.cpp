@@ -42,8 +42,7 @@ TagLattice::TagLattice(const SegmentationList& list, std::size_t count, int atom
 
 void TagLattice::Attach(Segmentation& segmentation) {
     for (SegWord& word : segmentation.words) {
-        const Range& node = nodes_[word.node];
-        word.candidates = std::span<TagCandidate>(candidates_).subspan(node.offset, node.count);
+        Attach(word);
         word.chosen = -1;
     }
 }

@@ -22,6 +22,12 @@ public:
 
     // Points the words at their nodes' candidates and clears their choices.
     void Attach(Segmentation& segmentation);
+    // Points one word at its node's candidates.
+    void Attach(SegWord& word) {
+        const Range& node = nodes_[word.node];
+        word.candidates =
+            std::span<TagCandidate>(candidates_.data() + node.offset, static_cast<std::size_t>(node.count));
+    }
 
     // Whether the best-path costs of a node's candidates are final.
     bool Costed(int node) const { return costed_[node] != 0; }

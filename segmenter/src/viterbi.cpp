@@ -23,12 +23,15 @@ int TransitionCosts::Symbol(std::int32_t tag) const {
 
 void Viterbi(Segmentation& segmentation, const TransitionCosts& costs, TagLattice& lattice) {
     auto& words = segmentation.words;
-    if (words.size() < 2) return;
+    if (words.size() < 2) return lattice.Attach(segmentation);
     // The costed words are a beginning of the segmentation: a word is costed
-    // only after every word before it.
+    // only after every word before it. Words are pointed at their candidates
+    // as the passes reach them.
     std::size_t first = words.size();
     while (first > 1 && !lattice.Costed(words[first - 1].node)) --first;
+    lattice.Attach(words[first - 1]);
     for (std::size_t k = first; k < words.size(); ++k) {
+        lattice.Attach(words[k]);
         lattice.SetCosted(words[k].node);
         const auto& before = words[k - 1].candidates;
         for (TagCandidate& candidate : words[k].candidates) {
@@ -48,8 +51,10 @@ void Viterbi(Segmentation& segmentation, const TransitionCosts& costs, TagLattic
     words.back().chosen = 0;
     segmentation.cost = words.back().candidates[0].cost;
     for (std::size_t k = words.size() - 1; k >= 2; --k) {
+        if (k < first) lattice.Attach(words[k - 1]);
         words[k - 1].chosen = words[k].candidates[words[k].chosen].back;
     }
+    lattice.Attach(words.front());
     words.front().chosen = -1;
 }
 

@@ -29,7 +29,8 @@ private:
 
 // Chooses one candidate per word: the last word takes its first candidate
 // and the others follow the best path back from it. Sets the segmentation's
-// cost. The words view `lattice`, whose nodes already costed are reused.
+// cost. Points the words at their candidates in `lattice`, whose nodes
+// already costed are reused.
 void Viterbi(Segmentation& segmentation, const TransitionCosts& costs, TagLattice& lattice);
 
 }  // namespace sirvan

@@ -2,24 +2,19 @@
 // program folder (real dictionary, corpus, HSK list and engines), driven with
 // the mouse as a learner would. Pictures of the three pages are kept under
 // the build folder.
-#include <QDir>
+#include <QApplication>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QRegularExpression>
-#include <QSettings>
-#include <QTemporaryDir>
 #include <QTest>
-#include <QWebEnginePage>
-#include <filesystem>
+#include <algorithm>
 #include <memory>
+#include <optional>
 
 #include "app/pages/dialogs/example_dlg.h"
-#include "app/shell/pages/page_view.h"
-#include "app/shell/tavelin_dlg.h"
-#include "app/study/dialogs/import_dlg.h"
 #include "gui_test_main.h"
 #include "lexicon/character_maps.h"
-#include "message_box_watcher.h"
-#include "platform/settings_store.h"
+#include "study_program.h"
 
 namespace {
 
@@ -27,39 +22,38 @@ constexpr int kPageWait = 20000;
 const QString kStudyText = QStringLiteral("我们明天去北京学习汉语。");
 const QString kStudiedWord = QStringLiteral("学习");
 
-QVariant RunScript(QWebEnginePage* page, const QString& script) {
-    QVariant result;
-    bool answered = false;
-    page->runJavaScript(script, [&](const QVariant& value) {
-        result = value;
-        answered = true;
-    });
-    QTest::qWaitFor([&] { return answered; }, kPageWait);
-    return result;
-}
-
 // The element's middle in the browser, after scrolling it into view; nothing when it is missing.
 std::optional<QPoint> ElementMiddle(CPageView* browser, const QString& selector) {
-    const QVariant box = RunScript(browser->page(),
-                                   QStringLiteral("(function(){var e=document.querySelector(\"%1\");"
-                                                  "if(!e)return null;e.scrollIntoView({block:'center'});"
-                                                  "var b=e.getBoundingClientRect();"
-                                                  "return [b.left+b.width/2,b.top+b.height/2];})()")
-                                       .arg(selector));
+    const QVariant box = StudyProgram::Evaluate(
+        browser->page(), QStringLiteral("(function(){var e=document.querySelector(\"%1\");"
+                                        "if(!e)return null;e.scrollIntoView({block:'center'});"
+                                        "var b=e.getBoundingClientRect();"
+                                        "return [b.left+b.width/2,b.top+b.height/2];})()")
+                             .arg(selector));
     const QVariantList middle = box.toList();
     if (middle.size() != 2) return std::nullopt;
     return QPoint(qRound(middle[0].toDouble()), qRound(middle[1].toDouble()));
 }
 
+// Events of their own, as QTest's are spaced so that two of its clicks never make a double click.
+void SendMouse(QWidget* surface, QEvent::Type type, QPoint at, quint64 time) {
+    const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
+    QMouseEvent event(type, at, surface->mapToGlobal(at), Qt::LeftButton, held, Qt::NoModifier);
+    event.setTimestamp(time);
+    QApplication::sendEvent(surface, &event);
+}
+
 bool Click(CPageView* browser, const QString& selector, bool twice = false) {
+    static quint64 time = 1'000'000;
     const std::optional<QPoint> at = ElementMiddle(browser, selector);
     if (!at) return false;
     QWidget* surface = browser->focusProxy();
     QTest::mouseMove(surface, *at);
-    if (twice)
-        QTest::mouseDClick(surface, Qt::LeftButton, {}, *at);
-    else
-        QTest::mouseClick(surface, Qt::LeftButton, {}, *at);
+    time += 10'000;
+    for (int click = 0; click < (twice ? 2 : 1); ++click) {
+        SendMouse(surface, QEvent::MouseButtonPress, *at, time += 20);
+        SendMouse(surface, QEvent::MouseButtonRelease, *at, time += 20);
+    }
     return true;
 }
 
@@ -77,50 +71,33 @@ class LearningPagesEndToEnd : public QObject {
 
 private:
     CPageView* browser(int tab) const { return window_->page(tab)->browser(); }
-    QVariant Script(int tab, const QString& script) const { return RunScript(browser(tab)->page(), script); }
+    QVariant Script(int tab, const QString& script) const { return StudyProgram::Evaluate(program_->Page(tab), script); }
     std::string Gbk(const QString& text) const {
         return lexicon::unicodeToGbk(window_->lexicon()->maps, text.toStdU16String());
     }
 
-    QTemporaryDir scratch_;
-    QString previousFolder_;
-    std::unique_ptr<MessageBoxWatcher> boxes_;
-    std::unique_ptr<CTavelinDlg> window_;
+    std::unique_ptr<StudyProgram> program_;
+    CTavelinDlg* window_ = nullptr;
     QString hskWord_;  // the HSK word the HSK page marks to-learn
 
 private slots:
     void initTestCase() {
-        const std::filesystem::path program = TAVELIN_BIN_DIR;
-        if (!std::filesystem::exists(program / "data" / "population.dat") ||
-            !std::filesystem::exists(program / "data" / "ptnvoc.dat"))
+        if (!StudyProgram::Prepared() || !std::filesystem::exists(StudyProgram::Folder() / "data" / "population.dat"))
             QSKIP("the program folder has no prepared data");
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, scratch_.path() + "/settings");
-        platform::RegWriteInt("WinMax", 0);
-        platform::RegWriteInt("mx", 0);
-        platform::RegWriteInt("my", 0);
-        platform::RegWriteInt("cx", 1280);
-        platform::RegWriteInt("cy", 800);
-        previousFolder_ = QDir::currentPath();
-        QDir::setCurrent(QString::fromStdString(program.string()));
-        boxes_ = std::make_unique<MessageBoxWatcher>();
-        window_ = std::make_unique<CTavelinDlg>(program, (scratch_.path() + "/Documents").toStdString());
-        window_->OnInitDialog();
-        window_->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
-        QVERIFY(window_->lexicon() != nullptr);
+        program_ = std::make_unique<StudyProgram>();
+        QVERIFY(program_->exposed);
+        window_ = program_->window.get();
         QVERIFY(window_->lexicon()->learner.toLearnWords.empty());
     }
 
     void cleanupTestCase() {
-        window_.reset();
-        if (!previousFolder_.isEmpty()) QDir::setCurrent(previousFolder_);
-        if (boxes_)
-            for (const QString& text : boxes_->texts()) qInfo("message: %s", qPrintable(text));
+        if (program_)
+            for (const QString& text : program_->boxes.texts()) qInfo("message: %s", qPrintable(text));
+        program_.reset();
     }
 
     void doubleClickOnTheBeginnerPageListsTheWordsExamples() {
-        auto* text = static_cast<CImportDlg*>(window_->page(CTavelinDlg::TabText));
-        text->AnalyseText(kStudyText);
+        QVERIFY(program_->Study(kStudyText));
         QCOMPARE(window_->currentTab(), int(CTavelinDlg::TabBeginner));
         const QString findWord = QStringLiteral("Array.from(document.querySelectorAll('span[id^=k]'))"
                                                 ".filter(function(e){return e.textContent=='%1';})"
@@ -161,6 +138,21 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(window_->lexicon()->learner.knownWords.contains(Gbk(kStudiedWord)), kPageWait);
         QTest::qWait(300);
         SavePicture(*window_, "examples-page.png");
+    }
+
+    void theHiddenButtonSearchesForTheSegmentedBoxText() {
+        auto* examples = static_cast<CExampleDlg*>(window_->page(CTavelinDlg::TabExamples));
+        QVERIFY(examples->rebuildButton()->isHidden());
+        examples->SetExamplesWord(QStringLiteral("北\u3000京 "));
+        examples->rebuildButton()->click();
+        const std::vector<lexicon::ExampleSentence>& shown = window_->lexicon()->shownExamples;
+        QVERIFY(!shown.empty());
+        for (const lexicon::ExampleSentence& sentence : shown)
+            QVERIFY(std::ranges::count(sentence.chineseWords, Gbk(QStringLiteral("北京"))) > 0);
+        QTRY_VERIFY_WITH_TIMEOUT(Script(CTavelinDlg::TabExamples, "document.body.innerText.indexOf('学习') < 0 && "
+                                                                  "document.body.innerText.indexOf('北京') > 0")
+                                     .toBool(),
+                                 kPageWait);
     }
 
     void theHskPageFramesAWordRedOnceItIsMarkedToLearn() {

@@ -53,8 +53,10 @@ private slots:
         StudyProgram::Evaluate(beginner, "document.querySelector('a[href=\"app:translate?4\"]').click()");
         QVERIFY(StudyProgram::WaitFor(beginner, "document.querySelectorAll('#d4 span[class^=\"p4+\"]').length > 0"));
         StudyProgram::Evaluate(beginner, "high('4+0')");
-        StudyProgram::Evaluate(beginner, "document.getElementById('k1-1').click()");
-        QVERIFY(StudyProgram::WaitFor(beginner, "document.getElementById('popup1-1').style.display == 'block'"));
+        // The pop-up of the last clause's first word, clear of the translated clause.
+        const QString last = QString::number(window.clauses().size() - 1);
+        StudyProgram::Evaluate(beginner, "document.getElementById('k" + last + "-0').click()");
+        QVERIFY(StudyProgram::WaitFor(beginner, "document.getElementById('popup" + last + "-0').style.display == 'block'"));
         QTest::qWait(500);
         save(window, "beginner-page.png");
 

@@ -19,7 +19,7 @@ bool IsGb2312Hanzi(unsigned char lead, unsigned char trail) {
 }
 
 bool UsableForm(std::string_view form) {
-    if (form.size() % 2 != 0 || form.size() < 4 || form.size() > 2 * kLongestWord) return false;
+    if (form.size() % 2 != 0 || form.empty() || form.size() > 2 * kLongestWord) return false;
     for (std::size_t k = 0; k < form.size(); k += 2)
         if (!IsGb2312Hanzi(static_cast<unsigned char>(form[k]), static_cast<unsigned char>(form[k + 1])))
             return false;
@@ -43,6 +43,12 @@ std::int32_t GuessTag(std::string_view reading, const std::string& definitions) 
     return definitions.rfind("/to ", 0) == 0 ? sirvan::PackTag("v") : sirvan::PackTag("n");
 }
 
+// A character the corpus never has alone is, where it does stand alone, a
+// bound morpheme; the corpus tags those Vg (verbal) or Ng.
+std::int32_t MorphemeTag(std::int32_t wordTag) {
+    return wordTag == sirvan::PackTag("v") ? sirvan::PackTag("Vg") : sirvan::PackTag("Ng");
+}
+
 }  // namespace
 
 std::optional<LexiconWord> ParseLexiconLine(std::string_view line) {
@@ -59,7 +65,8 @@ std::optional<LexiconWord> ParseLexiconLine(std::string_view line) {
     std::string definitions(line.substr(defsBegin + 3, defsEnd == std::string_view::npos
                                                          ? std::string_view::npos
                                                          : defsEnd - defsBegin - 3));
-    return LexiconWord{std::string(form), GuessTag(line.substr(open + 1, close - open - 1), definitions)};
+    std::int32_t tag = GuessTag(line.substr(open + 1, close - open - 1), definitions);
+    return LexiconWord{std::string(form), form.size() == 2 ? MorphemeTag(tag) : tag};
 }
 
 std::vector<LexiconWord> ReadLexicon(const std::filesystem::path& file) {

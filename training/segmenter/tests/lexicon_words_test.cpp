@@ -26,7 +26,9 @@ TEST(LexiconLine, TagsAreGuessedFromReadingAndDefinitions) {
         {"桥本||| [Qiao2 ben3] @@ /Hashimoto (Japanese surname)/ @@ 桥本 @@ 橋本 ||| 999", "桥本", "nr"},
         {"长江||| [Chang2 Jiang1] @@ /Yangtze River, 6300 km/ @@ 长江 @@ 長江 ||| 999", "长江", "ns"},
         {"欧佩克||| [Ou1 pei4 ke4] @@ /OPEC/ @@ 欧佩克 @@ 歐佩克 ||| 999", "欧佩克", "nz"},
-        {"好||| [hao3] @@ /good/ @@ 好 @@ 好 ||| 999", nullptr, nullptr},                         // one character
+        {"嫂||| [sao3] @@ /older brother's wife/ @@ 嫂 @@ 嫂 ||| 999", "嫂", "Ng"},  // a character: a morpheme
+        {"嫁||| [jia4] @@ /to marry (of a woman)/ @@ 嫁 @@ 嫁 ||| 999", "嫁", "Vg"},
+        {"王||| [Wang2] @@ /surname Wang/ @@ 王 @@ 王 ||| 999", "王", "Ng"},
         {"中华人民共和国||| [Zhong1 hua2] @@ /PRC/ @@ 中华人民共和国 @@ x ||| 999", nullptr, nullptr},  // seven
         {"１１区||| [11 Qu1] @@ /Japan/ @@ １１区 @@ １１區 ||| 999", nullptr, nullptr},            // not all Chinese
         {"会谈 no separators", nullptr, nullptr},

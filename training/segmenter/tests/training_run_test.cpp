@@ -29,11 +29,14 @@ constexpr const char* kCorpus =
     "19980102-01-001-002/m  [中央/n  电台/n]nt  说/v  好/a  \r\n"
     "19980127-01-001-001/m  秘密/n  会谈/vn  。/w  \r\n";
 
-// An unseen word, a run the corpus cuts into two words, a word it has with another tag.
+// An unseen word, a run the corpus cuts into two words, a word it has with
+// another tag, an unseen character and a seen one.
 constexpr const char* kLexicon =
     "会谈||| [hui4 tan2] @@ /to hold talks/ @@ 会谈 @@ 會談 ||| 999\n"
     "记者在||| [ji4 zhe3 zai4] @@ /journalist at/ @@ 记者在 @@ 記者在 ||| 999\n"
-    "电台||| [dian4 tai2] @@ /to broadcast/ @@ 电台 @@ 電台 ||| 999\n";
+    "电台||| [dian4 tai2] @@ /to broadcast/ @@ 电台 @@ 電台 ||| 999\n"
+    "秘||| [mi4] @@ /secret/ @@ 秘 @@ 秘 ||| 999\n"
+    "好||| [hao3] @@ /good/ @@ 好 @@ 好 ||| 999\n";
 
 class TrainedModels : public ::testing::Test {
 protected:
@@ -115,6 +118,9 @@ TEST_F(TrainedModels, LexiconAddsOnlyWordsTheCorpusNeitherHasNorCuts) {
     EXPECT_EQ(core.AllEntries(Gbk("记者在")).count, 0);
     EXPECT_EQ(core.AllEntries(Gbk("电台")).count, 1);
     EXPECT_EQ(core.EntryFrequency(Gbk("电台"), kN), 1);
+    EXPECT_EQ(core.EntryFrequency(Gbk("秘"), sirvan::PackTag("Ng")), 1);
+    EXPECT_EQ(core.AllEntries(Gbk("好")).count, 1);
+    EXPECT_EQ(core.EntryFrequency(Gbk("好"), sirvan::PackTag("a")), 3);
 }
 
 TEST_F(TrainedModels, BigramsAreInGraphForms) {

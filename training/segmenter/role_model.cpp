@@ -1,5 +1,8 @@
 #include "role_model.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "name_roles.h"
 
 namespace segtrain {
@@ -33,8 +36,19 @@ void NameModels::Merge(const NameModels& other) {
     places.Merge(other.places);
 }
 
+DictionaryCounts ShareGivenRoles(const DictionaryCounts& persons) {
+    constexpr std::int32_t kGiven[] = {kGivenFirst, kGivenSecond, kGivenSingle};
+    DictionaryCounts shared = persons;
+    for (const sirvan::DictionaryWord& entry : persons.Words()) {
+        if (std::find(std::begin(kGiven), std::end(kGiven), entry.tag) == std::end(kGiven)) continue;
+        for (std::int32_t role : kGiven)
+            if (shared.Count(entry.word, role) == 0) shared.Add(entry.word, role);
+    }
+    return shared;
+}
+
 bool WriteNameModels(const NameModels& models, const std::filesystem::path& folder) {
-    return sirvan::WriteDictionary(folder / "person.dct", models.persons.lexicon.Words()) &&
+    return sirvan::WriteDictionary(folder / "person.dct", ShareGivenRoles(models.persons.lexicon).Words()) &&
            sirvan::WriteContextTable(folder / "person.ctx", models.persons.table.Table()) &&
            sirvan::WriteDictionary(folder / "place.dct", models.places.lexicon.Words()) &&
            sirvan::WriteContextTable(folder / "place.ctx", models.places.table.Table());

@@ -38,6 +38,11 @@ struct NameModels {
     void Merge(const NameModels& other);
 };
 
+// The person lexicon as written: a character seen in one given-name role (C,
+// D or E) is filed once in each of the others it lacks, as given-name
+// characters change places freely and the corpus shows each in few names.
+DictionaryCounts ShareGivenRoles(const DictionaryCounts& persons);
+
 // Writes person.dct, person.ctx, place.dct and place.ctx into folder.
 bool WriteNameModels(const NameModels& models, const std::filesystem::path& folder);
 

@@ -119,18 +119,21 @@ void ApplyListChange(lexicon::LearnerLists& lists, const std::string& word, cons
 }
 
 void SpeakClause(const StudyContext& study, PageDocument& page, std::int32_t index) {
-    const CClause* clause = ClauseAt(study, index);
-    if (!clause || clause->words.empty()) return;
-    std::u16string background(ClauseBackground(*clause));
-    auto wordId = [&](std::size_t j) { return u"k" + WordIdText(clause->index, static_cast<std::int32_t>(j)); };
-    for (std::size_t j = 0; j < clause->words.size(); ++j) {
-        if (j > 0) page.SetTextColours(wordId(j - 1), WordColour(*clause, j - 1), background);
+    const CClause* found = ClauseAt(study, index);
+    if (!found || found->words.empty()) return;
+    // The page repaints between the words, and whatever the learner does meanwhile
+    // (even a new study run) leaves this copy as it is.
+    const CClause clause = *found;
+    std::u16string background(ClauseBackground(clause));
+    auto wordId = [&](std::size_t j) { return u"k" + WordIdText(clause.index, static_cast<std::int32_t>(j)); };
+    for (std::size_t j = 0; j < clause.words.size(); ++j) {
+        if (j > 0) page.SetTextColours(wordId(j - 1), WordColour(clause, j - 1), background);
         page.SetTextColours(wordId(j), u"#FFFFFF", u"#FF0000");
         page.Repaint();
-        study.host.Speak(ToUnicode(study.lexicon, clause->words[j]));
+        study.host.Speak(ToUnicode(study.lexicon, clause.words[j]));
     }
-    std::size_t last = clause->words.size() - 1;
-    page.SetTextColours(wordId(last), WordColour(*clause, last), background);
+    std::size_t last = clause.words.size() - 1;
+    page.SetTextColours(wordId(last), WordColour(clause, last), background);
     page.Repaint();
 }
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "app/study/html/advanced_page.h"
 #include "app/study/html/beginner_page.h"
 #include "app/study/html/study_verbs.h"
@@ -126,6 +128,31 @@ TEST_F(StudyVerbsTest, SpeakingMovesTheHighlightWordByWord) {
     page.calls.clear();
     Beginner(u"app:speak?1");
     EXPECT_EQ(page.calls[3], u"colours k1-0=#000000/#FFFFFF");
+}
+
+// A study run while the clause is spoken (the page repaints between words) replaces the clause list.
+class RestudyingHost : public RecordingHost {
+public:
+    RestudyingHost(std::vector<std::u16string>& calls, ClauseList& clauses) : RecordingHost(calls), clauses_(clauses) {}
+    void Speak(std::u16string_view text) override {
+        RecordingHost::Speak(text);
+        clauses_.clear();
+    }
+
+private:
+    ClauseList& clauses_;
+};
+
+TEST_F(StudyVerbsTest, SpeakingGoesOnWhenTheTextIsStudiedAgainMeanwhile) {
+    RestudyingHost restudying(page.calls, clauses);
+    StudyContext context{lexicon, clauses, restudying};
+    DoBeginnerVerb(context, page, *ParseAppAddress(u"app:speak?1"));
+    EXPECT_TRUE(clauses.empty());
+    EXPECT_EQ(std::count_if(page.calls.begin(), page.calls.end(),
+                            [](const std::u16string& call) { return call.starts_with(u"speak "); }),
+              3);
+    EXPECT_EQ(page.calls.back(), u"repaint");
+    EXPECT_EQ(page.calls[page.calls.size() - 2], u"colours k1-2=#000000/#FFFFFF");
 }
 
 TEST_F(StudyVerbsTest, OtherPagesAndServicesAreReachedThroughTheHost) {

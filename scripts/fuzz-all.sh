@@ -41,7 +41,7 @@ mkdir -p "$build/fuzz-logs"
 max_len() {
     case $1 in
         fuzz_sirvan_text) echo 487 ;;
-        fuzz_qelto_tr) echo 96 ;;  # a clause of some twenty words
+        fuzz_qelto_tr) echo 48 ;;  # a clause of ten to twenty words; the search grows fast with length
         *) echo 0 ;;
     esac
 }

@@ -9,13 +9,13 @@
 #include <QWebEnginePage>
 #include <QWindowStateChangeEvent>
 
+#include "app/browser/browser_dlg.h"
 #include "app/pages/dialogs/example_dlg.h"
 #include "app/pages/dialogs/hsk_dlg.h"
 #include "app/pages/dialogs/review_dlg.h"
 #include "app/shell/about_dlg.h"
 #include "app/shell/dialog_load.h"
 #include "app/shell/en_tab_ctrl.h"
-#include "app/shell/pages/browser_dlg.h"
 #include "app/shell/pages/page_view.h"
 #include "app/shell/web_addresses.h"
 #include "app/study/dialogs/explain_dlg.h"

@@ -9,7 +9,11 @@ using study::JsStringLiteral;
 std::u16string InjectionCall(std::u16string_view elements, std::u16string_view styleRule, std::u16string_view script) {
     return u"(function(elements, rule, script) {\r\n"
            u"var popup = document.getElementById('tavelin_popup');\r\n"
-           u"if (popup) { popup.innerHTML = ''; return {state: 'present', messages: []}; }\r\n"
+           u"if (popup) {\r\n"
+           u"popup.innerHTML = '';\r\n"
+           u"var on = document.getElementById('tavelin_on');\r\n"
+           u"return {state: 'present', on: !!on && on.textContent == '1', messages: []};\r\n"
+           u"}\r\n"
            u"var body = document.getElementsByTagName('body')[0];\r\n"
            u"if (!body) return {state: 'failed', messages: ['IDispatch not found!']};\r\n"
            u"try { body.insertAdjacentHTML('afterbegin', elements); }\r\n"

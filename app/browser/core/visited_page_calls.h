@@ -8,7 +8,8 @@
 
 namespace browser {
 
-// Empties an existing pop-up (result {state: "present"}), or inserts the
+// Empties an existing pop-up (result {state: "present", on: whether the
+// switch is on}), or inserts the
 // elements at the beginning of the body, sets the body's height to "auto",
 // appends the style rule to the head and the script to the body ({state:
 // "inserted"}). A page that refuses gives {state: "failed", messages: [...]}.

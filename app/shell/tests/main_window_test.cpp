@@ -105,7 +105,8 @@ private slots:
         QCOMPARE(w.tabStrip()->pageRect(), pageRect);
         for (int tab = 0; tab < CTavelinDlg::TabCount; ++tab) QCOMPARE(w.page(tab)->geometry(), pageRect);
         // A page lays out its browser when it is shown.
-        QCOMPARE(w.page(CTavelinDlg::TabBrowser)->browser()->geometry(), QRect(0, 0, 1184, 755));
+        // The browser tab's lies between its tool row and its status bar.
+        QCOMPARE(w.page(CTavelinDlg::TabBrowser)->browser()->geometry(), QRect(0, 40, 1184, 695));
         w.ShowPage(CTavelinDlg::TabExamples);
         QCOMPARE(w.page(CTavelinDlg::TabExamples)->browser()->geometry(), QRect(0, 60, 1184, 695));
         QVERIFY(w.page(CTavelinDlg::TabText)->browser() == nullptr);
@@ -151,8 +152,8 @@ private slots:
     void studyPagesHoldAnEmptyDocumentFromTheStart() {
         ProgramFixture fixture;
         StartedWindow started(fixture);
-        for (int tab : {CTavelinDlg::TabBrowser, CTavelinDlg::TabBeginner, CTavelinDlg::TabAdvanced,
-                        CTavelinDlg::TabExamples})
+        // (The browser tab opens its start page.)
+        for (int tab : {CTavelinDlg::TabBeginner, CTavelinDlg::TabAdvanced, CTavelinDlg::TabExamples})
             QCOMPARE(started.window->page(tab)->browser()->url(), QUrl("about:blank"));
     }
 

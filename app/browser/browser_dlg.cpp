@@ -1,0 +1,311 @@
+#include "app/browser/browser_dlg.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QComboBox>
+#include <QEventLoop>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QPainter>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QTextEdit>
+#include <QTimer>
+#include <QWebEngineLoadingInfo>
+#include <QToolButton>
+#include <variant>
+
+#include "app/browser/browser_web_page.h"
+#include "app/browser/core/browser_verbs.h"
+#include "app/browser/core/hovered_entry.h"
+#include "app/browser/core/mouse_over_script.h"
+#include "app/browser/dialog_favourites.h"
+#include "app/browser/tool_icons.h"
+#include "app/browser/visited_page.h"
+#include "app/shell/pages/page_view.h"
+#include "app/shell/tavelin_dlg.h"
+#include "app/shell/web_addresses.h"
+#include "app/study/dialogs/import_dlg.h"
+#include "platform/settings_store.h"
+#include "platform/speech.h"
+
+namespace {
+
+const char* const kZoomEntries[] = {"400%", "300%", "250%", "200%", "175%", "150%", "125%", "100%", "75%", "50%"};
+constexpr int kDefaultZoom = 100;
+constexpr int kIconSize = 24;
+constexpr int kSmallIconSize = 18;
+const QColor kRowLine(88, 87, 86);
+// The engine copies in its own process; the clipboard changes a little later.
+constexpr int kLongestCopyMilliseconds = 2000;
+
+const QString kZoomSetting = QStringLiteral("font_browser");
+const QString kHomeSetting = QStringLiteral("browser_home");
+
+// The end of a document's load, as the engine reports it also for the "app:"
+// addresses it was kept from loading.
+bool CompletesDocument(const QWebEngineLoadingInfo& info) {
+    return info.status() != QWebEngineLoadingInfo::LoadStartedStatus && !study::ParseAppAddress(info.url().toString().toStdU16String());
+}
+
+int StoredZoom() { return platform::RegReadInt(kZoomSetting).value_or(kDefaultZoom); }
+
+}  // namespace
+
+CBrowserDlg::CBrowserDlg(CEnTabCtrl* tabStrip)
+    : CPageDlg(tabStrip, PageBrowser::Deferred, kToolRowHeight),
+      page_(new CBrowserWebPage({[this](const study::AppAddress& address) { onVerb(address); },
+                                 [this](const QUrl& url, bool mainFrame) { onNavigating(url, mainFrame); },
+                                 [this](const QUrl& requested) { onNewWindow(requested); }},
+                                browser())),
+      toolRow_(new QWidget(this)),
+      statusBar_(new QStatusBar(this)),
+      statusPane_(new QLabel(statusBar_)) {
+    browser()->setPage(page_);
+    buildToolRow();
+    statusBar_->setSizeGripEnabled(false);
+    statusBar_->setStyleSheet(QStringLiteral("QStatusBar { background: #F0F0F0; color: black; }"));
+    statusBar_->addWidget(statusPane_, 1);
+
+    connect(page_, &QWebEnginePage::loadingChanged, this, [this](const QWebEngineLoadingInfo& info) {
+        if (CompletesDocument(info)) InjectDictionary();
+    });
+    connect(page_, &QWebEnginePage::linkHovered, this, [this](const QString& address) {
+        statusText_ = address;
+        showStatus(statusText_);
+    });
+    const std::pair<QWebEnginePage::WebAction, QToolButton*> history[] = {{QWebEnginePage::Back, back_},
+                                                                          {QWebEnginePage::Forward, forward_}};
+    for (auto [command, button] : history) {
+        QAction* action = page_->action(command);
+        button->setEnabled(action->isEnabled());
+        connect(action, &QAction::changed, button, [action, button] { button->setEnabled(action->isEnabled()); });
+    }
+    // Ctrl+Z is the program's on every part of the page, the web view and the address box included.
+    qApp->installEventFilter(this);
+
+    visited_ = std::make_unique<VisitedPage>(page_, browser::PopupElementsHtml(), browser::PopupStyleRule(),
+                                             browser::DictionaryScript());
+    applyStoredZoom();
+    navigateTo(QString::fromLatin1(kStartPageAddress));
+    focusBrowser();
+}
+
+CBrowserDlg::~CBrowserDlg() = default;
+
+QToolButton* CBrowserDlg::makeIconButton(int id, int iconId, int iconSize, void (CBrowserDlg::*command)()) {
+    auto* button = new QToolButton(toolRow_);
+    button->setObjectName(QString::number(id));
+    button->setIcon(ToolIcon(iconId, style()));
+    button->setIconSize(QSize(iconSize, iconSize));
+    button->setAutoRaise(true);
+    connect(button, &QToolButton::clicked, this, command);
+    return button;
+}
+
+QPushButton* CBrowserDlg::makeButton(int id, int iconId, const QString& caption, void (CBrowserDlg::*command)()) {
+    auto* button = new QPushButton(ToolIcon(iconId, style()), caption, toolRow_);
+    button->setObjectName(QString::number(id));
+    button->setIconSize(QSize(kIconSize, kIconSize));
+    // Enter in the address box must not press it.
+    button->setAutoDefault(false);
+    connect(button, &QPushButton::clicked, this, command);
+    return button;
+}
+
+void CBrowserDlg::buildToolRow() {
+    home_ = makeIconButton(IDC_HOME, IDI_HOME, kIconSize, &CBrowserDlg::OnHome);
+    back_ = makeIconButton(IDC_BACK, IDI_BACK, kSmallIconSize, &CBrowserDlg::OnBack);
+    forward_ = makeIconButton(IDC_FORWARD, IDI_FORWARD, kSmallIconSize, &CBrowserDlg::OnForward);
+
+    address_ = new QLineEdit(toolRow_);
+    address_->setObjectName(QString::number(IDC_ADDRESS));
+    QFont arial(QStringLiteral("Arial"));
+    arial.setPixelSize(16);
+    arial.setWeight(QFont::Normal);
+    address_->setFont(arial);
+    connect(address_, &QLineEdit::returnPressed, this, &CBrowserDlg::OnOpenAddress);
+
+    QToolButton* open = makeIconButton(IDC_OPEN, IDI_OPEN, kIconSize, &CBrowserDlg::OnOpenAddress);
+    QToolButton* reload = makeIconButton(IDC_RELOAD, IDI_RELOAD, kIconSize, &CBrowserDlg::OnReload);
+    QToolButton* stop = makeIconButton(IDC_STOP, IDI_STOP, kIconSize, &CBrowserDlg::OnStop);
+
+    dictionary_ = new QCheckBox(QStringLiteral("Dictionary"), toolRow_);
+    dictionary_->setObjectName(QString::number(IDC_DICTIONARY));
+    dictionary_->setStyleSheet(QStringLiteral("QCheckBox { color: white; }"));
+    connect(dictionary_, &QCheckBox::clicked, this, &CBrowserDlg::OnDictionary);
+
+    QPushButton* study = makeButton(IDC_STUDY, IDI_STUDY, QStringLiteral("Study"), &CBrowserDlg::OnStudy);
+    QPushButton* favorites = makeButton(IDC_FAVORITES, IDI_FAVORITES, QStringLiteral("Favorites"), &CBrowserDlg::OnFavorites);
+
+    zoom_ = new QComboBox(toolRow_);
+    zoom_->setObjectName(QString::number(IDC_ZOOM));
+    for (const char* entry : kZoomEntries) zoom_->addItem(QString::fromLatin1(entry));
+    zoom_->setCurrentIndex(zoom_->findText(QString::number(StoredZoom()) + u'%', Qt::MatchStartsWith));
+    connect(zoom_, &QComboBox::activated, this, &CBrowserDlg::OnZoom);
+
+    auto* row = new QHBoxLayout(toolRow_);
+    row->setContentsMargins(4, 2, 6, 2);
+    row->setSpacing(4);
+    for (QWidget* control : std::initializer_list<QWidget*>{home_, back_, forward_, address_, open, reload, stop,
+                                                            dictionary_, study, favorites, zoom_})
+        row->addWidget(control, control == address_ ? 1 : 0);
+}
+
+void CBrowserDlg::resizeEvent(QResizeEvent* event) {
+    CPageDlg::resizeEvent(event);
+    toolRow_->setGeometry(0, 0, width(), kToolRowHeight - 1);
+    browser()->setGeometry(0, kToolRowHeight, width(), qMax(0, height() - kToolRowHeight - kStatusBarHeight));
+    statusBar_->setGeometry(0, height() - kStatusBarHeight, width(), kStatusBarHeight);
+}
+
+void CBrowserDlg::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.setPen(kRowLine);
+    painter.drawLine(0, kToolRowHeight - 1, width(), kToolRowHeight - 1);
+}
+
+bool CBrowserDlg::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() != QEvent::KeyPress || !watched->isWidgetType()) return false;
+    auto* key = static_cast<QKeyEvent*>(event);
+    if (key->key() != Qt::Key_Z || !(key->modifiers() & Qt::ControlModifier)) return false;
+    if (!isAncestorOf(static_cast<QWidget*>(watched))) return false;
+    speak(lastWord_);
+    return true;
+}
+
+void CBrowserDlg::focusBrowser() {
+    if (isVisible()) browser()->setFocus();
+}
+
+void CBrowserDlg::navigateTo(const QString& address) { page_->load(QUrl::fromUserInput(address)); }
+
+void CBrowserDlg::OnHome() {
+    navigateTo(platform::RegReadText(kHomeSetting).value_or(QString::fromLatin1(kStartPageAddress)));
+    focusBrowser();
+}
+
+void CBrowserDlg::OnBack() {
+    page_->triggerAction(QWebEnginePage::Back);
+    focusBrowser();
+}
+
+void CBrowserDlg::OnForward() {
+    page_->triggerAction(QWebEnginePage::Forward);
+    focusBrowser();
+}
+
+void CBrowserDlg::OnOpenAddress() {
+    navigateTo(address_->text());
+    focusBrowser();
+}
+
+void CBrowserDlg::OnReload() { OnOpenAddress(); }
+
+// A page stopped before it completed still gets the dictionary.
+void CBrowserDlg::OnStop() {
+    page_->triggerAction(QWebEnginePage::Stop);
+    InjectDictionary();
+    focusBrowser();
+}
+
+void CBrowserDlg::OnDictionary() {
+    const bool on = dictionary_->isChecked();
+    // A page without the switch leaves the box as it was before the click.
+    visited_->SetSwitch(on, [this, on](bool found) { dictionary_->setChecked(found ? on : !on); });
+    focusBrowser();
+}
+
+void CBrowserDlg::copySelection() {
+    if (!page_->hasSelection()) return;
+    browser()->setFocus();
+    QEventLoop copied;
+    connect(QApplication::clipboard(), &QClipboard::dataChanged, &copied, &QEventLoop::quit);
+    QTimer::singleShot(kLongestCopyMilliseconds, &copied, &QEventLoop::quit);
+    page_->triggerAction(QWebEnginePage::Copy);
+    copied.exec();
+}
+
+// Without a selection the clipboard's text, whatever it holds, is studied.
+void CBrowserDlg::OnStudy() {
+    copySelection();
+    const QMimeData* data = QApplication::clipboard()->mimeData();
+    if (data != nullptr && data->hasText()) {
+        const QString text = data->text();
+        auto* textPage = static_cast<CImportDlg*>(mainWindow()->page(CTavelinDlg::TabText));
+        textPage->textEdit()->setPlainText(text);
+        textPage->AnalyseText(text);
+    }
+    focusBrowser();
+}
+
+void CBrowserDlg::OnFavorites() {
+    DialogFavourites favourites(this, browser(), page_->title(), page_->url().toString(),
+                                mainWindow()->documentsFolder());
+    favourites.exec();
+    focusBrowser();
+}
+
+void CBrowserDlg::OnZoom(int entry) {
+    const int percent = zoom_->itemText(entry).chopped(1).toInt();
+    page_->setZoomFactor(percent / 100.0);
+    platform::RegWriteInt(kZoomSetting, percent);
+    focusBrowser();
+}
+
+void CBrowserDlg::applyStoredZoom() { page_->setZoomFactor(StoredZoom() / 100.0); }
+
+void CBrowserDlg::InjectDictionary() {
+    visited_->Inject([this](VisitedPage::Injection injection) {
+        switch (injection) {
+        // A page that kept its pop-up (a Stop before the next page came) keeps its switch, and the box shows it.
+        case VisitedPage::Injection::PresentOn: dictionary_->setChecked(true); return;
+        case VisitedPage::Injection::PresentOff: dictionary_->setChecked(false); return;
+        case VisitedPage::Injection::Inserted:
+            showStatus(statusText_ + QStringLiteral("    EX_ok"));
+            dictionary_->setChecked(true);
+            return;
+        case VisitedPage::Injection::Failed:
+            showStatus(statusText_ + QStringLiteral("    EX_fails"));
+            dictionary_->setChecked(false);
+            return;
+        }
+    });
+}
+
+void CBrowserDlg::showStatus(const QString& text) { statusPane_->setText(text); }
+
+void CBrowserDlg::onNavigating(const QUrl& url, bool mainFrame) {
+    if (mainFrame) {
+        dictionary_->setChecked(false);
+        address_->setText(url.toString());
+    }
+    applyStoredZoom();
+}
+
+// The link's own address when the engine gives it, else the one the status bar showed last.
+void CBrowserDlg::onNewWindow(const QUrl& requested) {
+    const QUrl address = requested.isEmpty() ? QUrl::fromUserInput(statusText_) : requested;
+    if (!address.isEmpty()) page_->load(address);
+}
+
+void CBrowserDlg::onVerb(const study::AppAddress& address) {
+    const browser::BrowserVerb verb = browser::ParseBrowserVerb(address);
+    if (const auto* lookupVerb = std::get_if<browser::LookupVerb>(&verb)) lookup(lookupVerb->hovered);
+    if (const auto* speakVerb = std::get_if<browser::SpeakVerb>(&verb)) speak(QString::fromStdU16String(speakVerb->text));
+}
+
+void CBrowserDlg::lookup(const browser::HoveredText& hovered) {
+    study::CLexicon* lexicon = mainWindow()->lexicon();
+    std::optional<browser::HoveredEntry> entry;
+    if (lexicon != nullptr) entry = browser::HoveredEntryFor(*lexicon, hovered);
+    if (entry) lastWord_ = QString::fromStdU16String(entry->word);
+    visited_->AnswerLookup(hovered.Character(), entry ? entry->html : std::u16string());
+}
+
+void CBrowserDlg::speak(const QString& text) { platform::SpeakText(mainWindow()->speech().voice.get(), text); }

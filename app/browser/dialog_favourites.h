@@ -1,0 +1,67 @@
+// Dialog 192, "Favorites": the user's favourite pages by name. Entries are
+// added from the current page, deleted, sorted by name, opened in the browser
+// with a double-click; the current page can become the home page. The list
+// is read from "WebFavourites.txt" when the dialog opens and written back
+// when it closes.
+#pragma once
+
+#include <QDialog>
+#include <filesystem>
+
+#include "app/browser/core/favourites_list.h"
+#include "app/browser/dialog_favourite_add.h"
+
+class QCheckBox;
+class QLabel;
+class QPushButton;
+class QTreeWidget;
+class QWebEngineView;
+
+class DialogFavourites : public QDialog {
+public:
+    static constexpr int IDD = 192;
+    static constexpr int IDC_ADD = 1001;
+    static constexpr int IDC_DELETE = 1050;
+    static constexpr int IDC_SORT = 1053;
+    static constexpr int IDC_SET_HOME = 1055;
+    static constexpr int IDC_LIST = 2111;
+
+    // The list's distances from the dialog's edges.
+    static constexpr int kListSide = 10;
+    static constexpr int kListTop = 40;
+    static constexpr int kListBottom = 30;
+
+    DialogFavourites(QWidget* parent, QWebEngineView* browser, const QString& title, const QString& address,
+                     const std::filesystem::path& documentsFolder);
+
+    void OnAdd();
+    void OnDelete();
+    void OnSort();
+    void OnSetHome();
+    void OnDoubleClick();
+
+    QTreeWidget* list() const { return list_; }
+    QCheckBox* sortBox() const { return sort_; }
+
+    // Any way the dialog ends, the file is written.
+    void done(int result) override;
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void display();
+    void selectRow(int row);
+    int selectedRow() const;
+    bool byName() const;
+
+    QWebEngineView* browser_;
+    QString title_;
+    QString address_;
+    std::filesystem::path file_;
+    browser::FavouritesList favourites_;
+    QCheckBox* sort_;
+    QTreeWidget* list_;
+    QLabel* hint_;
+};

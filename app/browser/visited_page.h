@@ -1,0 +1,38 @@
+// The mouse-over dictionary's changes to the document loaded in the browser
+// tab, a page of any origin. The page answers asynchronously: each operation
+// reports its outcome to a callback.
+#pragma once
+
+#include <QString>
+#include <functional>
+#include <string>
+
+class QWebEnginePage;
+
+class VisitedPage {
+public:
+    enum class Injection { PresentOn, PresentOff, Inserted, Failed };
+
+    // The texts are built once, when the browser tab starts.
+    VisitedPage(QWebEnginePage* page, std::u16string elements, std::u16string styleRule, std::u16string script);
+
+    // Empties the pop-up of a page that has it; else adds the elements, the
+    // style rule and the script and attaches the handler. A failure's
+    // messages are shown before done is called.
+    void Inject(std::function<void(Injection)> done);
+
+    // The switch's content; done(false) when the page has no switch.
+    void SetSwitch(bool on, std::function<void(bool)> done);
+
+    // Fills and shows the pop-up of the hovered character; an empty html hides it.
+    void AnswerLookup(const std::u16string& character, const std::u16string& html);
+
+private:
+    void Attach();
+    void Run(const std::u16string& code, std::function<void(const QVariant&)> done);
+
+    QWebEnginePage* page_;
+    std::u16string elements_;
+    std::u16string styleRule_;
+    std::u16string script_;
+};

@@ -9,6 +9,7 @@ namespace {
 
 // GBK: 老 小 阿, and 某 老 总 氏.
 constexpr std::string_view kPrefixes[] = {"\xC0\xCF", "\xD0\xA1", "\xB0\xA2"};
+constexpr std::string_view kNameDot = "\xA1\xA4";  // · between the parts of a foreign name
 constexpr std::string_view kSuffixes[] = {"\xC4\xB3", "\xC0\xCF", "\xD7\xDC", "\xCA\xCF"};
 
 std::vector<std::size_t> CharStarts(std::string_view text) {
@@ -193,6 +194,21 @@ bool RecognisableName(const GoldName& name) {
     for (const NamePart& part : name.parts)
         if (part.role != 'B') return true;
     return false;
+}
+
+std::vector<GoldName> ForeignPersons(const std::vector<GoldToken>& tokens) {
+    std::vector<GoldName> names;
+    for (std::size_t k = 0; k < tokens.size(); ++k) {
+        const GoldToken& token = tokens[k];
+        std::size_t length = CharCount(token.text);
+        bool alone = (k == 0 || tokens[k - 1].tag != "nr") && (k + 1 == tokens.size() || tokens[k + 1].tag != "nr");
+        bool joined = token.text.find(kNameDot) != std::string::npos;
+        if (token.tag != "nr" || !alone || joined || length < 3 || length > 4) continue;
+        GoldName name;
+        AddParts(name, token, length == 3 ? "BCD" : "BBCD");
+        names.push_back(std::move(name));
+    }
+    return names;
 }
 
 std::vector<GoldName> GoldPlaces(const std::vector<GoldToken>& tokens) {

@@ -49,8 +49,14 @@ SurnameSet CommonSurnames(const SurnameCounts& counts);
 // consecutive nr words). A lone two-character nr word is prefix and surname
 // (老张) when its second character is a common surname and its first is 老, 小
 // or 阿, else a given name (小平). Foreign names, one nr word of three or more
-// characters, are left out: no role pattern describes them.
+// characters, are left out (see ForeignPersons).
 std::vector<GoldName> GoldPersons(const std::vector<GoldToken>& tokens, const SurnameSet& commonSurnames);
+
+// Foreign names of three or four characters (a lone nr word without "·"),
+// parted as BCD and BBCD, the only patterns of that length: recognition has
+// no foreign-name pattern, and these are how an unseen one can be found.
+// Counted for the roles only; the core dictionary keeps them whole.
+std::vector<GoldName> ForeignPersons(const std::vector<GoldToken>& tokens);
 
 // Whether a role pattern can produce the name: a surname alone cannot.
 bool RecognisableName(const GoldName& name);

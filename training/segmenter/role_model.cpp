@@ -27,7 +27,9 @@ void NameModels::AddClause(const Clause& clause, const std::vector<CutWord>& cut
     std::vector<Span> spans;
     spans.reserve(cut.size());
     for (const CutWord& word : cut) spans.push_back(word.span);
-    persons.AddSequence(cut, PersonRoles(spans, GoldPersons(clause.tokens, commonSurnames)));
+    std::vector<GoldName> people = GoldPersons(clause.tokens, commonSurnames);
+    for (GoldName& name : ForeignPersons(clause.tokens)) people.push_back(std::move(name));
+    persons.AddSequence(cut, PersonRoles(spans, people));
     places.AddSequence(cut, PlaceRoles(spans, GoldPlaces(clause.tokens)));
 }
 

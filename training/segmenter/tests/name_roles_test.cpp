@@ -76,10 +76,29 @@ TEST(GoldPersons, NameShapesOfTheCorpus) {
         {{{"张某", "nr"}}, {"BG"}},
         {{{"小平", "nr"}, {"同志", "n"}}, {"CD"}},  // 平 is no common surname
         {{{"江", "nr"}, {"主席", "n"}}, {"B"}},
-        {{{"总统", "n"}, {"克林顿", "nr"}}, {}},  // foreign names have no role pattern
+        {{{"总统", "n"}, {"克林顿", "nr"}}, {}},  // foreign names: ForeignPersons
     };
     for (const Case& c : cases) {
         auto names = GoldPersons(Tokens(c.words), Surnames());
+        ASSERT_EQ(names.size(), c.names.size()) << c.words[0].first;
+        for (std::size_t k = 0; k < names.size(); ++k) EXPECT_EQ(PartRoles(names[k]), c.names[k]);
+    }
+}
+
+TEST(ForeignPersons, ThreeAndFourCharacterNamesTakeTheSurnamePatterns) {
+    struct Case {
+        std::vector<std::pair<std::string, std::string>> words;
+        std::vector<std::string> names;
+    };
+    const std::vector<Case> cases = {
+        {{{"总统", "n"}, {"克林顿", "nr"}, {"说", "v"}}, {"BCD"}},
+        {{{"阿拉法特", "nr"}, {"、", "w"}, {"内塔尼亚胡", "nr"}}, {"BBCD"}},  // five: no pattern
+        {{{"安德烈·科科申", "nr"}}, {}},
+        {{{"塔帕", "nr"}}, {}},  // two characters read as a given name
+        {{{"欧阳", "nr"}, {"山尊", "nr"}, {"克林顿", "nr"}}, {}},  // within a run of nr words
+    };
+    for (const Case& c : cases) {
+        auto names = ForeignPersons(Tokens(c.words));
         ASSERT_EQ(names.size(), c.names.size()) << c.words[0].first;
         for (std::size_t k = 0; k < names.size(); ++k) EXPECT_EQ(PartRoles(names[k]), c.names[k]);
     }

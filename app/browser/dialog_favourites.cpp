@@ -66,6 +66,7 @@ DialogFavourites::DialogFavourites(QWidget* parent, QWebEngineView* browser, con
     list_->setObjectName(QString::number(IDC_LIST));
     list_->setColumnCount(2);
     list_->setHeaderHidden(true);
+    list_->header()->setStretchLastSection(false);
     list_->setRootIsDecorated(false);
     list_->setSelectionMode(QAbstractItemView::SingleSelection);
     list_->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);

@@ -27,17 +27,21 @@ bool UsableForm(std::string_view form) {
 }
 
 // Proper names have a capitalised reading; people carry their years or are
-// called a name or surname, places a word for the kind of place. Definitions that begin with "to" are verbs.
+// called a name or surname, places a word for the kind of place or a
+// reference to their full name with its kind. Definitions that begin with "to" are verbs.
 std::int32_t GuessTag(std::string_view reading, const std::string& definitions) {
     static const std::regex kPerson(
         R"(\((born |c\. )*(-[0-9]{1,4}\)|[0-9]{1,4}\s*[^0-9\s),])|\(born |\((person |male |female |given )?name\)|\bsurname\b)");
     static const std::regex kPlace(
-        R"(\b(city|county|province|district|prefecture|town|village|river|mountain|lake|island|capital|region|country|township|autonomous)\b)",
+        R"(\b(city|county|province|district|prefecture|town|village|river|mountain|lake|island|capital|region|country|township|autonomous|republic|kingdom|emirate|banner|port|harbor|harbour|bay|gulf|peninsula|strait|sea|ocean|desert|plateau|basin)\b)",
         std::regex::icase);
+    // "see 信宜市[Xin4 yi2 Shi4]": a short form of a city, county, district, ...
+    static const std::regex kPlaceReference(R"( (Shi4|Xian4|Qu1|Zhou1|Sheng3|Zhen4|Xiang1|Cun1|Qi2)\])");
     const bool proper = !reading.empty() && std::isupper(static_cast<unsigned char>(reading.front()));
     if (proper) {
         if (std::regex_search(definitions, kPerson)) return sirvan::PackTag("nr");
         if (std::regex_search(definitions, kPlace)) return sirvan::PackTag("ns");
+        if (std::regex_search(definitions, kPlaceReference)) return sirvan::PackTag("ns");
         return sirvan::PackTag("nz");
     }
     return definitions.rfind("/to ", 0) == 0 ? sirvan::PackTag("v") : sirvan::PackTag("n");

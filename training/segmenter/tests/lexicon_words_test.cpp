@@ -25,6 +25,11 @@ TEST(LexiconLine, TagsAreGuessedFromReadingAndDefinitions) {
         {"托马斯||| [Tuo1 ma3 si1] @@ /Thomas (male name)/ @@ 托马斯 @@ 托馬斯 ||| 999", "托马斯", "nr"},
         {"桥本||| [Qiao2 ben3] @@ /Hashimoto (Japanese surname)/ @@ 桥本 @@ 橋本 ||| 999", "桥本", "nr"},
         {"长江||| [Chang2 Jiang1] @@ /Yangtze River, 6300 km/ @@ 长江 @@ 長江 ||| 999", "长江", "ns"},
+        {"郴州||| [Chen1 zhou1] @@ /see 郴州市[Chen1 zhou1 Shi4]/ @@ 郴州 @@ 郴州 ||| 999", "郴州", "ns"},
+        {"阜平||| [Fu4 ping2] @@ /see 阜平縣|阜平县[Fu4 ping2 Xian4]/ @@ 阜平 @@ 阜平 ||| 999", "阜平", "ns"},
+        {"中非共和国||| [Zhong1 fei1 Gong4 he2 guo2] @@ /Central African Republic/ @@ 中非共和国 @@ x ||| 999",
+         "中非共和国", "ns"},
+        {"雅典||| [Ya3 dian3] @@ /see 雅典娜[Ya3 dian3 na4]/ @@ 雅典 @@ 雅典 ||| 999", "雅典", "nz"},
         {"欧佩克||| [Ou1 pei4 ke4] @@ /OPEC/ @@ 欧佩克 @@ 歐佩克 ||| 999", "欧佩克", "nz"},
         {"嫂||| [sao3] @@ /older brother's wife/ @@ 嫂 @@ 嫂 ||| 999", "嫂", "Ng"},  // a character: a morpheme
         {"嫁||| [jia4] @@ /to marry (of a woman)/ @@ 嫁 @@ 嫁 ||| 999", "嫁", "Vg"},

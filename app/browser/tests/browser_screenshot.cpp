@@ -1,0 +1,83 @@
+// A picture of the browser tab on the prepared program folder (real data):
+// a local Chinese page with the mouse-over pop-up open over a word. It is
+// kept under the build folder for a reader to look at; nothing is compared.
+#include <QCheckBox>
+#include <QDir>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QWebEngineProfile>
+#include <filesystem>
+
+#include "app/browser/browser_dlg.h"
+#include "app/shell/pages/page_view.h"
+#include "app/shell/tavelin_dlg.h"
+#include "gui_test_main.h"
+#include "lexicon/reporter.h"
+#include "local_server.h"
+#include "message_box_watcher.h"
+#include "page_driver.h"
+#include "platform/message_box.h"
+#include "platform/settings_store.h"
+
+namespace {
+
+const QByteArray kPage =
+    "<!DOCTYPE html><html><head><meta charset='utf-8'><title>新闻</title>"
+    "<style>body { font-family: sans-serif; margin: 30px 40px; font-size: 20px; line-height: 1.8; }"
+    "h1 { font-size: 28px; }</style></head><body>"
+    "<h1>北京简介</h1>"
+    "<p id='t'>北京是中华人民共和国的首都，也是全国的政治、文化和国际交往中心。</p>"
+    "<p>北京有三千多年的建城史，故宫、长城和天坛都是世界文化遗产。每年有很多游客来这里旅游。</p>"
+    "</body></html>";
+
+}  // namespace
+
+class BrowserScreenshot : public QObject {
+    Q_OBJECT
+
+private slots:
+    void popupOverAWord() {
+        const std::filesystem::path program = TAVELIN_BIN_DIR;
+        if (!std::filesystem::exists(program / "data" / "mpun.dat")) QSKIP("the program folder has no prepared data");
+        InstallUrlSchemeHandler(QWebEngineProfile::defaultProfile(), new PageSchemeHandler(this));
+        QTemporaryDir scratch;
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, scratch.path() + "/settings");
+        platform::RegWriteInt("WinMax", 0);
+        platform::RegWriteInt("mx", 0);
+        platform::RegWriteInt("my", 0);
+        platform::RegWriteInt("cx", 1100);
+        platform::RegWriteInt("cy", 720);
+        const QString previous = QDir::currentPath();
+        QDir::setCurrent(QString::fromStdString(program.string()));
+        LocalServer server;
+        server.setPage("/beijing.html", {kPage});
+
+        platform::MessageBoxReporter reporter;
+        lexicon::setReporter(&reporter);
+        MessageBoxWatcher boxes;
+        {
+            CTavelinDlg window(program, (scratch.path() + "/Documents").toStdString());
+            window.OnInitDialog();
+            window.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&window));
+            auto* browser = static_cast<CBrowserDlg*>(window.page(CTavelinDlg::TabBrowser));
+            QWebEngineView* view = browser->browser();
+            QVERIFY(page_driver::Load(view, server.url("/beijing.html")));
+            QTRY_VERIFY(browser->dictionaryBox()->isChecked());
+            // 中 of 中华人民共和国.
+            page_driver::MoveTo(view, page_driver::CharacterCentre(view->page(), "t", 3));
+            QTRY_COMPARE(browser->lastWord(), QStringLiteral("中华人民共和国"));
+            QTest::qWait(1500);
+            QDir().mkpath(QStringLiteral(TAVELIN_SCREENSHOT_DIR));
+            const QString file = QStringLiteral(TAVELIN_SCREENSHOT_DIR "/browser-popup.png");
+            QVERIFY(window.grab().save(file));
+            qInfo("saved %s", qPrintable(file));
+        }
+        lexicon::setReporter(nullptr);
+        QDir::setCurrent(previous);
+    }
+};
+
+TAVELIN_GUI_TEST_MAIN(BrowserScreenshot)
+#include "browser_screenshot.moc"

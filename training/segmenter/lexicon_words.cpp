@@ -104,7 +104,7 @@ DictionaryCounts LexiconEntries(const std::vector<LexiconWord>& words, const std
         }
     DictionaryCounts entries;
     for (const LexiconWord& word : words)
-        if (!cut.count(word.form)) entries.Add(word.form, word.tag, frequency);
+        if (!cut.count(word.form) && entries.Total(word.form) == 0) entries.Add(word.form, word.tag, frequency);
     return entries;
 }
 

@@ -35,7 +35,7 @@ std::optional<LexiconWord> ParseLexiconLine(std::string_view line);
 std::vector<LexiconWord> ReadLexicon(const std::filesystem::path& file);
 
 // The lexicon words that no training clause cuts into several words, each
-// under its tag with the given frequency.
+// under its tag with the given frequency; of a form offered twice the first.
 DictionaryCounts LexiconEntries(const std::vector<LexiconWord>& words, const std::vector<Clause>& training,
                                 std::int64_t frequency);
 

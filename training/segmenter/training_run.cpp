@@ -6,6 +6,7 @@
 
 #include "first_cut.h"
 #include "lexicon_words.h"
+#include "reduplication.h"
 #include "role_model.h"
 #include "sirvan/model_layout.h"
 
@@ -49,11 +50,12 @@ void TrainModels(const TrainingOptions& options, std::ostream& log) {
     std::vector<CoreModel> folds(static_cast<std::size_t>(options.folds));
     for (const Clause& clause : split.training)
         folds[clause.day % options.folds].AddClause(clause, options.names, surnames);
-    DictionaryCounts lexicon;
-    if (!options.lexicon.empty())
-        lexicon = LexiconEntries(ReadLexicon(options.lexicon), split.training, options.lexiconFrequency);
     CoreModel all;
     for (const CoreModel& fold : folds) all.Merge(fold);
+    std::vector<LexiconWord> offered = ReduplicatedForms(all.words);
+    if (!options.lexicon.empty())
+        for (LexiconWord& word : ReadLexicon(options.lexicon)) offered.push_back(std::move(word));
+    const DictionaryCounts lexicon = LexiconEntries(offered, split.training, options.lexiconFrequency);
     AddUnseenWords(all.words, lexicon);
     // Models are made in a staging folder and moved into place together, so
     // that a stopped run leaves the old set whole.

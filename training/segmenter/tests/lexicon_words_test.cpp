@@ -53,12 +53,14 @@ TEST(LexiconEntries, RunsTheCorpusCutsIntoSeveralWordsAreLeftOut) {
     std::vector<LexiconWord> words{{Gbk("记者说"), sirvan::PackTag("n")},
                                    {Gbk("会谈"), sirvan::PackTag("v")},
                                    {Gbk("者说"), sirvan::PackTag("n")},  // crosses a word: not a cut run
-                                   {Gbk("秘密"), sirvan::PackTag("n")}};
+                                   {Gbk("秘密"), sirvan::PackTag("n")},
+                                   {Gbk("秘密"), sirvan::PackTag("a")}};  // the first offer wins
     DictionaryCounts entries = LexiconEntries(words, training, 2);
     EXPECT_EQ(entries.Total(Gbk("记者说")), 0);
     EXPECT_EQ(entries.Total(Gbk("会谈")), 0);
     EXPECT_EQ(entries.Count(Gbk("者说"), sirvan::PackTag("n")), 2);
     EXPECT_EQ(entries.Count(Gbk("秘密"), sirvan::PackTag("n")), 2);
+    EXPECT_EQ(entries.Total(Gbk("秘密")), 2);
 
     DictionaryCounts core;
     core.Add(Gbk("秘密"), sirvan::PackTag("a"), 5);

@@ -41,13 +41,17 @@ void PageSchemeHandler::requestStarted(QWebEngineUrlRequestJob* job) {
         job->fail(QWebEngineUrlRequestJob::RequestDenied);
         return;
     }
-    if (ServeLoadedPage(job)) return;
+    if (ServesPageTextTo(job->initiator()) && ServeLoadedPage(job)) return;
     auto* file = new QFile(resourcePath(url), job);
     if (!file->open(QIODevice::ReadOnly)) {
         job->fail(QWebEngineUrlRequestJob::UrlNotFound);
         return;
     }
     job->reply(QMimeDatabase().mimeTypeForFile(file->fileName()).name().toLatin1(), file);
+}
+
+bool ServesPageTextTo(const QUrl& initiator) {
+    return initiator.isEmpty() || initiator.scheme().toLatin1() == kResScheme;
 }
 
 void InstallUrlSchemeHandler(QWebEngineProfile* profile, PageSchemeHandler* handler) {

@@ -4,6 +4,7 @@
 // registered and handled. "res:" serves the program's pictures to its pages.
 #pragma once
 
+#include <QUrl>
 #include <QWebEngineUrlSchemeHandler>
 
 class QWebEngineProfile;
@@ -18,3 +19,8 @@ public:
 };
 
 void InstallUrlSchemeHandler(QWebEngineProfile* profile, PageSchemeHandler* handler);
+
+// The text of a study page goes only to the program's own pages and to the
+// browser control that loads it (no initiator); a visited page that asks for
+// it gets nothing, so "res:" serves it the program's pictures alone.
+bool ServesPageTextTo(const QUrl& initiator);

@@ -283,6 +283,12 @@ private slots:
         QVERIFY(Evaluate(web(), "document.getElementById('t') ? 1 : 0").toInt() == 1);
     }
 
+    void aVisitedPageShowsTheProgramsPictures() {
+        server_->setPage("/picture", {Html("<img id='p' src='res://Tavelin.exe/#2000'>")});
+        QVERIFY(Open("/picture"));
+        QTRY_COMPARE(Evaluate(web(), "var p = document.getElementById('p'); p.complete ? p.naturalWidth : -1").toInt(), 16);
+    }
+
     void zoomIsKeptForTheNextPages() {
         QVERIFY(Open("/first"));
         QCOMPARE(view()->zoomFactor(), 1.0);

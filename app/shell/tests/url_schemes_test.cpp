@@ -37,6 +37,13 @@ private slots:
         QCOMPARE(pictureWidth(&profile, "res://Tavelin.exe/missing.png"), 0);
         QCOMPARE(pictureWidth(&profile, "res://Tavelin.exe/..%2F..%2Fshell/settings.png"), 0);
     }
+
+    void studyPageTextsGoOnlyToTheProgramsOwnPages() {
+        QVERIFY(ServesPageTextTo(QUrl()));
+        QVERIFY(ServesPageTextTo(QUrl("res://tavelin.exe")));
+        for (const char* visited : {"http://127.0.0.1:8080", "https://example.org", "file:///home", "null", "data:"})
+            QVERIFY2(!ServesPageTextTo(QUrl(visited)), visited);
+    }
 };
 
 TAVELIN_GUI_TEST_MAIN(UrlSchemesTest)

@@ -90,7 +90,7 @@ private slots:
         QCOMPARE(readBytes(File()), std::string("\xEF\xBB\xBF"));
     }
 
-    void theControlsAsDocumented() {
+    void theDialogsControls() {
         auto dialog = Open();
         QCOMPARE(dialog->windowTitle(), QStringLiteral("Favorites"));
         const std::pair<int, const char*> tips[] = {

@@ -18,7 +18,8 @@ std::u16string PopupStyleRule();
 
 // tavelin_fm, the mouse-move handler: for the character under the pointer it
 // navigates to "app:lookup?" + a + "__" + b + "__" + c (up to ten characters
-// before it, the character, up to ten after it, each percent-encoded); the
+// before it, the character, up to ten after it, each percent-encoded; at most
+// one lookup every 60 ms, for the character where a fast pointer stops); the
 // program answers by filling the pop-up and calling tavelin_sp, which shows
 // it below or above the character. tavelin_ae attaches the handler to the body.
 // Lines joined by CR LF, with the two fragments of the fragment resource in place.

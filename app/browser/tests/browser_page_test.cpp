@@ -164,6 +164,25 @@ private slots:
         QTRY_COMPARE(WordShown(), QStringLiteral("成立"));
     }
 
+    // The engine would drop the lookups of a pointer sweeping across hundreds of characters.
+    void aFastPointerStillFindsTheWordWhereItStops() {
+        QByteArray text;
+        for (int i = 0; i < 25; ++i) text += "我们中华人民共和国成立了";
+        server_->setPage("/long", {Html("<p id='long' style='font-size: 12px'>" + text + "</p>")});
+        QVERIFY(Open("/long"));
+        // Slowly enough that each move reaches the page as a move of its own.
+        for (int i = 0; i < 290; ++i) {
+            HoverCharacter("long", i);
+            QTest::qWait(12);
+        }
+        HoverCharacter("long", 297);
+        QTRY_COMPARE(Popup(web()).word, QStringLiteral("成"));
+        QTRY_COMPARE(WordShown(), QStringLiteral("成立"));
+        HoverCharacter("long", 290);
+        QTRY_COMPARE(WordShown(), QStringLiteral("中华人民共和国"));
+        QCOMPARE(Popup(web()).display, QStringLiteral("block"));
+    }
+
     void theFirstCharacterOfThePage() {
         QVERIFY(Open("/first"));
         HoverCharacter("t", 0);

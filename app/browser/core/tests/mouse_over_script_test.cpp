@@ -19,7 +19,7 @@ TEST(MouseOverScriptTest, TheScriptHoldsItsFunctionsAndBothFragments) {
     for (std::u16string_view part : {u"function tavelin_fm(event) {\r\n", u"function tavelin_ae() {\r\n",
                                      u"function tavelin_sp() {\r\n", u"var shown = obj.getBoundingClientRect();",
                                      u"obj.style.left = (d.clientWidth - obj.offsetWidth + sx) + 'px';",
-                                     u"window.location.assign('app:lookup?' + tavelin_part(a) + '__'"})
+                                     u"tavelin_ask('app:lookup?' + tavelin_part(a) + '__'", u"window.location.assign(address);"})
         EXPECT_TRUE(Contains(script, part)) << std::string(part.begin(), part.end());
     EXPECT_FALSE(Contains(script, u"<!--break-->"));
     // Lines end in CR LF only.

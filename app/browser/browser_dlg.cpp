@@ -31,6 +31,7 @@
 #include "app/shell/tavelin_dlg.h"
 #include "app/shell/web_addresses.h"
 #include "app/study/dialogs/import_dlg.h"
+#include "app/study/dialogs/study_web_page.h"
 #include "platform/settings_store.h"
 #include "platform/speech.h"
 
@@ -50,7 +51,7 @@ const QString kHomeSetting = QStringLiteral("browser_home");
 // The end of a document's load, as the engine reports it also for the "app:"
 // addresses it was kept from loading.
 bool CompletesDocument(const QWebEngineLoadingInfo& info) {
-    return info.status() != QWebEngineLoadingInfo::LoadStartedStatus && !study::ParseAppAddress(info.url().toString().toStdU16String());
+    return info.status() != QWebEngineLoadingInfo::LoadStartedStatus && !AppAddressOf(info.url());
 }
 
 int StoredZoom() { return platform::RegReadInt(kZoomSetting).value_or(kDefaultZoom); }

@@ -21,5 +21,6 @@ int runExamples(const Arguments& arguments);
 int runStudy(const Arguments& arguments);
 int runTranslate(const Arguments& arguments);
 int runDecode(const Arguments& arguments);
+int runSegment(const Arguments& arguments);
 
 }  // namespace cli

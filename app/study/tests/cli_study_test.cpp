@@ -48,6 +48,22 @@ TEST_F(CliStudyTest, TranslateGivesOneEnglishLinePerInputLine) {
     EXPECT_EQ(status, 0);
 }
 
+TEST_F(CliStudyTest, SegmentCutsClausesAndKeepsEveryCharacter) {
+    EXPECT_EQ(Run("segment", "我来了，他走了。\n\n你好吗"), "我 来 了 ， 他 走 了 。\n\n你好吗\n");
+    EXPECT_EQ(Run("segment --tags", "我来了，他走了。"), "我/r 来/v 了/y ，/w 他/r 走/v 了/y 。/w\n");
+    EXPECT_EQ(status, 0);
+}
+
+TEST_F(CliStudyTest, SegmentSendsLongClausesInChunks) {
+    // One clause of 200 characters is more than one call of the segmenter may take.
+    std::string text;
+    for (int i = 0; i < 200; ++i) text += "我";
+    const std::string words = Run("segment", text + "\n");
+    std::size_t count = 0;
+    for (std::size_t at = words.find("我"); at != std::string::npos; at = words.find("我", at + 1)) ++count;
+    EXPECT_EQ(count, 200u);
+}
+
 TEST_F(CliStudyTest, DecodeShowsTheEnginesResultForTokensAsGiven) {
     EXPECT_EQ(Run("decode", "他 很 好\n天\n\xff\n"),
               " || 0 ::  he || 102 ::  is very good\n"

@@ -1,10 +1,5 @@
 #include "app/study/segment_clause.h"
 
-#include <algorithm>
-#include <cstring>
-
-#include <tavelin/interface.h>
-
 #include "app/study/dictionary_gloss.h"
 #include "app/study/gbk_text.h"
 #include "lexicon/character_maps.h"
@@ -43,7 +38,7 @@ std::string UnsegmentedItems(const std::string& gbk) {
 std::string SegmentChunk(CLexicon& lexicon, std::u16string_view chunk) {
     std::string gbk = lexicon::unicodeToGbk(lexicon.maps, chunk);
     if (!lexicon.segmentEntry) return UnsegmentedItems(gbk);
-    return " " + CallSegmenter(lexicon.segmentEntry, gbk);
+    return " " + tavelin::callSegmenter(lexicon.segmentEntry, gbk);
 }
 
 std::string SegmentRun(CLexicon& lexicon, std::u16string_view run) {
@@ -110,14 +105,6 @@ void SplitUnknown(CLexicon& lexicon, const std::string& word, std::vector<StudyW
 }
 
 }  // namespace
-
-std::string CallSegmenter(SegmentEntry segment, const std::string& gbk) {
-    std::vector<char> buffer(std::max(kSegmentBuffer, kSegmenterGrowth * gbk.size() + 1), '\0');
-    std::string permuted = tavelin::permute(gbk);
-    std::memcpy(buffer.data(), permuted.data(), permuted.size());
-    segment(buffer.data());
-    return tavelin::unpermute(std::string(buffer.data(), strnlen(buffer.data(), buffer.size())));
-}
 
 std::string SegmentText(CLexicon& lexicon, std::u16string_view text) {
     std::string analysis;

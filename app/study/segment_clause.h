@@ -7,17 +7,14 @@
 #include <string_view>
 #include <vector>
 
+#include <tavelin/segmenter_call.h>
+
 #include "app/study/clause.h"
 #include "app/study/clexicon.h"
 
 namespace study {
 
-inline constexpr std::size_t kChunkCharacters = 130;  // at most 260 GBK bytes per call
-// The exchange buffer of "tc": 800 bytes hold the result of any chunk of 130
-// characters, and the segmenter never writes more than five bytes per input
-// byte and a NUL, so a chunk whose bytes allow more gets that much room.
-inline constexpr std::size_t kSegmentBuffer = 800;
-inline constexpr std::size_t kSegmenterGrowth = 5;
+using tavelin::kChunkCharacters;
 inline constexpr std::size_t kLongestMerge = 10;  // tokens joined into one dictionary word
 
 // Stands for a character that has no GBK code (GB2312 "〓"): a word of its own without entry.
@@ -38,9 +35,6 @@ struct StudyWord {
 // each result after a space. Without a segmenter every Chinese character and
 // every run of other characters is an item without tag.
 std::string SegmentText(CLexicon& lexicon, std::u16string_view text);
-
-// One call of "tc" on a GBK chunk.
-std::string CallSegmenter(SegmentEntry segment, const std::string& gbk);
 
 // Items separated by spaces and tabs; the tag follows the last "/" (an ASCII
 // word may hold a "/" of its own), no tag without one.

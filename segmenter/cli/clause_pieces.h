@@ -6,9 +6,11 @@
 #include <string_view>
 #include <vector>
 
+#include <tavelin/segmenter_call.h>
+
 namespace sirvan {
 
-inline constexpr std::size_t kChunkCharacters = 130;
+using tavelin::kChunkCharacters;
 
 std::vector<std::string> ClausePieces(std::string_view line);
 

@@ -2,10 +2,8 @@
 
 #include <dlfcn.h>
 
-#include <algorithm>
-#include <vector>
-
 #include <tavelin/interface.h>
+#include <tavelin/segmenter_call.h>
 
 namespace sirvan {
 
@@ -27,13 +25,6 @@ bool SirvanBinding::Open(const std::filesystem::path& library, std::string& erro
 
 void SirvanBinding::LoadModels() const { ld_(tavelin::kGuardValue); }
 
-std::string SirvanBinding::Segment(const std::string& piece) const {
-    // The result takes at most five bytes per input byte and its terminator.
-    std::vector<char> buffer(std::max<std::size_t>(800, 5 * piece.size() + 1), '\0');
-    const std::string permuted = tavelin::permute(piece);
-    std::copy(permuted.begin(), permuted.end(), buffer.begin());
-    tc_(buffer.data());
-    return tavelin::unpermute(std::string(buffer.data()));
-}
+std::string SirvanBinding::Segment(const std::string& piece) const { return tavelin::callSegmenter(tc_, piece); }
 
 }  // namespace sirvan

@@ -3,9 +3,7 @@
 #include <dlfcn.h>
 #include <tavelin/interface.h>
 
-#include <algorithm>
 #include <cstdint>
-#include <cstring>
 #include <stdexcept>
 
 #include "lexicon/text_utils.h"
@@ -13,9 +11,6 @@
 namespace examples {
 
 namespace {
-
-// The result grows by at most four bytes per item over its text; the program's own buffer is 800 bytes.
-constexpr std::size_t kSmallestBuffer = 800;
 
 std::size_t characterWidth(std::string_view gbk, std::size_t at) {
     return static_cast<unsigned char>(gbk[at]) >= 0x80 && at + 1 < gbk.size() ? 2 : 1;
@@ -65,16 +60,8 @@ SirvanWords::SirvanWords(const std::filesystem::path& library) {
 std::vector<std::string> SirvanWords::words(std::string_view gbk) {
     std::vector<std::string> words;
     for (const std::string& chunk : gbkChunks(gbk))
-        for (std::string& word : wordsOfAnalysis(analyse(chunk))) words.push_back(std::move(word));
+        for (std::string& word : wordsOfAnalysis(tavelin::callSegmenter(tc_, chunk))) words.push_back(std::move(word));
     return words;
-}
-
-std::string SirvanWords::analyse(const std::string& chunk) {
-    std::string buffer = tavelin::permute(chunk);
-    buffer.resize(std::max(kSmallestBuffer, 5 * chunk.size() + 16), '\0');
-    tc_(buffer.data());
-    buffer.resize(std::strlen(buffer.c_str()));
-    return tavelin::unpermute(buffer);
 }
 
 }  // namespace examples

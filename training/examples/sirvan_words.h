@@ -9,9 +9,11 @@
 #include <string_view>
 #include <vector>
 
+#include <tavelin/segmenter_call.h>
+
 namespace examples {
 
-inline constexpr std::size_t kChunkCharacters = 130;  // what the program sends in one call
+using tavelin::kChunkCharacters;  // what the program sends in one call
 
 // The text cut after every kChunkCharacters characters (a GBK character is two bytes).
 std::vector<std::string> gbkChunks(std::string_view gbk, std::size_t characters = kChunkCharacters);
@@ -29,8 +31,6 @@ public:
     std::vector<std::string> words(std::string_view gbk);
 
 private:
-    std::string analyse(const std::string& chunk);
-
     void (*tc_)(char*) = nullptr;
 };
 

@@ -3,19 +3,13 @@
 #pragma once
 
 #include "app/pages/html/learning_pages.h"
+#include "app/study/dialogs/main_window_host.h"
 
-class CTavelinDlg;
-
-class CLearningHost : public pages::LearningPageHost {
+class CLearningHost : public CMainWindowHost<pages::LearningPageHost> {
 public:
-    explicit CLearningHost(CTavelinDlg* mainWindow) : mainWindow_(mainWindow) {}
+    using CMainWindowHost::CMainWindowHost;
 
-    void Speak(std::u16string_view text) override;
-    void ShowExamples(std::u16string_view word) override;
     pages::LearningFonts Fonts() override;
-
-private:
-    CTavelinDlg* mainWindow_;
 };
 
 // The learning pages' font sizes from the settings.

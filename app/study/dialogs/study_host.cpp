@@ -3,22 +3,9 @@
 #include "app/shell/tavelin_dlg.h"
 #include "app/study/dialogs/explain_dlg.h"
 #include "app/study/dialogs/sentence_dlg.h"
-#include "platform/settings_store.h"
-
-namespace {
-
-std::u16string FontSetting(const char* name) {
-    return platform::FontPercent(QString::fromLatin1(name)).toStdU16String();
-}
-
-}  // namespace
 
 study::StudyFonts StudyFontsFromSettings() {
-    return {FontSetting("font_beg_cn"), FontSetting("font_beg_en"), FontSetting("font_adv_cn")};
-}
-
-void CStudyHost::Speak(std::u16string_view text) {
-    platform::SpeakText(mainWindow_->speech().voice.get(), QString::fromStdU16String(std::u16string(text)));
+    return {FontSettingCss("font_beg_cn"), FontSettingCss("font_beg_en"), FontSettingCss("font_adv_cn")};
 }
 
 void CStudyHost::ShowBeginnerClause(std::int32_t clause) {
@@ -33,12 +20,6 @@ void CStudyHost::ShowAdvancedClause(std::int32_t clause) {
     advanced->document().SelectAdvancedClause(clause);
     mainWindow_->ShowPage(CTavelinDlg::TabAdvanced);
     advanced->update();
-}
-
-void CStudyHost::ShowExamples(std::u16string_view word) {
-    const QString text = QString::fromStdU16String(std::u16string(word));
-    mainWindow_->SetExamplesWord(text);
-    mainWindow_->ShowExamplesFor(text);
 }
 
 study::StudyFonts CStudyHost::Fonts() { return StudyFontsFromSettings(); }

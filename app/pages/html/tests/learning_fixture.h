@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "app/pages/html/learning_pages.h"
+#include "app/pages/html/bridged_document.h"
 #include "app/study/html/app_address.h"
 #include "page_fixture.h"
 #include "recording_document.h"
@@ -20,20 +20,10 @@ using Calls = std::vector<std::u16string>;
 // The bridge calls as the study pages' recording document writes them, a
 // loaded page as "load", and each read of an element answered from the
 // elements of the page last loaded.
-class RecordingLearningDocument : public LearningDocument {
+class RecordingLearningDocument : public BridgedLearningDocument {
 public:
-    void SetInnerHtml(std::u16string_view id, std::u16string_view html) override { bridge_.SetInnerHtml(id, html); }
-    void SetBorders(const std::vector<study::ElementValue>& borders) override { bridge_.SetBorders(borders); }
-    void SetTextColours(std::u16string_view id, std::u16string_view colour, std::u16string_view background) override {
-        bridge_.SetTextColours(id, colour, background);
-    }
-    void ReplaceOuterHtml(std::u16string_view id, std::u16string_view html) override {
-        bridge_.ReplaceOuterHtml(id, html);
-    }
-    void PlacePopup(std::u16string_view id) override { bridge_.PlacePopup(id); }
-    void SelectBeginnerClause(std::int32_t clause) override { bridge_.SelectBeginnerClause(clause); }
-    void SelectAdvancedClause(std::int32_t clause) override { bridge_.SelectAdvancedClause(clause); }
-    void Repaint() override { bridge_.Repaint(); }
+    // The bridge is only bound here; it records from the first call on.
+    RecordingLearningDocument() : BridgedLearningDocument(bridge_) {}
 
     void LoadPage(std::u16string_view html) override;
     void ReadInnerHtml(std::u16string_view id, std::function<void(std::u16string_view html)> answer) override;

@@ -14,6 +14,7 @@
 #include "app/pages/dialogs/example_dlg.h"
 #include "gui_test_main.h"
 #include "lexicon/character_maps.h"
+#include "save_picture.h"
 #include "study_program.h"
 
 namespace {
@@ -55,13 +56,6 @@ bool Click(CPageView* browser, const QString& selector, bool twice = false) {
         SendMouse(surface, QEvent::MouseButtonRelease, *at, time += 20);
     }
     return true;
-}
-
-void SavePicture(QWidget& widget, const char* name) {
-    QDir().mkpath(QStringLiteral(TAVELIN_SCREENSHOT_DIR));
-    const QString file = QStringLiteral(TAVELIN_SCREENSHOT_DIR "/") + QLatin1String(name);
-    QVERIFY(widget.grab().save(file));
-    qInfo("saved %s", qPrintable(file));
 }
 
 }  // namespace

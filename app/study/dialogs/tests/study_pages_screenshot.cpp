@@ -4,10 +4,10 @@
 // coloured and the learner's words framed. They are kept under the build
 // folder for a reader to look at; nothing is compared.
 #include <QClipboard>
-#include <QDir>
 #include <QTest>
 
 #include "gui_test_main.h"
+#include "save_picture.h"
 #include "lexicon/character_maps.h"
 #include "study_program.h"
 
@@ -16,13 +16,6 @@ namespace {
 const QString kParagraph = QStringLiteral(
     "北京是中國的首都，也是一座歷史悠久的城市。每年春天，很多游客来这里参观故宫和长城。\n"
     "我的朋友小王在北京大学学习中文，他说学习汉语虽然很难，但是非常有意思。周末我们常常一起去公园散步，喝茶，聊天。");
-
-void save(QWidget& widget, const char* name) {
-    QDir().mkpath(QStringLiteral(TAVELIN_SCREENSHOT_DIR));
-    const QString file = QStringLiteral(TAVELIN_SCREENSHOT_DIR "/") + QLatin1String(name);
-    QVERIFY(widget.grab().save(file));
-    qInfo("saved %s", qPrintable(file));
-}
 
 }  // namespace
 
@@ -40,7 +33,7 @@ private slots:
         QApplication::clipboard()->setText(kParagraph);
         program.TextPage()->OnPaste();
         QTest::qWait(300);
-        save(window, "text-page.png");
+        SavePicture(window, "text-page.png");
 
         // Two known words and one to learn, for the frames on the Advanced page.
         study::CLexicon& lexicon = *window.lexicon();
@@ -58,7 +51,7 @@ private slots:
         StudyProgram::Evaluate(beginner, "document.getElementById('k" + last + "-0').click()");
         QVERIFY(StudyProgram::WaitFor(beginner, "document.getElementById('popup" + last + "-0').style.display == 'block'"));
         QTest::qWait(500);
-        save(window, "beginner-page.png");
+        SavePicture(window, "beginner-page.png");
 
         window.ShowPage(CTavelinDlg::TabAdvanced);
         QWebEnginePage* advanced = program.Page(CTavelinDlg::TabAdvanced);
@@ -66,7 +59,7 @@ private slots:
         QVERIFY(StudyProgram::WaitFor(advanced, "document.getElementById('k0-0').style.borderColor != ''"));
         StudyProgram::Evaluate(advanced, "div_adv_click(2)");
         QTest::qWait(500);
-        save(window, "advanced-page.png");
+        SavePicture(window, "advanced-page.png");
     }
 };
 

@@ -3,21 +3,10 @@
 # CC-CEDICT dictionary store and the HSK list. Each step runs only when its
 # outputs are missing or older than its inputs.
 set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/lib/fresh.sh"
 : "${TAVELIN_BIN:?}" "${TAVELIN_CACHE:?}"
 cd "$TAVELIN_BIN"
 mkdir -p data sample "$TAVELIN_CACHE/npm"
-
-# stale OUTPUT... -- INPUT...: true when an output is missing or older than an input.
-stale() {
-    local outputs=() output input
-    while [[ $1 != -- ]]; do outputs+=("$1"); shift; done
-    shift
-    for output in "${outputs[@]}"; do
-        [[ -e $output ]] || return 0
-        for input in "$@"; do [[ $input -nt $output ]] && return 0; done
-    done
-    return 1
-}
 
 # npm_package NAME@VERSION: the package's tarball in the cache, packed once.
 npm_package() {

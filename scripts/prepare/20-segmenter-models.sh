@@ -6,6 +6,7 @@
 # the dictionary or the trainer.
 #   20-segmenter-models.sh [--corpora DIR]
 set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/lib/fresh.sh"
 : "${TAVELIN_BIN:?}"
 corpora=${TAVELIN_CORPORA:-${TAVELIN_ROOT:-$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)}/../shared/corpora}
 if [[ ${1:-} == --corpora ]]; then
@@ -25,15 +26,8 @@ if [[ ! -r $corpus ]]; then
     exit 1
 fi
 
-models=(Ci.dct BigramCi.dct POS.ctx person.dct person.ctx place.dct place.ctx)
-stale=false
-for model in "${models[@]}"; do
-    if [[ ! -e data/$model || $corpus -nt data/$model || ./train-segmenter -nt data/$model ||
-          $lexicon -nt data/$model ]]; then
-        stale=true
-    fi
-done
-if $stale; then
+models=(data/Ci.dct data/BigramCi.dct data/POS.ctx data/person.dct data/person.ctx data/place.dct data/place.ctx)
+if stale "${models[@]}" -- "$corpus" ./train-segmenter "$lexicon"; then
     if [[ -r $lexicon ]]; then
         ./train-segmenter --corpora "$corpora" --out data --lexicon "$lexicon"
     else

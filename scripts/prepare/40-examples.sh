@@ -4,6 +4,7 @@
 # only when a corpus file is missing or older than the pairs, the segmenter,
 # its models or the generator.
 set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/lib/fresh.sh"
 : "${TAVELIN_BIN:?}" "${TAVELIN_CORPORA:?}"
 cd "$TAVELIN_BIN"
 
@@ -19,15 +20,7 @@ for needed in build-examples libsirvan.so "${models[@]}"; do
     fi
 done
 
-stale=false
-for output in "${outputs[@]}"; do
-    if [[ ! -e $output ]]; then stale=true; fi
-    for input in "${inputs[@]}"; do
-        if [[ $input -nt $output ]]; then stale=true; fi
-    done
-done
-
-if $stale; then
+if stale "${outputs[@]}" -- "${inputs[@]}"; then
     ./build-examples --corpora "$TAVELIN_CORPORA"
 else
     echo "example corpus up to date"

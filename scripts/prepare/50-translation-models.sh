@@ -5,6 +5,7 @@
 # that its binary phrase table and language-model cache exist. Each step runs
 # only when its outputs are missing or older than its sources or its trainer.
 set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/lib/fresh.sh"
 : "${TAVELIN_BIN:?}" "${TAVELIN_CORPORA:?}"
 root=${TAVELIN_ROOT:-$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)}
 corpora=$(cd "$TAVELIN_CORPORA" && pwd)
@@ -20,18 +21,6 @@ for needed in "${tools[@]}" "${segmenter[@]}" "${lexicon[@]}"; do
         exit 0
     fi
 done
-
-# stale OUTPUT... -- INPUT...: true when an output is missing or older than an input.
-stale() {
-    local outputs=() output input
-    while [[ $1 != -- ]]; do outputs+=("$1"); shift; done
-    shift
-    for output in "${outputs[@]}"; do
-        [[ -e $output ]] || return 0
-        for input in "$@"; do [[ $input -nt $output ]] && return 0; done
-    done
-    return 1
-}
 
 pairs=$corpora/tatoeba-cmn-eng/cmn.txt
 english=$corpora/english

@@ -439,21 +439,29 @@ private slots:
         QTRY_COMPARE(WordShown(), QStringLiteral("中华人民共和国"));
     }
 
-    void theContextMenuHoldsOnlySelectAllAndCopy() {
+    void everyPagesContextMenuHoldsOnlySelectAllAndCopy() {
         QVERIFY(Open("/first"));
-        QStringList items;
-        QTimer poll;
-        connect(&poll, &QTimer::timeout, [&items] {
-            if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
-                for (QAction* action : menu->actions()) items << action->text();
-                menu->close();
-            }
-        });
-        poll.start(50);
-        SendMouse(view(), QEvent::MouseButtonPress, QPointF(50, 20), Qt::RightButton);
-        SendMouse(view(), QEvent::MouseButtonRelease, QPointF(50, 20), Qt::RightButton);
-        QTRY_VERIFY(!items.isEmpty());
-        QCOMPARE(items, QStringList({"Select All", "Copy"}));
+        for (int tab : {CTavelinDlg::TabBrowser, CTavelinDlg::TabBeginner, CTavelinDlg::TabAdvanced,
+                        CTavelinDlg::TabExamples, CTavelinDlg::TabHsk, CTavelinDlg::TabReview}) {
+            window_->ShowPage(tab);
+            CPageView* browser = window_->page(tab)->browser();
+            QTRY_VERIFY(browser->focusProxy() != nullptr && browser->focusProxy()->isVisible());
+            QTest::qWait(200);
+            QStringList items;
+            QTimer poll;
+            connect(&poll, &QTimer::timeout, [&items] {
+                if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+                    for (QAction* action : menu->actions()) items << action->text();
+                    menu->close();
+                }
+            });
+            poll.start(50);
+            SendMouse(browser, QEvent::MouseButtonPress, QPointF(50, 20), Qt::RightButton);
+            SendMouse(browser, QEvent::MouseButtonRelease, QPointF(50, 20), Qt::RightButton);
+            QTRY_VERIFY2(!items.isEmpty(), qPrintable(QString::number(tab)));
+            QCOMPARE(items, QStringList({"Select All", "Copy"}));
+        }
+        window_->ShowPage(CTavelinDlg::TabBrowser);
     }
 };
 

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "test_folder.h"
+#include "tiny_arpa.h"
 
 namespace qelto {
 namespace {
@@ -38,14 +39,6 @@ const Library& qelto() {
 
 std::string translate(const std::string& sentence) { return qelto().tr(tavelin::permute(sentence).c_str()); }
 
-// "x y" is likely, "y x" is not, and every unlisted word costs much.
-constexpr const char* kArpa =
-    "\\data\\\n"
-    "\\1-grams:\n"
-    "-3\t<s>\t-1\n-3\t</s>\t-1\n-3\tx\t-1\n-3\ty\t-1\n-99\tbig\t-1\n"
-    "\\2-grams:\n"
-    "-0.1\t<s> x\t0\n-0.1\tx y\t0\n-0.1\ty </s>\t0\n-0.01\t<s> big\t0\n"
-    "\\end\\\n";
 constexpr const char* kPhraseTable = "a ||| y ||| 1 1 1 1 1\nb ||| x ||| 1 1 1 1 1\n";
 
 const char* kStoreFiles[] = {"srcidx.dat", "srctree.dat", "tgt.dat", "srcvoc.dat", "tgtvoc.dat"};
@@ -55,7 +48,7 @@ protected:
     static void SetUpTestSuite() { GTEST_FLAG_SET(death_test_style, "threadsafe"); }
     void SetUp() override {
         ASSERT_NE(qelto().handle, nullptr) << dlerror();
-        folder.write("data/EN.lm", kArpa);
+        folder.write("data/EN.lm", testing::kOrderArpa);
         folder.write("data/phrase-table.0-0", kPhraseTable);
     }
     void load() { qelto().cb(tavelin::kGuardValue); }
@@ -172,7 +165,7 @@ TEST_F(QeltoLibrary, DamagedModelFilesNeitherCrashNorStopTranslation) {
     for (const auto& [name, content] : damages) {
         testing::TestFolder other;
         testing::WorkingFolder there(other.path());
-        other.write("data/EN.lm", kArpa);
+        other.write("data/EN.lm", testing::kOrderArpa);
         other.write("data/phrase-table.0-0", kPhraseTable);
         load();
         other.write(std::string("data/") + name, content);

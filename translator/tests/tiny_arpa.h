@@ -1,8 +1,9 @@
-// A small trigram model whose back-off values are easy to work out by hand.
+// Small language models whose scores are easy to work out by hand.
 #pragma once
 
 namespace qelto::testing {
 
+// A trigram model with back-off values.
 constexpr const char* kTinyArpa =
     "a comment before the data section is ignored\n"
     "\\data\\\n"
@@ -29,6 +30,15 @@ constexpr const char* kTinyArpa =
     "-0.2\t<s> the cat\n"
     "-0.05\tthe cat sat\n"
     "\n"
+    "\\end\\\n";
+
+// "x y" is likely, "y x" is not, and every unlisted word costs much.
+constexpr const char* kOrderArpa =
+    "\\data\\\n"
+    "\\1-grams:\n"
+    "-3\t<s>\t-1\n-3\t</s>\t-1\n-3\tx\t-1\n-3\ty\t-1\n-99\tbig\t-1\n"
+    "\\2-grams:\n"
+    "-0.1\t<s> x\t0\n-0.1\tx y\t0\n-0.1\ty </s>\t0\n-0.01\t<s> big\t0\n"
     "\\end\\\n";
 
 }  // namespace qelto::testing

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "model_folder.h"
+#include "tiny_arpa.h"
 #include "translation_search.h"
 
 namespace qelto {
@@ -12,50 +13,41 @@ namespace {
 
 constexpr std::size_t kNoLimit = 999;
 
-// "x y" is likely, "y x" is not, and every unlisted word costs much.
-constexpr const char* kOrderArpa =
-    "\\data\\\n"
-    "\\1-grams:\n"
-    "-3\t<s>\t-1\n-3\t</s>\t-1\n-3\tx\t-1\n-3\ty\t-1\n-99\tbig\t-1\n"
-    "\\2-grams:\n"
-    "-0.1\t<s> x\t0\n-0.1\tx y\t0\n-0.1\ty </s>\t0\n-0.01\t<s> big\t0\n"
-    "\\end\\\n";
-
 std::string translate(testing::ModelFolder& models, std::string_view sentence) {
     return translateSentence(sentence, models.table(), models.lm(), kNoLimit);
 }
 
 TEST(TranslationSearch, ReordersWhenTheLanguageModelGainsMoreThanTheJumpCosts) {
-    testing::ModelFolder models("a ||| y ||| 1 1 1 1 1\nb ||| x ||| 1 1 1 1 1\n", kOrderArpa);
+    testing::ModelFolder models("a ||| y ||| 1 1 1 1 1\nb ||| x ||| 1 1 1 1 1\n", testing::kOrderArpa);
     EXPECT_EQ(translate(models, "a b"), " || 101 ::  x || 0 ::  y");
 }
 
 TEST(TranslationSearch, KeepsSourceOrderWhenNothingIsGained) {
-    testing::ModelFolder models("a ||| x ||| 1 1 1 1 1\nb ||| y ||| 1 1 1 1 1\n", kOrderArpa);
+    testing::ModelFolder models("a ||| x ||| 1 1 1 1 1\nb ||| y ||| 1 1 1 1 1\n", testing::kOrderArpa);
     EXPECT_EQ(translate(models, "a b"), " || 0 ::  x || 101 ::  y");
 }
 
 TEST(TranslationSearch, PrefersAPhraseOverWordByWord) {
     testing::ModelFolder models("a ||| y ||| 0.1 0.1 0.1 0.1 0.1\na b ||| x y ||| 0.9 0.9 0.9 0.9 0.9\n"
                                 "b ||| x ||| 0.1 0.1 0.1 0.1 0.1\n",
-                                kOrderArpa);
+                                testing::kOrderArpa);
     EXPECT_EQ(translate(models, "a b"), " || 1 ::  x y");
 }
 
 TEST(TranslationSearch, UnknownTokensPassThroughInSourceOrder) {
-    testing::ModelFolder models("a ||| x ||| 1 1 1 1 1\n", kOrderArpa);
+    testing::ModelFolder models("a ||| x ||| 1 1 1 1 1\n", testing::kOrderArpa);
     EXPECT_EQ(translate(models, "p \xC4\xE3 r"), " || 0 ::  p || 101 ::  \xC4\xE3 || 202 ::  r");
     EXPECT_EQ(translate(models, "a q"), " || 0 ::  x || 101 ::  q");
 }
 
 TEST(TranslationSearch, SentenceWithoutTokensGivesTheEmptyString) {
-    testing::ModelFolder models("a ||| x ||| 1 1 1 1 1\n", kOrderArpa);
+    testing::ModelFolder models("a ||| x ||| 1 1 1 1 1\n", testing::kOrderArpa);
     EXPECT_EQ(translate(models, ""), "");
     EXPECT_EQ(translate(models, " \t "), "");
 }
 
 TEST(TranslationSearch, PhraseWithoutWordsAddsNoSegment) {
-    testing::ModelFolder models("e |||  ||| 1 1 1 1 1\n", kOrderArpa);
+    testing::ModelFolder models("e |||  ||| 1 1 1 1 1\n", testing::kOrderArpa);
     EXPECT_EQ(translate(models, "e"), "");
     EXPECT_EQ(translate(models, "e q"), " || 101 ::  q");
     EXPECT_EQ(translate(models, "q e"), " || 0 ::  q");
@@ -71,12 +63,12 @@ TEST(TranslationSearch, NoCompleteTranslationGivesTheFailureString) {
         sentence += (i ? " " : "") + token;
         if (i >= 11) tail += (i > 11 ? " " : "") + token;
     }
-    testing::ModelFolder models(tail + " ||| big ||| 1 1 1 1 1\n", kOrderArpa);
+    testing::ModelFolder models(tail + " ||| big ||| 1 1 1 1 1\n", testing::kOrderArpa);
     EXPECT_EQ(translate(models, sentence), "||0::");
 }
 
 TEST(TranslationSearch, ResultKeepsOnlyWholeSegmentsWithinTheLimit) {
-    testing::ModelFolder models("a ||| x ||| 1 1 1 1 1\n", kOrderArpa);
+    testing::ModelFolder models("a ||| x ||| 1 1 1 1 1\n", testing::kOrderArpa);
     const std::string full = " || 0 ::  p || 101 ::  q || 202 ::  r";
     EXPECT_EQ(translateSentence("p q r", models.table(), models.lm(), full.size()), full);
     EXPECT_EQ(translateSentence("p q r", models.table(), models.lm(), full.size() - 1), " || 0 ::  p || 101 ::  q");
@@ -86,7 +78,7 @@ TEST(TranslationSearch, ResultKeepsOnlyWholeSegmentsWithinTheLimit) {
 // After a phrase that ends at token 15 the next may start at token 6 (jump
 // 10) but not at token 5 (jump 11); to the right there is no limit.
 TEST(TranslationSearch, DistortionLimitIsTenTokensToTheLeft) {
-    testing::ModelFolder models("a ||| x ||| 1 1 1 1 1\n", kOrderArpa);
+    testing::ModelFolder models("a ||| x ||| 1 1 1 1 1\n", testing::kOrderArpa);
     std::vector<std::string> tokens;
     for (int i = 0; i < 30; ++i) tokens.push_back("t" + std::to_string(i));
     const OptionGrid grid(tokens, models.table(), models.lm());
@@ -110,7 +102,7 @@ TEST(TranslationSearch, DistortionLimitIsTenTokensToTheLeft) {
 }
 
 TEST(TranslationSearch, FirstPhraseMayStartAnywhereAndPaysItsStartAsDistortion) {
-    testing::ModelFolder models("a ||| x ||| 1 1 1 1 1\n", kOrderArpa);
+    testing::ModelFolder models("a ||| x ||| 1 1 1 1 1\n", testing::kOrderArpa);
     std::vector<std::string> tokens;
     for (int i = 0; i < 14; ++i) tokens.push_back("t" + std::to_string(i));
     const OptionGrid grid(tokens, models.table(), models.lm());

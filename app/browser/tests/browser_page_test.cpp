@@ -217,6 +217,16 @@ private slots:
         QCOMPARE(after.display, QStringLiteral("block"));
         QCOMPARE(after.html, shown.html);
         QCOMPARE(after.top, shown.top);
+        // Its speaker link speaks the word; the page stays.
+        const QVariantList speaker =
+            Evaluate(web(), "var r = document.querySelector('#tavelin_popup a').getBoundingClientRect();"
+                            " [r.left + r.width / 2, r.top + r.height / 2]")
+                .toList();
+        QCOMPARE(speaker.size(), 2);
+        Click(view(), QPointF(speaker[0].toDouble(), speaker[1].toDouble()));
+        QTest::qWait(300);
+        QCOMPARE(web()->url(), server_->url("/"));
+        QCOMPARE(Popup(web()).display, QStringLiteral("block"));
         // Leaving it for another character looks that one up.
         HoverCharacter("u", 0);
         QTRY_COMPARE(WordShown(), QStringLiteral("测试"));

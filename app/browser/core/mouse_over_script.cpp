@@ -175,8 +175,10 @@ std::u16string DictionaryScript() {
         u"var box = r.getBoundingClientRect();",
         fragments.placePopup,
         u"}",
+        // On the document rather than the body: a short body ends above the blank
+        // part of the view, where the pointer must still reach the handler to hide the pop-up.
         u"function tavelin_ae() {",
-        u"document.getElementsByTagName('body')[0].addEventListener('mousemove', tavelin_fm, true);",
+        u"document.addEventListener('mousemove', tavelin_fm, true);",
         u"}",
     });
     return script;

@@ -204,6 +204,17 @@ private slots:
         QTRY_COMPARE(Popup(web()).display, QStringLiteral("none"));
     }
 
+    void blankSpaceBelowAShortBodyHidesThePopup() {
+        // The body ends under its one line; the space below belongs to the page only.
+        QVERIFY(Open("/first"));
+        HoverCharacter("t", 2);
+        QTRY_COMPARE(Popup(web()).display, QStringLiteral("block"));
+        QVERIFY(Evaluate(web(), "document.body.getBoundingClientRect().bottom").toDouble() < 300);
+        MoveTo(view(), QPointF(400, 400));
+        QTRY_COMPARE(Popup(web()).display, QStringLiteral("none"));
+        QCOMPARE(Popup(web()).word, QString());
+    }
+
     void movingIntoThePopupKeepsIt() {
         QVERIFY(Open("/"));
         HoverCharacter("t", 2);

@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QMimeData>
 #include <QPainter>
+#include <QPointer>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTextEdit>
@@ -222,8 +223,20 @@ void CBrowserDlg::OnDictionary() {
     focusBrowser();
 }
 
+// A pop-up still open over the page would be copied with a selection around it.
+void CBrowserDlg::hidePopup() {
+    QEventLoop hidden;
+    QPointer<QEventLoop> waiting(&hidden);
+    visited_->HidePopup([waiting] {
+        if (waiting) waiting->quit();
+    });
+    QTimer::singleShot(kLongestCopyMilliseconds, &hidden, &QEventLoop::quit);
+    hidden.exec();
+}
+
 void CBrowserDlg::copySelection() {
     if (!page_->hasSelection()) return;
+    hidePopup();
     browser()->setFocus();
     QEventLoop copied;
     connect(QApplication::clipboard(), &QClipboard::dataChanged, &copied, &QEventLoop::quit);

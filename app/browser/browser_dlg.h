@@ -90,6 +90,7 @@ private:
     void speak(const QString& text);
     void showStatus(const QString& text);
     void applyStoredZoom();
+    void hidePopup();
     void copySelection();
     void focusBrowser();
 

@@ -58,6 +58,10 @@ void VisitedPage::SetSwitch(bool on, std::function<void(bool)> done) {
     Run(browser::SwitchCall(on ? u"1" : u"0"), [done](const QVariant& found) { done(found.toBool()); });
 }
 
+void VisitedPage::HidePopup(std::function<void()> done) {
+    Run(browser::HidePopupCall(), [done](const QVariant&) { done(); });
+}
+
 void VisitedPage::AnswerLookup(const std::u16string& character, const std::u16string& html) {
     Run(browser::LookupAnswerCall(character, html), ShowMessages);
 }

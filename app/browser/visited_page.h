@@ -24,6 +24,9 @@ public:
     // The switch's content; done(false) when the page has no switch.
     void SetSwitch(bool on, std::function<void(bool)> done);
 
+    // Hides the pop-up; done is called once the page has done so.
+    void HidePopup(std::function<void()> done);
+
     // Fills and shows the pop-up of the hovered character; an empty html hides it.
     void AnswerLookup(const std::u16string& character, const std::u16string& html);
 

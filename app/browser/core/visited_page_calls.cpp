@@ -49,6 +49,16 @@ std::u16string SwitchCall(std::u16string_view value) {
            JsStringLiteral(value) + u")";
 }
 
+std::u16string HidePopupCall() {
+    return u"(function() {\r\n"
+           u"var obj = document.getElementById('tavelin_popup');\r\n"
+           u"var wrd = document.getElementById('tavelin_word');\r\n"
+           u"if (obj) obj.style.display = 'none';\r\n"
+           u"if (wrd) wrd.textContent = '';\r\n"
+           u"return true;\r\n"
+           u"})()";
+}
+
 std::u16string LookupAnswerCall(std::u16string_view character, std::u16string_view html) {
     return u"(function(character, html) {\r\n"
            u"var obj = document.getElementById('tavelin_popup');\r\n"

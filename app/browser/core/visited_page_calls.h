@@ -25,6 +25,10 @@ std::u16string DefineAndAttachCall(std::u16string_view script);
 // The switch's content: true when the switch was there.
 std::u16string SwitchCall(std::u16string_view value);
 
+// Hides the pop-up and forgets the hovered character, so that a copy of the
+// page's selection holds only the page's own text. Result: true.
+std::u16string HidePopupCall();
+
 // Fills the pop-up and shows it, unless the pointer has moved on to another
 // character since; an empty html hides the pop-up. Result: the messages of a
 // failed write.

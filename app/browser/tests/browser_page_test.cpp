@@ -440,6 +440,25 @@ private slots:
         QCOMPARE(window_->clauses()[0]->words.size(), std::size_t(1));
     }
 
+    void studyLeavesAnOpenPopupOutOfTheSelection() {
+        QVERIFY(Open("/"));
+        HoverCharacter("u", 0);
+        QTRY_COMPARE(WordShown(), QStringLiteral("测试"));
+        Evaluate(web(), "window.getSelection().selectAllChildren(document.body); 1");
+        QTRY_VERIFY(view()->hasSelection());
+        page()->findChild<QPushButton*>(QString::number(CBrowserDlg::IDC_STUDY))->click();
+        QCOMPARE(window_->currentTab(), int(CTavelinDlg::TabBeginner));
+        const QString copied = QApplication::clipboard()->text();
+        QVERIFY2(copied.contains(QStringLiteral("我们中华人民共和国成立了。")), qPrintable(copied));
+        QVERIFY2(!copied.contains(QStringLiteral("HSK")), qPrintable(copied));
+        QCOMPARE(copied.count(QStringLiteral("测试")), 1);
+        QCOMPARE(Popup(web()).display, QStringLiteral("none"));
+        // The same character shows its pop-up again.
+        window_->ShowPage(CTavelinDlg::TabBrowser);
+        HoverCharacter("u", 0);
+        QTRY_COMPARE(Popup(web()).display, QStringLiteral("block"));
+    }
+
     void aPageThatRefusesTheElementsIsReported() {
         server_->setPage("/svg", {"<svg xmlns='http://www.w3.org/2000/svg' width='100' height='100'>"
                                   "<text x='10' y='50'>中华</text></svg>",

@@ -78,7 +78,7 @@ most=1
 for target in $targets; do (($(workers "$target") > most)) && most=$(workers "$target"); done
 for ((n = 1; n <= most; ++n)); do
     for target in $targets; do ((n <= $(workers "$target"))) && echo "$target.$n"; done
-done | xargs -P "$parallel" -I{} bash -c 'run_target {}'
+done | xargs -P "$parallel" -I{} bash -c 'run_target {}' || true
 
 printf '%-22s %14s %8s\n' target executions crashes
 for target in $targets; do

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <sstream>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -26,17 +27,26 @@ bool holdsControlByte(std::string_view word) {
 
 // The source words of the input's first lines that hold three fields. Words
 // with control bytes are left out: the dictionary's vocabulary file cannot
-// keep a vertical tab or carriage return inside a word.
+// keep a vertical tab or carriage return inside a word. Input that is not
+// grouped by first word breaks the build's precondition (the dictionary then
+// keeps only the last group of a first word), so it gives nothing to check.
 std::vector<std::vector<std::string>> sourcePhrases(std::string_view text) {
     std::vector<std::vector<std::string>> phrases;
+    std::set<std::string> finishedFirstWords;
     std::vector<std::string_view> fields, words;
     std::istringstream lines{std::string(text)};
-    for (std::string line; phrases.size() < kLinesChecked && std::getline(lines, line);) {
+    for (std::string line; std::getline(lines, line);) {
         lexicon::splitFields(line, fields);
         if (fields.size() < 3) continue;
         lexicon::splitWords(fields[0], words);
-        if (std::none_of(words.begin(), words.end(), holdsControlByte)) phrases.emplace_back(words.begin(), words.end());
+        if (words.empty()) continue;
+        const std::string first(words.front());
+        if (!phrases.empty() && phrases.back().front() != first) finishedFirstWords.insert(phrases.back().front());
+        if (finishedFirstWords.count(first)) return {};
+        phrases.emplace_back(words.begin(), words.end());
     }
+    std::erase_if(phrases, [](const auto& phrase) { return std::any_of(phrase.begin(), phrase.end(), holdsControlByte); });
+    if (phrases.size() > kLinesChecked) phrases.resize(kLinesChecked);
     return phrases;
 }
 
@@ -55,7 +65,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     lexicon::PhraseDictionaryTree store(variant, folder);
     if (!store.read()) std::abort();
     for (const auto& phrase : sourcePhrases(text)) {
-        if (phrase.empty() || !store.getTargetCandidates(phrase).empty()) continue;
+        if (!store.getTargetCandidates(phrase).empty()) continue;
         for (const std::string& word : phrase) std::fprintf(stderr, "lost source word of %zu bytes: %s\n", word.size(), word.c_str());
         std::abort();
     }

@@ -3,7 +3,8 @@
 // first save on, every save gives the same entries back. (The first save may
 // change a piece ending in a space or carriage return before the line's end,
 // which the line's trimming takes; and the first entry's name loses a leading
-// byte-order mark on every save, as the mark then leads the file.)
+// byte-order mark on every save, as the mark then leads the file, and with it
+// the blanks that the mark kept from the trimming.)
 #include <cstdint>
 #include <cstdlib>
 #include <string>
@@ -17,7 +18,7 @@ namespace {
 
 bool sameEntries(std::vector<browser::FavouriteEntry> a, std::vector<browser::FavouriteEntry> b) {
     for (auto* list : {&a, &b})
-        for (auto& entry : *list) entry.name.erase(0, entry.name.find_first_not_of(u'\uFEFF'));
+        for (auto& entry : *list) entry.name.erase(0, entry.name.find_first_not_of(u"\uFEFF \t\r\n"));
     return a == b;
 }
 

@@ -24,6 +24,7 @@
 #include <vector>
 
 #include "app/study/dictionary_gloss.h"
+#include "app/study/segment_clause.h"
 #include "dictionary_phrases.h"
 #include "english_text.h"
 #include "held_out.h"
@@ -89,6 +90,15 @@ std::string glossText(const std::vector<GlossClause>& clauses) {
     return text;
 }
 
+// A character without a GBK code reaches the engine as a stand-in word; learned
+// from a handful of pairs it would be rendered as whatever it happened to align with.
+bool holdsNoGbkWord(const std::vector<GlossClause>& clauses) {
+    for (const GlossClause& clause : clauses)
+        for (const std::string& token : clause)
+            if (token == study::kNoGbkCharacter) return true;
+    return false;
+}
+
 DictionaryEvidence engineFormsOf(const std::filesystem::path& dictionary, study::CLexicon& lexicon) {
     std::ifstream in(dictionary, std::ios::binary);
     if (!in) throw std::runtime_error("cannot read " + dictionary.string());
@@ -135,10 +145,12 @@ private:
 };
 
 struct Tally {
-    std::size_t heldOut = 0, trained = 0, repeating = 0, notAscii = 0, withoutWords = 0;
+    std::size_t heldOut = 0, trained = 0, repeating = 0, notAscii = 0, notGbk = 0, withoutWords = 0;
 };
 
-void writePair(OutputFiles& out, const HeldOut& heldOut, const Pair& pair, const std::string& gloss, Tally& tally) {
+void writePair(OutputFiles& out, const HeldOut& heldOut, const Pair& pair, const std::vector<GlossClause>& clauses,
+               Tally& tally) {
+    const std::string gloss = glossText(clauses);
     if (heldOut.holds(pair)) {
         out["heldout.zh"] << pair.chinese << '\n';
         out["heldout.en"] << pair.english << '\n';
@@ -148,6 +160,8 @@ void writePair(OutputFiles& out, const HeldOut& heldOut, const Pair& pair, const
         ++tally.repeating;
     } else if (!pair.ascii) {
         ++tally.notAscii;
+    } else if (holdsNoGbkWord(clauses)) {
+        ++tally.notGbk;
     } else if (gloss.empty() || pair.tokens.empty()) {
         ++tally.withoutWords;
     } else {
@@ -175,7 +189,7 @@ int main(int argc, char** argv) {
         std::filesystem::create_directories(out);
         OutputFiles files(out);
         Tally tally;
-        for (const Pair& pair : pairs) writePair(files, heldOut, pair, glossText(glosser.clauses(pair.chinese)), tally);
+        for (const Pair& pair : pairs) writePair(files, heldOut, pair, glosser.clauses(pair.chinese), tally);
         const DictionaryEvidence forms = engineFormsOf(dictionary, glosser.lexicon());
         if (!forms.write(files["dictionary.txt"])) throw std::runtime_error("writing the dictionary evidence failed");
         files.commit();
@@ -183,6 +197,7 @@ int main(int argc, char** argv) {
         std::cout << "pairs: " << pairs.size() << " (" << malformed << " malformed lines), held out: " << tally.heldOut
                   << ", training: " << tally.trained << "; left out: " << tally.repeating
                   << " repeating a held-out sentence, " << tally.notAscii << " with English beyond ASCII, "
+                  << tally.notGbk << " with Chinese beyond GBK, "
                   << tally.withoutWords << " without words; dictionary tokens: " << forms.entries().size() << "\n";
         if (tally.heldOut != heldOut.lines.size())
             std::cerr << "build-translation-corpus: " << heldOut.lines.size() - tally.heldOut

@@ -1,7 +1,6 @@
 // Building the phrase-tree store from arbitrary text (the dictionary's
 // cedict.txt, the translator's phrase-table.0-0), then reading it back: every
 // line the build accepted must be found again.
-#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -25,14 +24,16 @@ bool holdsControlByte(std::string_view word) {
     return false;
 }
 
-// The source words of the input's first lines that hold three fields. Words
-// with control bytes are left out: the dictionary's vocabulary file cannot
-// keep a vertical tab or carriage return inside a word. Input that is not
-// grouped by first word breaks the build's precondition (the dictionary then
-// keeps only the last group of a first word), so it gives nothing to check.
+// The source words of the input's first lines that hold three fields. Lines
+// with control bytes in a source or target word are left out: the
+// dictionary's vocabulary files cannot keep a vertical tab, form feed or
+// carriage return inside a word. Input that is not grouped by first word
+// breaks the build's precondition (the dictionary then keeps only the last
+// group of a first word), so it gives nothing to check.
 std::vector<std::vector<std::string>> sourcePhrases(std::string_view text) {
     std::vector<std::vector<std::string>> phrases;
     std::set<std::string> finishedFirstWords;
+    std::string previousFirst;
     std::vector<std::string_view> fields, words;
     std::istringstream lines{std::string(text)};
     for (std::string line; std::getline(lines, line);) {
@@ -41,12 +42,14 @@ std::vector<std::vector<std::string>> sourcePhrases(std::string_view text) {
         lexicon::splitWords(fields[0], words);
         if (words.empty()) continue;
         const std::string first(words.front());
-        if (!phrases.empty() && phrases.back().front() != first) finishedFirstWords.insert(phrases.back().front());
-        if (finishedFirstWords.count(first)) return {};
-        phrases.emplace_back(words.begin(), words.end());
+        if (first != previousFirst) {
+            if (finishedFirstWords.count(first)) return {};
+            finishedFirstWords.insert(previousFirst);
+            previousFirst = first;
+        }
+        if (phrases.size() < kLinesChecked && !holdsControlByte(fields[0]) && !holdsControlByte(fields[1]))
+            phrases.emplace_back(words.begin(), words.end());
     }
-    std::erase_if(phrases, [](const auto& phrase) { return std::any_of(phrase.begin(), phrase.end(), holdsControlByte); });
-    if (phrases.size() > kLinesChecked) phrases.resize(kLinesChecked);
     return phrases;
 }
 

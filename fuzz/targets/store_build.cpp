@@ -24,12 +24,13 @@ bool holdsControlByte(std::string_view word) {
     return false;
 }
 
-// The source words of the input's first lines that hold three fields. Lines
-// with control bytes in a source or target word are left out: the
+// The source words of the input's first lines that hold three fields. Input
+// with control bytes in a source or target word gives nothing to check: the
 // dictionary's vocabulary files cannot keep a vertical tab, form feed or
-// carriage return inside a word. Input that is not grouped by first word
+// carriage return inside a word, and reading such a line back can take
+// another word's id. Nor does input that is not grouped by first word, which
 // breaks the build's precondition (the dictionary then keeps only the last
-// group of a first word), so it gives nothing to check.
+// group of a first word).
 std::vector<std::vector<std::string>> sourcePhrases(std::string_view text) {
     std::vector<std::vector<std::string>> phrases;
     std::set<std::string> finishedFirstWords;
@@ -47,8 +48,8 @@ std::vector<std::vector<std::string>> sourcePhrases(std::string_view text) {
             finishedFirstWords.insert(previousFirst);
             previousFirst = first;
         }
-        if (phrases.size() < kLinesChecked && !holdsControlByte(fields[0]) && !holdsControlByte(fields[1]))
-            phrases.emplace_back(words.begin(), words.end());
+        if (holdsControlByte(fields[0]) || holdsControlByte(fields[1])) return {};
+        if (phrases.size() < kLinesChecked) phrases.emplace_back(words.begin(), words.end());
     }
     return phrases;
 }

@@ -19,6 +19,7 @@
 #include "page_driver.h"
 #include "platform/message_box.h"
 #include "platform/settings_store.h"
+#include "program_picture.h"
 
 namespace {
 
@@ -42,12 +43,7 @@ private slots:
         if (!std::filesystem::exists(program / "data" / "mpun.dat")) QSKIP("the program folder has no prepared data");
         InstallUrlSchemeHandler(QWebEngineProfile::defaultProfile(), new PageSchemeHandler(this));
         QTemporaryDir scratch;
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, scratch.path() + "/settings");
-        platform::RegWriteInt("WinMax", 0);
-        platform::RegWriteInt("mx", 0);
-        platform::RegWriteInt("my", 0);
-        platform::RegWriteInt("cx", 1100);
-        platform::RegWriteInt("cy", 720);
+        PlaceWindowForPictures(scratch, 1100, 720);
         const QString previous = QDir::currentPath();
         QDir::setCurrent(QString::fromStdString(program.string()));
         LocalServer server;
@@ -69,10 +65,7 @@ private slots:
             page_driver::MoveTo(view, page_driver::CharacterCentre(view->page(), "t", 3));
             QTRY_COMPARE(browser->lastWord(), QStringLiteral("中华人民共和国"));
             QTest::qWait(1500);
-            QDir().mkpath(QStringLiteral(TAVELIN_SCREENSHOT_DIR));
-            const QString file = QStringLiteral(TAVELIN_SCREENSHOT_DIR "/browser-popup.png");
-            QVERIFY(window.grab().save(file));
-            qInfo("saved %s", qPrintable(file));
+            SaveProgramPicture(window, "browser-popup.png");
         }
         lexicon::setReporter(nullptr);
         QDir::setCurrent(previous);

@@ -19,17 +19,7 @@
 #include "message_box_watcher.h"
 #include "platform/message_box.h"
 #include "platform/settings_store.h"
-
-namespace {
-
-void save(QWidget& widget, const char* name) {
-    QDir().mkpath(QStringLiteral(TAVELIN_SCREENSHOT_DIR));
-    const QString file = QStringLiteral(TAVELIN_SCREENSHOT_DIR "/") + QLatin1String(name);
-    QVERIFY(widget.grab().save(file));
-    qInfo("saved %s", qPrintable(file));
-}
-
-}  // namespace
+#include "program_picture.h"
 
 class MainWindowScreenshot : public QObject {
     Q_OBJECT
@@ -39,12 +29,7 @@ private slots:
         const std::filesystem::path program = TAVELIN_BIN_DIR;
         if (!std::filesystem::exists(program / "data" / "mpun.dat")) QSKIP("the program folder has no prepared data");
         QTemporaryDir scratch;
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, scratch.path() + "/settings");
-        platform::RegWriteInt("WinMax", 0);
-        platform::RegWriteInt("mx", 0);
-        platform::RegWriteInt("my", 0);
-        platform::RegWriteInt("cx", 1280);
-        platform::RegWriteInt("cy", 800);
+        PlaceWindowForPictures(scratch, 1280, 800);
         const QString previous = QDir::currentPath();
         QDir::setCurrent(QString::fromStdString(program.string()));
 
@@ -58,27 +43,27 @@ private slots:
             QVERIFY(QTest::qWaitForWindowExposed(&window));
             for (const QString& text : boxes.texts()) qInfo("reported at start: %s", qPrintable(text));
             QTest::qWait(1500);
-            save(window, "main-window.png");
+            SaveProgramPicture(window, "main-window.png");
 
             DialogSet settings(window.speech(), &window);
             settings.show();
             QVERIFY(QTest::qWaitForWindowExposed(&settings));
-            save(settings, "settings-dialog.png");
+            SaveProgramPicture(settings, "settings-dialog.png");
 
             QToolTip::showText(window.settingsButton()->mapToGlobal(QPoint(0, 34)),
                                window.settingsButton()->toolTip(), window.settingsButton());
             for (QWidget* top : QApplication::topLevelWidgets())
-                if (top->inherits("QTipLabel") && top->isVisible()) save(*top, "settings-tooltip.png");
+                if (top->inherits("QTipLabel") && top->isVisible()) SaveProgramPicture(*top, "settings-tooltip.png");
             QToolTip::hideText();
 
             // Drawn without being shown, so that its loader does not start.
             DialogLoad loading(program, scratch.path().toStdString(), &window);
-            save(loading, "loading-window.png");
+            SaveProgramPicture(loading, "loading-window.png");
 
             CAboutDlg about(&window);
             about.show();
             QVERIFY(QTest::qWaitForWindowExposed(&about));
-            save(about, "about-box.png");
+            SaveProgramPicture(about, "about-box.png");
         }
         lexicon::setReporter(nullptr);
         QDir::setCurrent(previous);

@@ -52,13 +52,13 @@ TEST(FavouritesKill, EveryKilledWriteLeavesAWholeList) {
 
     const unsigned seed = std::random_device{}();
     SCOPED_TRACE("seed " + std::to_string(seed));
-    std::mt19937 random(seed);
+    crash_safety::KillSchedule schedule(writeTime, seed);
     int current = 0;
     int newListsSeen = 0;
     for (int round = 0; round < kRounds; ++round) {
         SCOPED_TRACE("round " + std::to_string(round));
         const int next = 1 - current;
-        crash_safety::runKilledAfter(write(next), crash_safety::killMoment(random, writeTime, round));
+        schedule.run(write(next), round);
         const std::string now = lexicon::testing::readBytes(file);
         ASSERT_TRUE(now == bytes[current] || now == bytes[next]) << "file cut to " << now.size() << " bytes";
         if (now == bytes[next]) {
@@ -66,7 +66,8 @@ TEST(FavouritesKill, EveryKilledWriteLeavesAWholeList) {
             ++newListsSeen;
         }
     }
-    EXPECT_GT(newListsSeen, 0);
+    EXPECT_GT(schedule.finishedRounds(), 0);
+    EXPECT_GE(newListsSeen, schedule.finishedRounds());
 }
 
 }  // namespace

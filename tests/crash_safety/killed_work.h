@@ -7,14 +7,30 @@
 
 namespace crash_safety {
 
-// Starts the work in a child and kills it after `delay`, or lets it finish first.
-void runKilledAfter(const std::function<void()>& work, std::chrono::microseconds delay);
-
 std::chrono::microseconds timeOf(const std::function<void()>& work);
 
-// When to kill in the given round, for work that takes about `whole`: every
-// other round early, where a save copies or opens its files, the others
-// anywhere up to well past its end.
-std::chrono::microseconds killMoment(std::mt19937& random, std::chrono::microseconds whole, int round);
+// Kill moments for work that took about `whole` when measured: every other
+// round early, where a save copies or opens its files, the others anywhere up
+// to well past its end. A loaded machine can make the work much slower than
+// measured, so the late window widens whenever a late kill still cut the work
+// short; some rounds then always see it finish.
+class KillSchedule {
+public:
+    KillSchedule(std::chrono::microseconds whole, unsigned seed);
+
+    // Runs the work in a child and kills it at this round's moment, counted
+    // from when the child starts the work.
+    void run(const std::function<void()>& work, int round);
+
+    int finishedRounds() const { return finished_; }
+
+private:
+    std::chrono::microseconds moment(int round);
+
+    std::chrono::microseconds late_;
+    const std::chrono::microseconds early_;
+    std::mt19937 random_;
+    int finished_ = 0;
+};
 
 }  // namespace crash_safety

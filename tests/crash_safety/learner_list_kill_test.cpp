@@ -66,14 +66,14 @@ TEST(LearnerListKill, EveryKilledSaveLeavesAWholeListAndAWholeBackup) {
 
     const unsigned seed = std::random_device{}();
     SCOPED_TRACE("seed " + std::to_string(seed));
-    std::mt19937 random(seed);
+    crash_safety::KillSchedule schedule(saveTime, seed);
     int current = 0;  // the list the file holds
     std::optional<std::string> previousBackup = testing::readBytes(backup);
     int newListsSeen = 0;
     for (int round = 0; round < kRounds; ++round) {
         SCOPED_TRACE("round " + std::to_string(round));
         const int next = 1 - current;
-        crash_safety::runKilledAfter(save(next), crash_safety::killMoment(random, saveTime, round));
+        schedule.run(save(next), round);
 
         const std::string now = testing::readBytes(list);
         ASSERT_TRUE(now == bytes[current] || now == bytes[next]) << "list cut to " << now.size() << " bytes";
@@ -87,8 +87,8 @@ TEST(LearnerListKill, EveryKilledSaveLeavesAWholeListAndAWholeBackup) {
         }
         previousBackup = backupNow;
     }
-    // Half the delays reach past a whole save, so some saves finish.
-    EXPECT_GT(newListsSeen, 0);
+    EXPECT_GT(schedule.finishedRounds(), 0);
+    EXPECT_GE(newListsSeen, schedule.finishedRounds());
 }
 
 }  // namespace

@@ -98,7 +98,9 @@ CBrowserDlg::CBrowserDlg(CEnTabCtrl* tabStrip)
     focusBrowser();
 }
 
-CBrowserDlg::~CBrowserDlg() = default;
+// The page outlives this object's own part of the destruction; what it
+// reports while it goes must not reach a half-destroyed dialog.
+CBrowserDlg::~CBrowserDlg() { page_->disconnect(this); }
 
 QToolButton* CBrowserDlg::makeIconButton(int id, int iconId, int iconSize, void (CBrowserDlg::*command)()) {
     auto* button = new QToolButton(toolRow_);

@@ -1,7 +1,6 @@
 #include "app/browser/visited_page.h"
 
 #include <QVariant>
-#include <QWebEnginePage>
 
 #include "app/browser/core/visited_page_calls.h"
 #include "platform/message_box.h"
@@ -15,10 +14,10 @@ void ShowMessages(const QVariant& messages) {
 }  // namespace
 
 VisitedPage::VisitedPage(QWebEnginePage* page, std::u16string elements, std::u16string styleRule, std::u16string script)
-    : page_(page), elements_(std::move(elements)), styleRule_(std::move(styleRule)), script_(std::move(script)) {}
+    : scripts_(page), elements_(std::move(elements)), styleRule_(std::move(styleRule)), script_(std::move(script)) {}
 
 void VisitedPage::Run(const std::u16string& code, std::function<void(const QVariant&)> done) {
-    page_->runJavaScript(QString::fromStdU16String(code), done);
+    scripts_.Run(QString::fromStdU16String(code), std::move(done));
 }
 
 void VisitedPage::Inject(std::function<void(Injection)> done) {

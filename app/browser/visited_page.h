@@ -7,6 +7,8 @@
 #include <functional>
 #include <string>
 
+#include "app/shell/pages/page_scripts.h"
+
 class QWebEnginePage;
 
 class VisitedPage {
@@ -34,7 +36,7 @@ private:
     void Attach();
     void Run(const std::u16string& code, std::function<void(const QVariant&)> done);
 
-    QWebEnginePage* page_;
+    PageScripts scripts_;
     std::u16string elements_;
     std::u16string styleRule_;
     std::u16string script_;

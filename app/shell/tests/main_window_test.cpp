@@ -6,12 +6,14 @@
 #include <QWebEnginePage>
 #include <memory>
 
+#include "app/browser/browser_dlg.h"
 #include "app/pages/dialogs/example_dlg.h"
 #include "app/pages/dialogs/hsk_dlg.h"
 #include "app/pages/dialogs/review_dlg.h"
 #include "app/shell/en_tab_ctrl.h"
 #include "app/shell/pages/page_view.h"
 #include "app/shell/tavelin_dlg.h"
+#include "app/study/dialogs/study_page_dlg.h"
 #include "gui_test_main.h"
 #include "lexicon/character_maps.h"
 #include "message_box_watcher.h"
@@ -259,6 +261,23 @@ private slots:
         QTest::keyClick(started.window.get(), Qt::Key_Escape);
         QTest::qWait(100);
         QVERIFY(started.window->isVisible());
+    }
+
+    // A page answers the scripts still running in it with nothing when it is
+    // destroyed: those answers must reach no one and show nothing.
+    void closingWithScriptsUnansweredReportsNothing() {
+        ProgramFixture fixture;
+        StartedWindow started(fixture);
+        QVERIFY(QTest::qWaitForWindowExposed(started.window.get()));
+        auto* beginner = static_cast<CStudyPageDlg*>(started.window->page(CTavelinDlg::TabBeginner));
+        QVERIFY(loadPage(beginner->browser(), "<p id='p'>中文</p>"));
+        const QStringList shownAtStart = started.boxes.texts();
+        bool answered = false;
+        beginner->document().GetInnerHtml(u"p", [&answered](std::optional<QString>) { answered = true; });
+        static_cast<CBrowserDlg*>(started.window->page(CTavelinDlg::TabBrowser))->InjectDictionary();
+        started.window.reset();
+        QVERIFY(!answered);
+        QCOMPARE(started.boxes.texts(), shownAtStart);
     }
 };
 

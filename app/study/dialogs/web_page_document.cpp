@@ -4,7 +4,6 @@
 #include <QPointer>
 #include <QTimer>
 #include <QVariant>
-#include <QWebEnginePage>
 
 #include "app/study/html/html_escape.h"
 #include "platform/message_box.h"
@@ -40,7 +39,7 @@ void Wait(QEventLoop& loop, int milliseconds) {
 
 }  // namespace
 
-void WebPageDocument::Run(const QString& call) { page_->runJavaScript(call, ShowMessages); }
+void WebPageDocument::Run(const QString& call) { scripts_.Run(call, ShowMessages); }
 
 void WebPageDocument::SetInnerHtml(std::u16string_view id, std::u16string_view html) {
     Run(Call("bridgeSetInnerHtml", {id, html}));
@@ -64,7 +63,7 @@ void WebPageDocument::ReplaceOuterHtml(std::u16string_view id, std::u16string_vi
     Run(Call("bridgeReplaceOuterHtml", {id, html}));
 }
 
-void WebPageDocument::PlacePopup(std::u16string_view id) { page_->runJavaScript(Call("placePopup", {id})); }
+void WebPageDocument::PlacePopup(std::u16string_view id) { scripts_.Run(Call("placePopup", {id})); }
 
 void WebPageDocument::SelectBeginnerClause(std::int32_t clause) {
     Run(QStringLiteral("bridgeSelectClause(%1,'border','thin solid #FFFFFF','thin solid #B0171F','put_border failed!')")
@@ -79,7 +78,7 @@ void WebPageDocument::SelectAdvancedClause(std::int32_t clause) {
 void WebPageDocument::Repaint() {
     QEventLoop loop;
     QPointer<QEventLoop> waiting(&loop);
-    page_->runJavaScript(QStringLiteral("0"), [waiting](const QVariant&) {
+    scripts_.Run(QStringLiteral("0"), [waiting](const QVariant&) {
         if (waiting) waiting->quit();
     });
     Wait(loop, kLongestWaitMilliseconds);
@@ -105,7 +104,7 @@ void WebPageDocument::SetBackground(std::u16string_view id, std::u16string_view 
 void WebPageDocument::ScrollToElement(std::u16string_view id) { Run(Call("bridgeScrollToElement", {id})); }
 
 void WebPageDocument::GetInnerHtml(std::u16string_view id, std::function<void(std::optional<QString>)> done) {
-    page_->runJavaScript(Call("bridgeGetInnerHtml", {id}), [done = std::move(done)](const QVariant& result) {
+    scripts_.Run(Call("bridgeGetInnerHtml", {id}), [done = std::move(done)](const QVariant& result) {
         if (result.isNull() || !result.isValid()) {
             platform::ShowMessage(QStringLiteral("IDispatch not found!"));
             done(std::nullopt);

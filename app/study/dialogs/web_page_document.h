@@ -7,13 +7,14 @@
 #include <functional>
 #include <optional>
 
+#include "app/shell/pages/page_scripts.h"
 #include "app/study/html/page_document.h"
 
 class QWebEnginePage;
 
 class WebPageDocument : public study::PageDocument {
 public:
-    explicit WebPageDocument(QWebEnginePage* page) : page_(page) {}
+    explicit WebPageDocument(QWebEnginePage* page) : scripts_(page) {}
 
     void SetInnerHtml(std::u16string_view id, std::u16string_view html) override;
     void SetBorders(const std::vector<study::ElementValue>& borders) override;
@@ -36,5 +37,5 @@ private:
     // Runs the call and shows the messages it returns.
     void Run(const QString& call);
 
-    QWebEnginePage* page_;
+    PageScripts scripts_;
 };

@@ -4,7 +4,8 @@
 #
 #   scripts/sanitize-tests.sh [PARALLEL]      default: every core
 #
-# TAVELIN_ASAN_BUILD names another build folder. Any sanitizer report fails its test.
+# TAVELIN_ASAN_BUILD names another build folder. Any sanitizer report fails its
+# test, except leaks in the widget and page tests (see below).
 set -euo pipefail
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
@@ -25,19 +26,13 @@ cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
 configured=$(seconds)
 cmake --build "$build" --parallel "$parallel"
 built=$(seconds)
+# Qt plugins unloaded at exit leave leaks no suppression can name (their
+# module is gone), so the widget and page tests run without leak checks; every
+# other test keeps them.
+windowed="gui|e2e"
 status=0
-TAVELIN_BUILD=$build "$root/scripts/run-tests.sh" || status=$?
-# Plugins that Qt unloads at exit leave leaks no suppression can name (their
-# module is gone); a test that fails only for leaks passes without leak checks.
-if ((status != 0)); then
-    echo "== failed tests again, without leak checks"
-    status=0
-    export QTWEBENGINE_CHROMIUM_FLAGS="${QTWEBENGINE_CHROMIUM_FLAGS:---disable-gpu}"
-    ((EUID == 0)) && export QTWEBENGINE_DISABLE_SANDBOX=1
-    rerun=(ctest --test-dir "$build" --rerun-failed --output-on-failure)
-    [[ -z "${DISPLAY:-}" ]] && command -v xvfb-run >/dev/null && rerun=(xvfb-run -a -s "-screen 0 1600x1200x24" "${rerun[@]}")
-    ASAN_OPTIONS="$ASAN_OPTIONS:detect_leaks=0" "${rerun[@]}" || status=$?
-fi
+TAVELIN_BUILD=$build "$root/scripts/run-tests.sh" -LE "$windowed" || status=$?
+ASAN_OPTIONS="$ASAN_OPTIONS:detect_leaks=0" TAVELIN_BUILD=$build "$root/scripts/run-tests.sh" -L "$windowed" || status=$?
 tested=$(seconds)
 
 echo "sanitizer suite: configure $((configured - start)) s, build $((built - configured)) s," \

@@ -1,14 +1,18 @@
 #include "model_file.h"
 
 #include <fstream>
-#include <iterator>
 
 namespace sirvan {
 
 std::optional<std::string> ReadWholeFile(const std::filesystem::path& path) {
-    std::ifstream file(path, std::ios::binary);
+    // Read in one go: byte by byte through the stream was a third of the load.
+    std::ifstream file(path, std::ios::binary | std::ios::ate);
     if (!file) return std::nullopt;
-    return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+    const std::streamoff size = file.tellg();
+    if (size < 0 || !file.seekg(0)) return std::nullopt;
+    std::string bytes(static_cast<std::size_t>(size), '\0');
+    if (!file.read(bytes.data(), size)) return std::nullopt;
+    return bytes;
 }
 
 std::optional<std::int32_t> ByteReader::Int() {

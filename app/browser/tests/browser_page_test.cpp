@@ -86,7 +86,7 @@ private:
     // Loads the page and waits until the dictionary is in it.
     bool Open(const QByteArray& path) {
         if (!Load(view(), server_->url(path))) return false;
-        return QTest::qWaitFor([this] { return page()->dictionaryBox()->isChecked(); }, 5000);
+        return QTest::qWaitFor([this] { return page()->dictionaryBox()->isChecked(); }, 15000);
     }
 
     void HoverCharacter(const QString& id, int offset) { MoveTo(view(), CharacterCentre(web(), id, offset)); }
@@ -109,6 +109,9 @@ private slots:
         window_->OnInitDialog();
         window_->show();
         QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+        // The start page cannot load here. Its failure and the error page's
+        // injection come first, so that no test takes them for its own page's.
+        QTRY_VERIFY_WITH_TIMEOUT(!web()->isLoading() && page()->dictionaryBox()->isChecked(), 15000);
         server_ = std::make_unique<LocalServer>();
         server_->setPage("/", {Html("<p id='t'>我们中华人民共和国成立了。</p><p id='u'>测试</p>"
                                     "<div style='height: 600px'></div>")});

@@ -59,6 +59,8 @@ private slots:
             QVERIFY(QTest::qWaitForWindowExposed(&window));
             auto* browser = static_cast<CBrowserDlg*>(window.page(CTavelinDlg::TabBrowser));
             QWebEngineView* view = browser->browser();
+            // The start page, which cannot load here, ends first with its error page.
+            QTRY_VERIFY_WITH_TIMEOUT(!view->page()->isLoading() && browser->dictionaryBox()->isChecked(), 15000);
             QVERIFY(page_driver::Load(view, server.url("/beijing.html")));
             QTRY_VERIFY(browser->dictionaryBox()->isChecked());
             // 中 of 中华人民共和国.

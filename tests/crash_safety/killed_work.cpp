@@ -19,6 +19,8 @@ bool runKilledAfter(const std::function<void()>& work, std::chrono::microseconds
     }
     const pid_t child = fork();
     if (child < 0) {
+        close(started[0]);
+        close(started[1]);
         ADD_FAILURE() << "fork failed";
         return false;
     }

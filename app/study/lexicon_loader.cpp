@@ -2,9 +2,8 @@
 
 #include <fstream>
 
-#include <tavelin/interface.h>
+#include <tavelin/engine_binding.h>
 
-#include "app/study/engine_library.h"
 #include "lexicon/dictionary.h"
 #include "lexicon/load_character_maps.h"
 
@@ -12,33 +11,20 @@ namespace study {
 
 namespace {
 
-using GuardEntry = void (*)(std::int32_t guard);
-
 std::string CouldNotFind(const std::string& what) { return "Couldn't find " + what; }
-
-std::string EntryIn(const std::string& entry, const char* library) { return entry + " in " + library; }
 
 bool Readable(const char* path) { return std::ifstream(path, std::ios::binary).is_open(); }
 
-// The initialising and the working entry of a library.
-struct BoundPair {
-    void* init = nullptr;
-    void* work = nullptr;
-};
-
-// Opens the library and finds both entries; every one missing is reported.
-bool BindPair(const char* library, const char* initName, const char* workName, const CLexicon& lexicon,
-              LoadMessages& messages, BoundPair& bound) {
-    EngineLibrary engine(lexicon.programFolder / library);
-    if (!engine.valid()) {
-        messages.push_back(CouldNotFind(library));
+// Runs one engine's binding; what kept it from binding becomes messages.
+template <typename Bind>
+bool Bound(LoadMessages& messages, Bind bind) {
+    try {
+        bind();
+        return true;
+    } catch (const tavelin::EngineError& error) {
+        messages.insert(messages.end(), error.problems().begin(), error.problems().end());
         return false;
     }
-    bound.init = engine.symbol(initName);
-    bound.work = engine.symbol(workName);
-    if (!bound.init) messages.push_back(CouldNotFind(EntryIn(initName, library)));
-    if (!bound.work) messages.push_back(CouldNotFind(EntryIn(workName, library)));
-    return bound.init && bound.work;
 }
 
 }  // namespace
@@ -54,22 +40,24 @@ std::string MissingTranslationModel() {
     return {};
 }
 
-void BindSegmenter(CLexicon& lexicon, LoadMessages& messages) {
-    BoundPair bound;
-    if (!BindPair(kSegmenterLibrary, "ld", "tc", lexicon, messages, bound)) return;
-    reinterpret_cast<GuardEntry>(bound.init)(tavelin::kGuardValue);
-    lexicon.segmentEntry = reinterpret_cast<SegmentEntry>(bound.work);
+bool BindSegmenter(CLexicon& lexicon, LoadMessages& messages) {
+    return Bound(messages, [&] {
+        const tavelin::SegmenterEntries segmenter =
+            tavelin::openSegmenter(lexicon.programFolder / tavelin::kSegmenterLibrary);
+        tavelin::loadSegmenter(segmenter);
+        lexicon.segmentEntry = segmenter.tc;
+    });
 }
 
-void BindTranslator(CLexicon& lexicon, LoadMessages& messages) {
-    BoundPair bound;
-    if (!BindPair(kTranslatorLibrary, "cb", "tr", lexicon, messages, bound)) return;
-    if (std::string missing = MissingTranslationModel(); !missing.empty()) {
-        messages.push_back(CouldNotFind(missing));
-        return;
-    }
-    reinterpret_cast<GuardEntry>(bound.init)(tavelin::kGuardValue);
-    lexicon.translateEntry = reinterpret_cast<TranslateEntry>(bound.work);
+bool BindTranslator(CLexicon& lexicon, LoadMessages& messages) {
+    return Bound(messages, [&] {
+        const tavelin::TranslatorEntries translator =
+            tavelin::openTranslator(lexicon.programFolder / tavelin::kTranslatorLibrary);
+        if (std::string missing = MissingTranslationModel(); !missing.empty())
+            throw tavelin::EngineError({CouldNotFind(missing)});
+        tavelin::loadTranslator(translator);
+        lexicon.translateEntry = translator.tr;
+    });
 }
 
 LoadMessages LoadLexicon(CLexicon& lexicon, const std::filesystem::path& documentsFolder) {

@@ -21,12 +21,14 @@ using LoadMessages = std::vector<std::string>;
 // engine switched off; everything else is still loaded.
 LoadMessages LoadLexicon(CLexicon& lexicon, const std::filesystem::path& documentsFolder);
 
-// Binds "ld" and "tc", then calls ld with the guard value.
-void BindSegmenter(CLexicon& lexicon, LoadMessages& messages);
+// Binds "ld" and "tc", then calls ld with the guard value; false when the
+// segmenter is left off.
+bool BindSegmenter(CLexicon& lexicon, LoadMessages& messages);
 
 // Binds "cb" and "tr" and checks the model files, and only then calls cb:
-// qelto ends the process when it cannot read its models.
-void BindTranslator(CLexicon& lexicon, LoadMessages& messages);
+// qelto ends the process when it cannot read its models. False when
+// translation is left off.
+bool BindTranslator(CLexicon& lexicon, LoadMessages& messages);
 
 // A new dictionary store, opened or built from sample/cedict.txt.
 void LoadDictionaryStore(CLexicon& lexicon);

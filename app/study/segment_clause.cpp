@@ -35,16 +35,11 @@ std::string UnsegmentedItems(const std::string& gbk) {
     return items;
 }
 
-std::string SegmentChunk(CLexicon& lexicon, std::u16string_view chunk) {
-    std::string gbk = lexicon::unicodeToGbk(lexicon.maps, chunk);
-    if (!lexicon.segmentEntry) return UnsegmentedItems(gbk);
-    return " " + tavelin::callSegmenter(lexicon.segmentEntry, gbk);
-}
-
 std::string SegmentRun(CLexicon& lexicon, std::u16string_view run) {
+    const std::string gbk = lexicon::unicodeToGbk(lexicon.maps, run);
+    if (lexicon.segmentEntry) return tavelin::segmentGbk(lexicon.segmentEntry, gbk);
     std::string analysis;
-    for (std::size_t from = 0; from < run.size(); from += kChunkCharacters)
-        analysis += SegmentChunk(lexicon, run.substr(from, kChunkCharacters));
+    for (const std::string& chunk : tavelin::gbkChunks(gbk)) analysis += UnsegmentedItems(chunk);
     return analysis;
 }
 

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include <tavelin/segmenter_call.h>
+#include <tavelin/engine_binding.h>
 
 #include "app/study/clause.h"
 #include "app/study/clexicon.h"

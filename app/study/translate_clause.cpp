@@ -1,10 +1,9 @@
 #include "app/study/translate_clause.h"
 
 #include <cctype>
-#include <cstring>
 #include <set>
 
-#include <tavelin/interface.h>
+#include <tavelin/engine_binding.h>
 
 #include "app/study/dictionary_gloss.h"
 #include "app/study/measure_words.h"
@@ -56,10 +55,7 @@ void LeaveOutCountedMeasureWords(CClause& clause) {
 }  // namespace
 
 std::string CallTranslator(TranslateEntry translate, const std::string& glossLine) {
-    if (!translate) return {};
-    std::string permuted = tavelin::permute(glossLine);
-    const char* result = translate(permuted.c_str());
-    return result ? std::string(result, strnlen(result, kTranslateResult)) : std::string();
+    return tavelin::callTranslator(translate, glossLine);
 }
 
 std::string NamesText(CLexicon& lexicon, const CClause& clause) {

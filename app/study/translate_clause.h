@@ -11,7 +11,6 @@
 
 namespace study {
 
-inline constexpr std::size_t kTranslateResult = 1000;  // qelto's result buffer
 // Phrase codes are first word * 100 + last word, so only clauses of up to 100 words can be aligned.
 inline constexpr std::size_t kAlignableWords = 100;
 

@@ -109,7 +109,10 @@ int main(int argc, char** argv) {
     }
     const long before = ResidentKilobytes();
     const auto loadStart = std::chrono::steady_clock::now();
-    sirvan.LoadModels();
+    if (!sirvan.LoadModels(error)) {
+        std::cerr << "sirvan-bench: " << error << "\n";
+        return 1;
+    }
     const double loadSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - loadStart).count();
     const long loaded = ResidentKilobytes();
 

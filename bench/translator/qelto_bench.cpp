@@ -6,9 +6,7 @@
 //   qelto-bench --models DIR [--sentences FILE]
 //                                        the models in DIR/data; clauses from
 //                                        FILE (segmented, one a line), else generated
-#include <dlfcn.h>
-#include <qelto/exports.h>
-#include <tavelin/interface.h>
+#include <tavelin/engine_binding.h>
 
 #include <algorithm>
 #include <chrono>
@@ -120,22 +118,22 @@ int main(int argc, char** argv) {
         }
     }
 
-    void* library = dlopen((programFolder / "libqelto.so").c_str(), RTLD_NOW | RTLD_LOCAL);
-    if (!library) {
-        std::fprintf(stderr, "%s\n", dlerror());
+    tavelin::TranslatorEntries qelto;
+    try {
+        qelto = tavelin::openTranslator(programFolder / tavelin::kTranslatorLibrary);
+    } catch (const tavelin::EngineError& error) {
+        std::fprintf(stderr, "qelto-bench: %s\n", error.what());
         return 1;
     }
-    const auto cb = reinterpret_cast<QeltoLoadModels>(dlsym(library, "cb"));
-    const auto tr = reinterpret_cast<QeltoTranslate>(dlsym(library, "tr"));
     fs::current_path(folder);
     std::printf("before loading:%s\n", memoryLine().c_str());
 
     const bool builds = !fs::exists("data/srcidx.dat");
     auto start = Clock::now();
-    cb(tavelin::kGuardValue);
+    tavelin::loadTranslator(qelto);
     std::printf("cb%s: %.1f ms\n", builds ? " (built the binary phrase table)" : "", millisecondsSince(start));
     start = Clock::now();
-    cb(tavelin::kGuardValue);
+    tavelin::loadTranslator(qelto);
     std::printf("cb again, binary phrase table and language-model cache: %.1f ms\n", millisecondsSince(start));
     std::printf("after loading:%s\n", memoryLine().c_str());
 
@@ -146,9 +144,8 @@ int main(int argc, char** argv) {
                                                : clausesFromFile(sentences, length, count);
         std::vector<double> times;
         for (const auto& clause : clauses) {
-            const std::string permuted = tavelin::permute(clause);
             start = Clock::now();
-            tr(permuted.c_str());
+            tavelin::callTranslator(qelto.tr, clause);
             times.push_back(millisecondsSince(start));
         }
         printLatency(length, times);

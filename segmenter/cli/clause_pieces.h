@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include <tavelin/segmenter_call.h>
+#include <tavelin/engine_binding.h>
 
 namespace sirvan {
 

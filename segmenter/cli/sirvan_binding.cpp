@@ -1,30 +1,31 @@
 #include "sirvan_binding.h"
 
-#include <dlfcn.h>
-
-#include <tavelin/interface.h>
-#include <tavelin/segmenter_call.h>
-
 namespace sirvan {
 
-// The library stays loaded until the process ends.
-bool SirvanBinding::Open(const std::filesystem::path& library, std::string& error) {
-    void* handle = dlopen(library.c_str(), RTLD_NOW);
-    if (!handle) {
-        error = dlerror();
+namespace {
+
+// Runs one step of the binding; its failure becomes the error text.
+template <typename Step>
+bool Succeeds(std::string& error, Step step) {
+    try {
+        step();
+        return true;
+    } catch (const tavelin::EngineError& failure) {
+        error = failure.what();
         return false;
     }
-    ld_ = reinterpret_cast<void (*)(std::int32_t)>(dlsym(handle, "ld"));
-    tc_ = reinterpret_cast<void (*)(char*)>(dlsym(handle, "tc"));
-    if (!ld_ || !tc_) {
-        error = library.string() + " lacks ld or tc";
-        return false;
-    }
-    return true;
 }
 
-void SirvanBinding::LoadModels() const { ld_(tavelin::kGuardValue); }
+}  // namespace
 
-std::string SirvanBinding::Segment(const std::string& piece) const { return tavelin::callSegmenter(tc_, piece); }
+bool SirvanBinding::Open(const std::filesystem::path& library, std::string& error) {
+    return Succeeds(error, [&] { entries_ = tavelin::openSegmenter(library); });
+}
+
+bool SirvanBinding::LoadModels(std::string& error) const {
+    return Succeeds(error, [&] { tavelin::loadSegmenter(entries_); });
+}
+
+std::string SirvanBinding::Segment(const std::string& piece) const { return tavelin::callSegmenter(entries_.tc, piece); }
 
 }  // namespace sirvan

@@ -1,9 +1,10 @@
 // libsirvan.so bound at run time by file name, as the program binds it.
 #pragma once
 
-#include <cstdint>
 #include <filesystem>
 #include <string>
+
+#include <tavelin/engine_binding.h>
 
 namespace sirvan {
 
@@ -15,14 +16,14 @@ public:
 
     // Opens the library and resolves ld and tc; the reason when it fails.
     bool Open(const std::filesystem::path& library, std::string& error);
-    // ld with the guard: loads the models from data/ in the working folder.
-    void LoadModels() const;
+    // ld with the guard: loads the models from data/ in the working folder;
+    // the reason when the library refuses the guard.
+    bool LoadModels(std::string& error) const;
     // tc on one GBK piece, permuted on the way in and out.
     std::string Segment(const std::string& piece) const;
 
 private:
-    void (*ld_)(std::int32_t) = nullptr;
-    void (*tc_)(char*) = nullptr;
+    tavelin::SegmenterEntries entries_;
 };
 
 }  // namespace sirvan

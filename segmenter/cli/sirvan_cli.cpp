@@ -59,7 +59,10 @@ int main(int argc, char** argv) {
         std::cerr << "sirvan-cli: cannot enter " << options.folder << "\n";
         return 1;
     }
-    sirvan.LoadModels();
+    if (!sirvan.LoadModels(error)) {
+        std::cerr << "sirvan-cli: " << error << "\n";
+        return 1;
+    }
     std::string line;
     while (std::getline(std::cin, line)) {
         if (!line.empty() && line.back() == '\r') line.pop_back();

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
+#include <tavelin/engine_binding.h>
 
 #include "app/study/analyse_text.h"
-#include "app/study/engine_library.h"
 #include "app/study/lexicon_loader.h"
 #include "lexicon/corpus/corpus_builder.h"
 #include "lexicon/corpus/example_search.h"
@@ -11,6 +11,8 @@ namespace study::testing {
 namespace {
 
 using Messages = std::vector<std::string>;
+using tavelin::kSegmenterLibrary;
+using tavelin::kTranslatorLibrary;
 
 class LexiconLoaderTest : public StudyFixture {
 protected:

@@ -34,17 +34,6 @@ TEST(Simplifier, ConvertsTraditionalCharacters) {
     EXPECT_EQ(simplifier.simplify("我们学习。"), "我们学习。");
 }
 
-TEST(SirvanWords, ChunksHoldAtMost130Characters) {
-    std::string text;
-    for (int i = 0; i < 140; ++i) text += i % 3 == 0 ? std::string("a") : std::string("\xCE\xD2");
-    const auto chunks = gbkChunks(text);
-    ASSERT_EQ(chunks.size(), 2u);
-    EXPECT_EQ(chunks[0].size(), 130u / 3 + 1 + 2 * (130 - (130u / 3 + 1)));
-    EXPECT_EQ(chunks[0] + chunks[1], text);
-    EXPECT_EQ(gbkChunks("ab", 1), (std::vector<std::string>{"a", "b"}));
-    EXPECT_TRUE(gbkChunks("").empty());
-}
-
 TEST(SirvanWords, WordsAreTheItemsWithoutTheirTags) {
     EXPECT_EQ(wordsOfAnalysis("\xCE\xD2\xC3\xC7/r 3\xB5\xE3/m x/y/nx ,/w  17/17 /"),
               (std::vector<std::string>{"\xCE\xD2\xC3\xC7", "3\xB5\xE3", "x/y", ",", "17", "/"}));

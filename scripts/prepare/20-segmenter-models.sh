@@ -7,6 +7,7 @@
 #   20-segmenter-models.sh [--corpora DIR]
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/lib/fresh.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/lib/require.sh"
 : "${TAVELIN_BIN:?}"
 corpora=${TAVELIN_CORPORA:-${TAVELIN_ROOT:-$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)}/../shared/corpora}
 if [[ ${1:-} == --corpora ]]; then
@@ -17,14 +18,7 @@ corpus=$corpora/pfr1998-01/199801.txt
 cd "$TAVELIN_BIN"
 lexicon=sample/cedict.txt
 
-if [[ ! -x ./train-segmenter ]]; then
-    echo "train-segmenter is not built; segmenter models skipped"
-    exit 0
-fi
-if [[ ! -r $corpus ]]; then
-    echo "no corpus at $corpus; segmenter models skipped" >&2
-    exit 1
-fi
+require "segmenter models" train-segmenter "$corpus"
 
 models=(data/Ci.dct data/BigramCi.dct data/POS.ctx data/person.dct data/person.ctx data/place.dct data/place.ctx)
 if stale "${models[@]}" -- "$corpus" ./train-segmenter "$lexicon"; then

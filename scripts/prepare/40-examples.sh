@@ -5,6 +5,7 @@
 # its models or the generator.
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/lib/fresh.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/lib/require.sh"
 : "${TAVELIN_BIN:?}" "${TAVELIN_CORPORA:?}"
 cd "$TAVELIN_BIN"
 
@@ -13,12 +14,7 @@ models=(data/Ci.dct data/BigramCi.dct data/POS.ctx data/person.dct data/person.c
 outputs=(data/population.dat data/passenger.dat data/ticket.dat data/train.dat data/car.dat)
 inputs=("$pairs" build-examples libsirvan.so "${models[@]}")
 
-for needed in build-examples libsirvan.so "${models[@]}"; do
-    if [[ ! -e $needed ]]; then
-        echo "example corpus not built: $TAVELIN_BIN/$needed is missing"
-        exit 0
-    fi
-done
+require "example corpus" "${inputs[@]}"
 
 if stale "${outputs[@]}" -- "${inputs[@]}"; then
     ./build-examples --corpora "$TAVELIN_CORPORA"

@@ -6,6 +6,7 @@
 # only when its outputs are missing or older than its sources or its trainer.
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/lib/fresh.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/lib/require.sh"
 : "${TAVELIN_BIN:?}" "${TAVELIN_CORPORA:?}"
 root=${TAVELIN_ROOT:-$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)}
 corpora=$(cd "$TAVELIN_CORPORA" && pwd)
@@ -15,16 +16,11 @@ tools=(build-translation-corpus train-lm train-phrase-table qelto-cli libqelto.s
 segmenter=(data/Ci.dct data/BigramCi.dct data/POS.ctx data/person.dct data/person.ctx data/place.dct data/place.ctx)
 lexicon=(data/mpun.dat data/mpan.dat data/mptr.dat data/mpsp.dat data/ptnidx.dat data/ptntree.dat data/spl.dat
     data/ptnvoc.dat data/splvoc.dat sample/cedict.txt)
-for needed in "${tools[@]}" "${segmenter[@]}" "${lexicon[@]}"; do
-    if [[ ! -e $needed ]]; then
-        echo "translation models not trained: $TAVELIN_BIN/$needed is missing"
-        exit 0
-    fi
-done
-
 pairs=$corpora/tatoeba-cmn-eng/cmn.txt
 english=$corpora/english
 heldout=$root/training/translation/heldout-lines.txt
+require "translation models" "${tools[@]}" "${segmenter[@]}" "${lexicon[@]}" "$pairs" "$heldout" \
+    "$english/brown.txt" "$english/bible-modern-english.txt"
 work=sample/translation
 corpus=($work/train.zh $work/train.en $work/train.cmn $work/heldout.zh $work/heldout.en $work/heldout.gloss
     $work/dictionary.txt)

@@ -20,6 +20,7 @@
 #include "platform/message_box.h"
 #include "platform/settings_store.h"
 #include "program_picture.h"
+#include "tests/support/models_required.h"
 
 namespace {
 
@@ -40,7 +41,8 @@ class BrowserScreenshot : public QObject {
 private slots:
     void popupOverAWord() {
         const std::filesystem::path program = TAVELIN_BIN_DIR;
-        if (!std::filesystem::exists(program / "data" / "mpun.dat")) QSKIP("the program folder has no prepared data");
+        if (!std::filesystem::exists(program / "data" / "mpun.dat"))
+            QSKIP_WITHOUT_MODELS("the program folder has no prepared data");
         InstallUrlSchemeHandler(QWebEngineProfile::defaultProfile(), new PageSchemeHandler(this));
         QTemporaryDir scratch;
         PlaceWindowForPictures(scratch, 1100, 720);

@@ -20,6 +20,7 @@
 #include "platform/message_box.h"
 #include "platform/settings_store.h"
 #include "program_picture.h"
+#include "tests/support/models_required.h"
 
 class MainWindowScreenshot : public QObject {
     Q_OBJECT
@@ -27,7 +28,8 @@ class MainWindowScreenshot : public QObject {
 private slots:
     void picturesOfTheRealProgram() {
         const std::filesystem::path program = TAVELIN_BIN_DIR;
-        if (!std::filesystem::exists(program / "data" / "mpun.dat")) QSKIP("the program folder has no prepared data");
+        if (!std::filesystem::exists(program / "data" / "mpun.dat"))
+            QSKIP_WITHOUT_MODELS("the program folder has no prepared data");
         QTemporaryDir scratch;
         PlaceWindowForPictures(scratch, 1280, 800);
         const QString previous = QDir::currentPath();

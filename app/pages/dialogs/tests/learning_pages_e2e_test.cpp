@@ -16,6 +16,7 @@
 #include "lexicon/character_maps.h"
 #include "save_picture.h"
 #include "study_program.h"
+#include "tests/support/models_required.h"
 
 namespace {
 
@@ -77,7 +78,7 @@ private:
 private slots:
     void initTestCase() {
         if (!StudyProgram::Prepared() || !std::filesystem::exists(StudyProgram::Folder() / "data" / "population.dat"))
-            QSKIP("the program folder has no prepared data");
+            QSKIP_WITHOUT_MODELS("the program folder has no prepared data");
         program_ = std::make_unique<StudyProgram>();
         QVERIFY(program_->exposed);
         window_ = program_->window.get();

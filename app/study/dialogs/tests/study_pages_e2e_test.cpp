@@ -16,6 +16,7 @@
 #include "gui_test_main.h"
 #include "lexicon/character_maps.h"
 #include "study_program.h"
+#include "tests/support/models_required.h"
 
 namespace {
 
@@ -45,7 +46,7 @@ private:
 
 private slots:
     void initTestCase() {
-        if (!StudyProgram::Prepared()) QSKIP("the program folder has no prepared data and engines");
+        if (!StudyProgram::Prepared()) QSKIP_WITHOUT_MODELS("the program folder has no prepared data and engines");
         program = std::make_unique<StudyProgram>();
         QVERIFY(program->exposed);
         QVERIFY(program->window->lexicon());

@@ -10,6 +10,7 @@
 #include "save_picture.h"
 #include "lexicon/character_maps.h"
 #include "study_program.h"
+#include "tests/support/models_required.h"
 
 namespace {
 
@@ -24,7 +25,7 @@ class StudyPagesScreenshot : public QObject {
 
 private slots:
     void picturesOfTheStudyPages() {
-        if (!StudyProgram::Prepared()) QSKIP("the program folder has no prepared data and engines");
+        if (!StudyProgram::Prepared()) QSKIP_WITHOUT_MODELS("the program folder has no prepared data and engines");
         StudyProgram program;
         QVERIFY(program.exposed);
         CTavelinDlg& window = *program.window;

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+#include <vector>
+
 namespace lexicon {
 namespace {
 
@@ -28,6 +31,21 @@ TEST(Utf8, RoundTripsAllPlanes) {
     std::u16string text = u"a中\U0001F600z";
     EXPECT_EQ(utf8ToUtf16(utf16ToUtf8(text)), text);
     EXPECT_EQ(utf16ToUtf8(u"\xD800x"), "\xEF\xBF\xBDx");
+}
+
+// A lone surrogate becomes U+FFFD; a high one pairs only with a low one
+// (DC00 to DFFF) right after it.
+TEST(Utf8, LoneSurrogatesBecomeReplacementCharacters) {
+    const std::string replacement = "\xEF\xBF\xBD";
+    const std::vector<std::pair<std::u16string, std::string>> cases = {
+        {u"\xDC00", replacement},
+        {u"\xD800", replacement},
+        {u"\xD800\xE000", replacement + "\xEE\x80\x80"},
+        {u"\xDBFF\xFFFF", replacement + "\xEF\xBF\xBF"},
+        {u"\xD800\xD800\xDC00", replacement + "\xF0\x90\x80\x80"},
+        {u"\xDFFF\xDC00", replacement + replacement},
+    };
+    for (const auto& [units, utf8] : cases) EXPECT_EQ(utf16ToUtf8(units), utf8) << units.size() << " units";
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QFile>
 #include <QSettings>
+#include <QTemporaryDir>
 #include <QVariant>
 
 #include "settings_fixture.h"
@@ -91,4 +92,17 @@ TEST_F(SettingsStore, WritesReachTheFileAtOnce) {
     QFile file(rawStore().fileName());
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_TRUE(file.readAll().contains("cx=@ByteArray("));
+}
+
+// Root may write anywhere, so the store is put where no folder can be made:
+// below a plain file.
+TEST_F(SettingsStore, WritesThatCannotReachTheFileFail) {
+    QTemporaryDir scratch;
+    QFile blocker(scratch.filePath("blocker"));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, blocker.fileName());
+    EXPECT_FALSE(RegWriteInt("cx", 1200));
+    EXPECT_FALSE(RegWriteText("voice", "sit/cmn"));
+    EXPECT_FALSE(RegReadInt("cx").has_value());
 }

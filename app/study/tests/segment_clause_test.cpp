@@ -103,6 +103,16 @@ TEST_F(MergeAndSplitTest, NamesNumbersAndKnownWordsKeepTheSegmenterTag) {
     EXPECT_EQ(words[4].gloss, Gbk(u"你好"));
 }
 
+// 甲乙丙 is unknown and would split into single characters under any other tag.
+TEST_F(MergeAndSplitTest, EveryNameAndNumberTagKeepsAnUnknownWordWhole) {
+    for (const char* tag : {"nr", "ns", "m", "nx"}) {
+        std::vector<StudyWord> words = MergeAndSplit(lexicon, Tokens({{u"甲乙丙", tag}}));
+        ASSERT_EQ(WordsOf(words), std::vector<std::u16string>{u"甲乙丙"}) << tag;
+        EXPECT_EQ(words[0].tag, tag);
+    }
+    EXPECT_EQ(MergeAndSplit(lexicon, Tokens({{u"甲乙丙", "n"}})).size(), 3u);
+}
+
 TEST_F(MergeAndSplitTest, HskCountersCountEveryWordAndItsLevel) {
     for (std::u16string_view word : {u"我", u"你好", u"走", u"中国", u"北京", u"吗", u"很"}) CountWord(lexicon, Gbk(word));
     EXPECT_EQ(lexicon.wordCounters, (std::array<std::int32_t, kWordCounters>{7, 2, 2, 1, 0, 0, 1}));

@@ -2,12 +2,19 @@
 // by spaces, bytes passed through as they are), with the libqelto.so beside
 // this program and the models in the data/ folder beside it; prints tr's
 // result string for each line.
+#include <qelto/exports.h>
 #include <tavelin/engine_binding.h>
 
 #include <cstdio>
 #include <filesystem>
 #include <iostream>
 #include <string>
+#include <type_traits>
+
+// The binding's view of the entries must stay the library's own.
+static_assert(std::is_same_v<tavelin::GuardEntry, QeltoLoadModels>);
+static_assert(std::is_same_v<tavelin::TranslateEntry, QeltoTranslate>);
+static_assert(std::is_same_v<tavelin::MissingFilesEntry, QeltoMissingFiles>);
 
 int main() {
     const auto folder = std::filesystem::read_symlink("/proc/self/exe").parent_path();

@@ -26,6 +26,12 @@ cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
 configured=$(seconds)
 cmake --build "$build" --parallel "$parallel"
 built=$(seconds)
+# The tests that need the prepared models read the main build's data/: in CI
+# they fail without it.
+prepared=${TAVELIN_BUILD:-$root/build}/bin/data
+if [[ -d $prepared && ! -e $build/bin/data ]]; then
+    ln -s "$prepared" "$build/bin/data"
+fi
 # Qt plugins unloaded at exit leave leaks no suppression can name (their
 # module is gone), so the widget and page tests run without leak checks; every
 # other test keeps them.

@@ -16,30 +16,33 @@ static_assert(std::is_same_v<tavelin::GuardEntry, QeltoLoadModels>);
 static_assert(std::is_same_v<tavelin::TranslateEntry, QeltoTranslate>);
 static_assert(std::is_same_v<tavelin::MissingFilesEntry, QeltoMissingFiles>);
 
+namespace {
+
+void translateLines(tavelin::TranslateEntry tr) {
+    std::string line;
+    while (std::getline(std::cin, line)) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        std::cout << tavelin::callTranslator(tr, line) << '\n';
+    }
+}
+
+}  // namespace
+
 int main() {
     const auto folder = std::filesystem::read_symlink("/proc/self/exe").parent_path();
     std::filesystem::current_path(folder);
-    tavelin::TranslatorEntries qelto;
     try {
-        qelto = tavelin::openTranslator(folder / tavelin::kTranslatorLibrary);
+        const tavelin::TranslatorEntries qelto = tavelin::openTranslator(folder / tavelin::kTranslatorLibrary);
+        if (!qelto.mf) throw tavelin::EngineError({qelto.library + " has no mf"});
+        if (const std::string missing = qelto.mf(); !missing.empty()) {
+            std::fprintf(stderr, "qelto-cli: missing model files in %s:\n%s", folder.c_str(), missing.c_str());
+            return 1;
+        }
+        tavelin::loadTranslator(qelto);
+        translateLines(qelto.tr);
+        return 0;
     } catch (const tavelin::EngineError& error) {
         std::fprintf(stderr, "qelto-cli: %s\n", error.what());
         return 1;
     }
-    if (!qelto.mf) {
-        std::fprintf(stderr, "qelto-cli: %s has no mf\n", qelto.library.c_str());
-        return 1;
-    }
-    if (const std::string missing = qelto.mf(); !missing.empty()) {
-        std::fprintf(stderr, "qelto-cli: missing model files in %s:\n%s", folder.c_str(), missing.c_str());
-        return 1;
-    }
-    tavelin::loadTranslator(qelto);
-
-    std::string line;
-    while (std::getline(std::cin, line)) {
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        std::cout << tavelin::callTranslator(qelto.tr, line) << '\n';
-    }
-    return 0;
 }

@@ -7,6 +7,7 @@
 #include "app/study/engine_library.h"
 #include "lexicon/dictionary.h"
 #include "lexicon/load_character_maps.h"
+#include "platform/program_folders.h"
 
 namespace study {
 
@@ -29,7 +30,7 @@ struct BoundPair {
 // Opens the library and finds both entries; every one missing is reported.
 bool BindPair(const char* library, const char* initName, const char* workName, const CLexicon& lexicon,
               LoadMessages& messages, BoundPair& bound) {
-    EngineLibrary engine(lexicon.programFolder / library);
+    EngineLibrary engine(platform::EngineLibraryPath(lexicon.programFolder, library));
     if (!engine.valid()) {
         messages.push_back(CouldNotFind(library));
         return false;

@@ -1,0 +1,63 @@
+#!/usr/bin/env bash
+# Installs into a temporary prefix and builds the Debian package, then runs the
+# installed programs as a fresh user would: from an empty folder, with a home
+# of their own and no display.
+set -euo pipefail
+build=$(cd "$1" && pwd) data=$2
+[[ -e "$data/mpun.dat" ]] || { echo "data/ not prepared: skipped"; exit 0; }
+
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+mkdir -p "$scratch/home" "$scratch/work"
+
+fail() { echo "FAIL: $*" >&2; exit 1; }
+expect() {  # expect WANTED COMMAND...: standard output holds WANTED and the status is 0
+    local wanted=$1 output
+    shift
+    output=$("$@") || fail "$* exited $?"
+    [[ "$output" == *"$wanted"* ]] || fail "$*: '$wanted' not in: $output"
+}
+as_new_user() { (cd "$scratch/work" && env -i HOME="$scratch/home" PATH=/usr/bin:/bin LANG=C.UTF-8 "$@"); }
+
+# Every program, engine, page and icon of the installed layout.
+check_layout() {
+    local root=$1 size
+    for file in bin/tavelin bin/tavelin-cli lib/tavelin/libsirvan.so lib/tavelin/libqelto.so \
+        share/tavelin/data/mpun.dat share/tavelin/data/EN.lm share/man/man1/tavelin.1 share/man/man1/tavelin-cli.1 \
+        share/icons/hicolor/scalable/apps/tavelin.svg; do
+        [[ -s "$root/$file" ]] || fail "$root/$file missing"
+    done
+    for size in 16 24 32 48 64 128 256; do
+        [[ -s "$root/share/icons/hicolor/${size}x$size/apps/tavelin.png" ]] || fail "$size px icon missing"
+    done
+    desktop-file-validate "$root/share/applications/org.ostrel.Tavelin.desktop" || fail "desktop entry"
+    appstreamcli validate --no-net "$root/share/metainfo/org.ostrel.Tavelin.metainfo.xml" >/dev/null || fail "metainfo"
+}
+
+check_programs() {
+    local bin=$1
+    expect "Usage: tavelin" as_new_user "$bin/tavelin" --help
+    expect "tavelin 3" as_new_user "$bin/tavelin" --version
+    expect "Usage: tavelin-cli" as_new_user "$bin/tavelin-cli" --help
+    expect "tavelin-cli 3" as_new_user "$bin/tavelin-cli" --version
+    expect "nǐ hǎo" as_new_user "$bin/tavelin-cli" lookup 你好
+    printf '他很好\n' >"$scratch/work/text.txt"
+    expect "he is very good" as_new_user "$bin/tavelin-cli" translate text.txt
+    expect "江泽民 在 北京 说" as_new_user sh -c "printf '江泽民在北京说。\n' | '$bin/tavelin-cli' segment"
+}
+
+prefix=$scratch/prefix
+cmake --install "$build" --prefix "$prefix" >/dev/null
+check_layout "$prefix"
+check_programs "$prefix/bin"
+
+(cd "$scratch" && cpack -G DEB --config "$build/CPackConfig.cmake" -B "$scratch/deb" >/dev/null)
+package=$(ls "$scratch"/deb/tavelin_*.deb)
+depends=$(dpkg-deb -f "$package" Depends)
+for needed in libqt6webenginewidgets6 libespeak-ng1 libqt6webenginecore6-bin qt6-qpa-plugins; do
+    [[ "$depends" == *"$needed"* ]] || fail "package does not depend on $needed: $depends"
+done
+dpkg-deb -x "$package" "$scratch/root"
+check_layout "$scratch/root/usr"
+check_programs "$scratch/root/usr/bin"
+echo "install and package: ok"

@@ -17,6 +17,13 @@ expect() {  # expect WANTED COMMAND...: standard output holds WANTED and the sta
     output=$("$@") || fail "$* exited $?"
     [[ "$output" == *"$wanted"* ]] || fail "$*: '$wanted' not in: $output"
 }
+expect_status() {  # expect_status STATUS WANTED COMMAND...: standard error holds WANTED
+    local status=$1 wanted=$2 errors
+    shift 2
+    errors=$("$@" 2>&1 >/dev/null) && fail "$* succeeded"
+    [[ $? == "$status" ]] || fail "$* did not exit $status"
+    [[ "$errors" == *"$wanted"* ]] || fail "$*: '$wanted' not in: $errors"
+}
 as_new_user() { (cd "$scratch/work" && env -i HOME="$scratch/home" PATH=/usr/bin:/bin LANG=C.UTF-8 "$@"); }
 
 # Every program, engine, page and icon of the installed layout.
@@ -44,6 +51,9 @@ check_programs() {
     printf '他很好\n' >"$scratch/work/text.txt"
     expect "he is very good" as_new_user "$bin/tavelin-cli" translate text.txt
     expect "江泽民 在 北京 说" as_new_user sh -c "printf '江泽民在北京说。\n' | '$bin/tavelin-cli' segment"
+    expect_status 2 "Unknown option 'bogus'" as_new_user "$bin/tavelin" --bogus
+    expect_status 1 "not in the dictionary" as_new_user "$bin/tavelin-cli" lookup 好好好好
+    expect_status 3 "/nonexistent" as_new_user "$bin/tavelin-cli" --data /nonexistent lookup 你好
 }
 
 prefix=$scratch/prefix
@@ -51,7 +61,8 @@ cmake --install "$build" --prefix "$prefix" >/dev/null
 check_layout "$prefix"
 check_programs "$prefix/bin"
 
-(cd "$scratch" && cpack -G DEB --config "$build/CPackConfig.cmake" -B "$scratch/deb" >/dev/null)
+(cd "$scratch" && cpack -G DEB --config "$build/CPackConfig.cmake" -B "$scratch/deb" >"$scratch/cpack.log" 2>&1) ||
+    { cat "$scratch/cpack.log"; fail "cpack"; }
 package=$(ls "$scratch"/deb/tavelin_*.deb)
 depends=$(dpkg-deb -f "$package" Depends)
 for needed in libqt6webenginewidgets6 libespeak-ng1 libqt6webenginecore6-bin qt6-qpa-plugins; do

@@ -26,6 +26,8 @@ const QCommandLineOption kDataOption(QStringLiteral("data"),
 
 void describeCommandLine(QCommandLineParser& parser) {
     QCoreApplication::setApplicationVersion(QStringLiteral(TAVELIN_VERSION));
+    // Qt's own options are written with one dash (-platform, -style).
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     parser.setApplicationDescription(
         QStringLiteral("Tavelin, a reading aid for learners of Chinese: studies the text of each FILE (UTF-8), "
                        "shown with its words, pinyin, dictionary entries and translation."));
@@ -34,6 +36,23 @@ void describeCommandLine(QCommandLineParser& parser) {
     parser.addOption(kDataOption);
     parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("Texts to study, one after another."),
                                  QStringLiteral("[FILE...]"));
+}
+
+// Options the window system takes out of the command line when it starts.
+bool onlyWindowSystemOptions(const QStringList& names) {
+    static const QStringList kWindowSystem{
+        "platform", "platformpluginpath", "platformtheme", "plugin", "qmljsdebugger", "qwindowgeometry",
+        "qwindowicon", "qwindowtitle", "reverse", "session", "display", "geometry", "style", "stylesheet",
+        "widgetcount"};
+    if (names.isEmpty()) return false;
+    for (const QString& name : names)
+        if (!kWindowSystem.contains(name)) return false;
+    return true;
+}
+
+int reportBadCommandLine(const QCommandLineParser& parser) {
+    std::cerr << "tavelin: " << parser.errorText().toStdString() << "\nTry 'tavelin --help' for more information.\n";
+    return 2;
 }
 
 // The folder whose data/ is read; the program's own folder when none is found,
@@ -50,7 +69,9 @@ std::optional<int> CTavelinApp::AnswerWithoutWindow(int argc, char** argv) {
     for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
     QCommandLineParser parser;
     describeCommandLine(parser);
-    parser.parse(arguments);  // errors wait for the whole parse, once the window system has taken its options
+    // Errors in the window system's options wait until it has taken them out.
+    if (!parser.parse(arguments) && !onlyWindowSystemOptions(parser.unknownOptionNames()))
+        return reportBadCommandLine(parser);
     if (parser.isSet(QStringLiteral("help")) || parser.isSet(QStringLiteral("help-all"))) {
         // Without an application object Qt cannot name the program.
         std::cout << parser.helpText().replace(QStringLiteral("<executable_name>"), QStringLiteral("tavelin")).toStdString();
@@ -77,10 +98,7 @@ CTavelinApp::~CTavelinApp() { lexicon::setReporter(nullptr); }
 int CTavelinApp::InitInstance() {
     QCommandLineParser parser;
     describeCommandLine(parser);
-    if (!parser.parse(arguments())) {
-        std::cerr << "tavelin: " << parser.errorText().toStdString() << "\nTry 'tavelin --help' for more information.\n";
-        return 2;
-    }
+    if (!parser.parse(arguments())) return reportBadCommandLine(parser);
     // Taken before the working folder changes.
     QStringList studyFiles;
     for (const QString& file : parser.positionalArguments()) studyFiles << QFileInfo(file).absoluteFilePath();

@@ -16,8 +16,9 @@ public:
     CTavelinApp(int& argc, char** argv);
     ~CTavelinApp() override;
 
-    // --help and --version (printed on standard output, status 0); nothing
-    // for a command line that starts the program.
+    // --help and --version (printed on standard output, status 0) and a bad
+    // command line (a message on standard error, status 2); nothing for a
+    // command line that starts the program.
     static std::optional<int> AnswerWithoutWindow(int argc, char** argv);
 
     // The whole run: returns the exit code once the main window has closed,

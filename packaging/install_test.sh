@@ -52,6 +52,8 @@ check_programs() {
     expect "he is very good" as_new_user "$bin/tavelin-cli" translate text.txt
     expect "江泽民 在 北京 说" as_new_user sh -c "printf '江泽民在北京说。\n' | '$bin/tavelin-cli' segment"
     expect_status 2 "Unknown option 'bogus'" as_new_user "$bin/tavelin" --bogus
+    expect_status 2 "Unknown option 'bogus'." as_new_user "$bin/tavelin" -platform offscreen --bogus
+    expect_status 2 "/nonexistent" as_new_user "$bin/tavelin" -platform offscreen --data /nonexistent
     expect_status 1 "not in the dictionary" as_new_user "$bin/tavelin-cli" lookup 好好好好
     expect_status 3 "/nonexistent" as_new_user "$bin/tavelin-cli" --data /nonexistent lookup 你好
 }

@@ -38,20 +38,21 @@ void describeCommandLine(QCommandLineParser& parser) {
                                  QStringLiteral("[FILE...]"));
 }
 
-// Options the window system takes out of the command line when it starts.
-bool onlyWindowSystemOptions(const QStringList& names) {
+// The unknown options that are not the window system's, which it takes out
+// of the command line when it starts.
+QStringList notWindowSystemOptions(const QStringList& names) {
     static const QStringList kWindowSystem{
         "platform", "platformpluginpath", "platformtheme", "plugin", "qmljsdebugger", "qwindowgeometry",
         "qwindowicon", "qwindowtitle", "reverse", "session", "display", "geometry", "style", "stylesheet",
         "widgetcount"};
-    if (names.isEmpty()) return false;
+    QStringList others;
     for (const QString& name : names)
-        if (!kWindowSystem.contains(name)) return false;
-    return true;
+        if (!kWindowSystem.contains(name)) others << name;
+    return others;
 }
 
-int reportBadCommandLine(const QCommandLineParser& parser) {
-    std::cerr << "tavelin: " << parser.errorText().toStdString() << "\nTry 'tavelin --help' for more information.\n";
+int reportBadCommandLine(const QString& error) {
+    std::cerr << "tavelin: " << error.toStdString() << "\nTry 'tavelin --help' for more information.\n";
     return 2;
 }
 
@@ -70,8 +71,11 @@ std::optional<int> CTavelinApp::AnswerWithoutWindow(int argc, char** argv) {
     QCommandLineParser parser;
     describeCommandLine(parser);
     // Errors in the window system's options wait until it has taken them out.
-    if (!parser.parse(arguments) && !onlyWindowSystemOptions(parser.unknownOptionNames()))
-        return reportBadCommandLine(parser);
+    if (!parser.parse(arguments)) {
+        const QStringList unknown = notWindowSystemOptions(parser.unknownOptionNames());
+        if (!unknown.isEmpty()) return reportBadCommandLine("Unknown option '" + unknown.join("', '") + "'.");
+        if (parser.unknownOptionNames().isEmpty()) return reportBadCommandLine(parser.errorText());
+    }
     if (parser.isSet(QStringLiteral("help")) || parser.isSet(QStringLiteral("help-all"))) {
         // Without an application object Qt cannot name the program.
         std::cout << parser.helpText().replace(QStringLiteral("<executable_name>"), QStringLiteral("tavelin")).toStdString();
@@ -98,13 +102,17 @@ CTavelinApp::~CTavelinApp() { lexicon::setReporter(nullptr); }
 int CTavelinApp::InitInstance() {
     QCommandLineParser parser;
     describeCommandLine(parser);
-    if (!parser.parse(arguments())) return reportBadCommandLine(parser);
+    if (!parser.parse(arguments())) return reportBadCommandLine(parser.errorText());
     // Taken before the working folder changes.
     QStringList studyFiles;
     for (const QString& file : parser.positionalArguments()) studyFiles << QFileInfo(file).absoluteFilePath();
     // data/ and the engines' model files are opened by relative paths.
     const QString programFolder = applicationDirPath();
-    QDir::setCurrent(dataHome(programFolder, parser.value(kDataOption)));
+    const QString home = dataHome(programFolder, parser.value(kDataOption));
+    if (!QDir::setCurrent(home)) {
+        std::cerr << "tavelin: cannot open the data folder " << home.toStdString() << '\n';
+        return 2;
+    }
     InstallUrlSchemeHandler(QWebEngineProfile::defaultProfile(), &schemes_);
 
     CTavelinDlg dialog(toPath(programFolder),

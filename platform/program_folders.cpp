@@ -44,6 +44,14 @@ bool hasDataFolder(const fs::path& folder) {
     return fs::is_directory(folder / "data", error);
 }
 
+// A folder that does not exist yet counts as writable when it can be made.
+bool writable(const fs::path& folder) {
+    fs::path existing = fs::absolute(folder);
+    std::error_code error;
+    while (!fs::exists(existing, error) && existing.has_relative_path()) existing = existing.parent_path();
+    return ::access(existing.c_str(), W_OK) == 0;
+}
+
 }  // namespace
 
 fs::path ProgramFolder() {
@@ -72,7 +80,7 @@ std::optional<fs::path> FindDataHome(const fs::path& programFolder, const fs::pa
 }
 
 fs::path CacheFolderFor(const fs::path& folder) {
-    if (::access(folder.c_str(), W_OK) == 0) return folder;
+    if (writable(folder)) return folder;
     const fs::path cache = xdgHome("XDG_CACHE_HOME", ".cache") / kFolderName / fs::absolute(folder).relative_path();
     std::error_code error;
     fs::create_directories(cache, error);

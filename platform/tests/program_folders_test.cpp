@@ -3,6 +3,8 @@
 #include <cstdlib>
 #include <fstream>
 
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 using namespace platform;
@@ -70,8 +72,11 @@ TEST_F(ProgramFolders, ChosenFolderWinsAndMayNameDataItself) {
 TEST_F(ProgramFolders, CachesGoBesideTheirSourceOnlyWhenItIsWritable) {
     makeData(bin());
     EXPECT_EQ(CacheFolderFor(bin() / "data"), bin() / "data");
-    const fs::path readOnly = "/nonexistent/share/tavelin/data";
-    const fs::path cache = at("cache/tavelin/nonexistent/share/tavelin/data");
+    EXPECT_EQ(CacheFolderFor(bin() / "new/data"), bin() / "new/data");  // made when written
+    // A process's own /proc folder takes no new files, not even from root.
+    const fs::path readOnly = "/proc/self/share/tavelin/data";
+    if (::access("/proc/self", W_OK) == 0) GTEST_SKIP() << "/proc/self is writable here";
+    const fs::path cache = at("cache/tavelin/proc/self/share/tavelin/data");
     EXPECT_EQ(CacheFolderFor(readOnly), cache);
     EXPECT_TRUE(fs::is_directory(cache));
 }

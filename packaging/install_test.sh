@@ -70,6 +70,13 @@ depends=$(dpkg-deb -f "$package" Depends)
 for needed in libqt6webenginewidgets6 libespeak-ng1 libqt6webenginecore6-bin qt6-qpa-plugins; do
     [[ "$depends" == *"$needed"* ]] || fail "package does not depend on $needed: $depends"
 done
+dpkg-deb -c "$package" | awk '{print $6}' | grep -v '^\./usr/' | grep -v '^\./$' && fail "files outside /usr"
+# On a machine with nothing installed, apt must find every dependency.
+if apt-cache show qt6-qpa-plugins >/dev/null 2>&1; then
+    : >"$scratch/no-packages"
+    apt-get install --simulate -o Dir::State::status="$scratch/no-packages" "$package" >"$scratch/apt.log" 2>&1 ||
+        { cat "$scratch/apt.log"; fail "dependencies cannot be installed"; }
+fi
 dpkg-deb -x "$package" "$scratch/root"
 check_layout "$scratch/root/usr"
 check_programs "$scratch/root/usr/bin"

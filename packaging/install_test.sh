@@ -58,10 +58,32 @@ check_programs() {
     expect_status 3 "/nonexistent" as_new_user "$bin/tavelin-cli" --data /nonexistent lookup 你好
 }
 
+# The window program started from the empty folder: the engines come from
+# lib/tavelin and the dictionary from share/tavelin/data, both found from bin/.
+check_window_program() {
+    local root=$1 pid found=""
+    (cd "$scratch/work" && exec env -i HOME="$scratch/home" PATH=/usr/bin:/bin LANG=C.UTF-8 \
+        QTWEBENGINE_DISABLE_SANDBOX=1 QTWEBENGINE_CHROMIUM_FLAGS=--disable-gpu \
+        "$root/bin/tavelin" -platform offscreen >"$scratch/window.log" 2>&1) &
+    pid=$!
+    for _ in $(seq 100); do
+        if grep -q "$root/lib/tavelin/libqelto.so" "/proc/$pid/maps" 2>/dev/null &&
+            ls -l "/proc/$pid/fd" 2>/dev/null | grep -q "$root/share/tavelin/data/ptntree.dat"; then
+            found=yes
+            break
+        fi
+        sleep 0.2
+    done
+    kill "$pid" 2>/dev/null || true
+    wait "$pid" 2>/dev/null || true
+    [[ -n "$found" ]] || { cat "$scratch/window.log"; fail "$root/bin/tavelin did not load its engines and data"; }
+}
+
 prefix=$scratch/prefix
 cmake --install "$build" --prefix "$prefix" >/dev/null
 check_layout "$prefix"
 check_programs "$prefix/bin"
+check_window_program "$prefix"
 
 (cd "$scratch" && cpack -G DEB --config "$build/CPackConfig.cmake" -B "$scratch/deb" >"$scratch/cpack.log" 2>&1) ||
     { cat "$scratch/cpack.log"; fail "cpack"; }

@@ -94,6 +94,8 @@ CTavelinApp::CTavelinApp(int& argc, char** argv) : QApplication(argc, argv) {
     setOrganizationName(QStringLiteral("Ostrel"));
     setApplicationName(QStringLiteral("Tavelin"));
     setWindowIcon(QIcon(QStringLiteral(":/shell/tavelin.png")));
+    // Ties the windows to the installed menu entry (its icon, under Wayland).
+    setDesktopFileName(QStringLiteral("org.ostrel.Tavelin"));
     lexicon::setReporter(&reporter_);
 }
 

@@ -34,6 +34,7 @@ void printSubcommandHelp(const Subcommand& subcommand) {
     std::cout << "Usage: tavelin-cli [--data DIR] " << subcommand.name << (subcommand.flags.empty() ? "" : " [OPTIONS]")
               << ' ' << subcommand.operands << "\n" << subcommand.summary << "\n\nOptions:\n";
     for (const Flag& flag : subcommand.flags) printOption(std::cout, std::string("--") + flag.name, flag.help);
+    printOption(std::cout, "--data DIR", "read data/ in DIR (see tavelin-cli --help)");
     printOption(std::cout, "-h, --help", "show this help and exit");
     std::cout << "\nExit status: 0 success, 1 nothing found, 2 bad usage or input, 3 bad or missing data files.\n";
 }
@@ -86,8 +87,9 @@ std::optional<int> ParseGlobalOptions(int argc, char** argv, std::span<const Sub
     return std::nullopt;
 }
 
-std::optional<int> ParseInvocation(const Subcommand& subcommand, int argc, char** argv, Invocation& invocation) {
-    std::vector<option> options{{"help", no_argument, nullptr, kHelp}};
+std::optional<int> ParseInvocation(const Subcommand& subcommand, int argc, char** argv, Invocation& invocation,
+                                   GlobalOptions& global) {
+    std::vector<option> options{{"help", no_argument, nullptr, kHelp}, {"data", required_argument, nullptr, kData}};
     for (std::size_t i = 0; i < subcommand.flags.size(); ++i)
         options.push_back({subcommand.flags[i].name, no_argument, nullptr, kFirstFlag + static_cast<int>(i)});
     options.push_back({nullptr, 0, nullptr, 0});
@@ -100,12 +102,18 @@ std::optional<int> ParseInvocation(const Subcommand& subcommand, int argc, char*
             printSubcommandHelp(subcommand);
             return kSuccess;
         }
+        if (got == kData) {
+            global.dataFolder = optarg;
+            continue;
+        }
         if (got < kFirstFlag) return badUsage(invocation.command);
         invocation.flags.push_back(subcommand.flags[got - kFirstFlag].name);
     }
     invocation.operands.assign(arguments.begin() + optind, arguments.end());
     return std::nullopt;
 }
+
+std::string DataFolderName() { return (std::filesystem::current_path() / "data").string(); }
 
 bool Invocation::has(std::string_view flag) const {
     return std::find(flags.begin(), flags.end(), flag) != flags.end();

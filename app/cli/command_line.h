@@ -20,9 +20,11 @@ struct GlobalOptions {
 std::optional<int> ParseGlobalOptions(int argc, char** argv, std::span<const Subcommand> subcommands,
                                       GlobalOptions& options);
 
-// The subcommand's flags and operands (argv from its name on). Answers --help
-// itself and reports unknown flags: an exit status is returned then.
-std::optional<int> ParseInvocation(const Subcommand& subcommand, int argc, char** argv, Invocation& invocation);
+// The subcommand's flags and operands (argv from its name on); --data may
+// stand here too. Answers --help itself and reports unknown flags: an exit
+// status is returned then.
+std::optional<int> ParseInvocation(const Subcommand& subcommand, int argc, char** argv, Invocation& invocation,
+                                   GlobalOptions& options);
 
 // Usage and the list of subcommands, on the given stream.
 void PrintOverview(std::ostream& out, std::span<const Subcommand> subcommands);

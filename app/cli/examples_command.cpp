@@ -33,12 +33,12 @@ int runExamples(const Invocation& invocation) {
     }
     lexicon::CharacterMaps maps;
     if (!lexicon::loadCharacterMapFiles(maps)) {
-        std::cerr << invocation.command << ": the character maps in data/ cannot be read\n";
+        std::cerr << invocation.command << ": the character maps in " << DataFolderName() << " cannot be read\n";
         return kBadData;
     }
     lexicon::ExampleCorpus corpus;
     if (!corpus.open()) {
-        std::cerr << invocation.command << ": the example corpus in data/ cannot be read\n";
+        std::cerr << invocation.command << ": the example corpus in " << DataFolderName() << " cannot be read\n";
         return kBadData;
     }
     std::vector<lexicon::ExampleSentence> shown;

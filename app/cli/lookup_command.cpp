@@ -39,12 +39,12 @@ int lookUp(const lexicon::CharacterMaps& maps, lexicon::PhraseDictionaryTree& st
 int runLookup(const Invocation& invocation) {
     lexicon::CharacterMaps maps;
     if (!lexicon::loadCharacterMapFiles(maps)) {
-        std::cerr << invocation.command << ": the character maps in data/ cannot be read\n";
+        std::cerr << invocation.command << ": the character maps in " << DataFolderName() << " cannot be read\n";
         return kBadData;
     }
     lexicon::PhraseDictionaryTree store(lexicon::StoreVariant::Dictionary);
     if (!lexicon::loadDictionary(store)) {
-        std::cerr << invocation.command << ": the dictionary in data/ cannot be read or built\n";
+        std::cerr << invocation.command << ": the dictionary in " << DataFolderName() << " cannot be read or built\n";
         return kBadData;
     }
     int status = kSuccess;

@@ -6,6 +6,7 @@
 #include "lexicon/character_maps.h"
 #include "lexicon/hsk_list.h"
 #include "platform/program_folders.h"
+#include "subcommands.h"
 
 namespace cli {
 
@@ -17,7 +18,7 @@ bool loadStudyLexicon(study::CLexicon& lexicon, bool withTranslator, const char*
     for (const std::string& message : messages) std::cerr << command << ": " << message << '\n';
     study::LoadDictionaryStore(lexicon);
     if (!lexicon::loadCharacterMapFiles(lexicon.maps)) {
-        std::cerr << command << ": the character maps in data/ cannot be read\n";
+        std::cerr << command << ": the character maps in " << DataFolderName() << " cannot be read\n";
         return false;
     }
     lexicon::loadHskList(lexicon.hsk, lexicon.maps);

@@ -47,6 +47,9 @@ struct Subcommand {
     int (*run)(const Invocation& invocation);
 };
 
+// data/ of the working folder as messages name it, by its whole path.
+std::string DataFolderName();
+
 int runPrep(const Invocation& invocation);
 int runLookup(const Invocation& invocation);
 int runExamples(const Invocation& invocation);

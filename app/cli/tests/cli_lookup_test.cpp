@@ -50,9 +50,10 @@ protected:
         return runCommand("cd '" + folder.path().string() + "' && '" TAVELIN_CLI "' --data . " + arguments);
     }
 
-    // From the root folder, with the data folder given by the arguments or the environment.
+    // From a folder without data/, with the data folder given by the arguments or the environment.
     CliRun runElsewhere(const std::string& environment, const std::string& arguments) {
-        return runCommand("cd / && " + environment + " '" TAVELIN_CLI "' " + arguments);
+        return runCommand("cd '" + (folder / "sample").string() + "' && " + environment + " '" TAVELIN_CLI "' " +
+                          arguments);
     }
 
     CliRun runCommand(const std::string& commandLine) {
@@ -109,10 +110,10 @@ TEST_F(CliLookupTest, PrepEnRefusesOtherNames) {
 // standard output, problems on standard error.
 TEST_F(CliLookupTest, EveryOutcomeHasItsStatusAndStream) {
     struct Case {
-        const char* arguments;
+        std::string arguments;
         int status;
-        const char* output;  // expected start of standard output
-        const char* errors;  // a text standard error must hold; "" for none at all
+        std::string output;  // expected start of standard output
+        std::string errors;  // a text standard error must hold; "" for none at all
     };
     const Case cases[] = {
         {"--help", 0, "Usage: tavelin-cli", ""},
@@ -128,12 +129,13 @@ TEST_F(CliLookupTest, EveryOutcomeHasItsStatusAndStream) {
         {"lookup --bogus 你好", 2, "", "Try 'tavelin-cli lookup --help'"},
         {"examples 学 习", 2, "", "usage: tavelin-cli examples WORD"},
         {"--data /nonexistent lookup 你好", 3, "", "/nonexistent"},
+        {"lookup --data . 你好", 3, "", "the character maps in " + (folder / "sample/data").string() + " cannot"},
     };
     for (const Case& c : cases) {
         const CliRun result = runElsewhere("", "--data '" + folder.path().string() + "' " + c.arguments);
         EXPECT_EQ(result.status, c.status) << c.arguments;
         EXPECT_TRUE(result.output.starts_with(c.output)) << c.arguments << ": " << result.output;
-        if (*c.errors == '\0')
+        if (c.errors.empty())
             EXPECT_EQ(result.errors, "") << c.arguments;
         else
             EXPECT_NE(result.errors.find(c.errors), std::string::npos) << c.arguments << ": " << result.errors;
@@ -146,6 +148,7 @@ TEST_F(CliLookupTest, DataFolderIsGivenByOptionOrEnvironmentFromAnyFolder) {
         {"", "--data '" + data + "' lookup 你好"},
         {"", "--data '" + data + "/data' lookup 你好"},
         {"TAVELIN_DATA='" + data + "'", "lookup 你好"},
+        {"", "lookup --data '" + data + "' 你好"},
         {"TAVELIN_DATA=/nonexistent", "--data '" + data + "' lookup 你好"},
     };
     for (const auto& [environment, arguments] : ways) {

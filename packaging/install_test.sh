@@ -4,7 +4,7 @@
 # of their own and no display.
 set -euo pipefail
 build=$(cd "$1" && pwd) data=$2
-[[ -e "$data/mpun.dat" ]] || { echo "data/ not prepared: skipped"; exit 0; }
+[[ -e "$data/mpun.dat" ]] || { echo "data/ not prepared: skipped"; exit 77; }
 
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT

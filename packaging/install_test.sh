@@ -30,12 +30,15 @@ as_new_user() { (cd "$scratch/work" && env -i HOME="$scratch/home" PATH=/usr/bin
 check_layout() {
     local root=$1 size
     for file in bin/tavelin bin/tavelin-cli lib/tavelin/libsirvan.so lib/tavelin/libqelto.so \
-        share/tavelin/data/mpun.dat share/tavelin/data/EN.lm share/man/man1/tavelin.1 share/man/man1/tavelin-cli.1 \
+        share/tavelin/data/mpun.dat share/tavelin/data/EN.lm share/man/man1/tavelin.1.gz share/man/man1/tavelin-cli.1.gz \
         share/icons/hicolor/scalable/apps/tavelin.svg; do
         [[ -s "$root/$file" ]] || fail "$root/$file missing"
     done
     for size in 16 24 32 48 64 128 256; do
         [[ -s "$root/share/icons/hicolor/${size}x$size/apps/tavelin.png" ]] || fail "$size px icon missing"
+    done
+    for page in tavelin tavelin-cli; do
+        zcat "$root/share/man/man1/$page.1.gz" | grep -q "^\.SH NAME" || fail "$page(1) does not read"
     done
     desktop-file-validate "$root/share/applications/org.ostrel.Tavelin.desktop" || fail "desktop entry"
     appstreamcli validate --no-net "$root/share/metainfo/org.ostrel.Tavelin.metainfo.xml" >/dev/null || fail "metainfo"

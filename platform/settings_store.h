@@ -1,7 +1,10 @@
-// The program's settings: integers are kept as exactly four little-endian
-// bytes and texts as strings, so a value of the wrong type or length reads as
-// missing and its caller's default applies. Nothing is cached: every call
-// opens the store, does its one read or write and closes it again.
+// The program's settings, kept readable and editable by hand: integers as
+// decimal numbers and texts as strings. A value that does not read as its
+// kind (an integer that is not a 32-bit decimal number) counts as missing, so
+// its caller's default applies. Integers of the earlier four-byte binary form
+// are still read, and rewritten as numbers the first time they are read.
+// Nothing is cached: every call opens the store, does its one read or write
+// and closes it again.
 #pragma once
 
 #include <QString>

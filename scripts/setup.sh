@@ -13,7 +13,8 @@ export TAVELIN_ROOT=$root
 export TAVELIN_BUILD=${TAVELIN_BUILD:-$root/build}
 export TAVELIN_BIN=$TAVELIN_BUILD/bin
 export TAVELIN_CORPORA=${TAVELIN_CORPORA:-$root/../shared/corpora}
-export TAVELIN_CACHE=${TAVELIN_CACHE:-$TAVELIN_BUILD/cache}
+# Downloads outlive the build folder.
+export TAVELIN_CACHE=${TAVELIN_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/tavelin}
 
 "$root/scripts/install-packages.sh"
 

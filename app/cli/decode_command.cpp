@@ -1,37 +1,24 @@
 // "decode": the engine's own view of a clause. Every line of UTF-8 tokens
 // separated by spaces goes to qelto as it stands, without the study analysis,
 // and tr's result string comes back converted to UTF-8.
-#include <iostream>
 #include <string>
 
 #include "app/study/translate_clause.h"
 #include "lexicon/character_maps.h"
+#include "input_text.h"
 #include "lexicon/utf8.h"
 #include "study_lexicon.h"
 #include "subcommands.h"
 
 namespace cli {
 
-int runDecode(const Arguments& arguments) {
-    if (!arguments.empty()) {
-        std::cerr << "usage: tavelin-cli decode < TOKENS\n";
-        return 2;
-    }
+int runDecode(const Invocation& invocation) {
     study::CLexicon lexicon;
-    if (!loadStudyLexicon(lexicon, true, "decode")) return 1;
-    if (!lexicon.translateEntry) return 1;
-    std::string line;
-    for (long number = 1; std::getline(std::cin, line); ++number) {
-        if (line.ends_with('\r')) line.pop_back();
-        if (!lexicon::utf8ToUtf16(line)) {
-            std::cerr << "tavelin-cli decode: line " << number << " is not valid UTF-8\n";
-            std::cout << '\n';
-            continue;
-        }
+    if (!loadStudyLexicon(lexicon, true, invocation.command) || !lexicon.translateEntry) return kBadData;
+    return AnswerEveryLine(invocation, [&](const std::string& line, const std::u16string&) {
         const std::string result = study::CallTranslator(lexicon.translateEntry, lexicon::utf8ToGbk(lexicon.maps, line));
-        std::cout << lexicon::gbkToUtf8(lexicon.maps, result) << '\n';
-    }
-    return 0;
+        return lexicon::gbkToUtf8(lexicon.maps, result);
+    });
 }
 
 }  // namespace cli

@@ -25,33 +25,32 @@ std::string chineseLine(const lexicon::CharacterMaps& maps, const lexicon::Examp
 
 }  // namespace
 
-int runExamples(const Arguments& arguments) {
-    if (arguments.size() != 1) {
-        std::cerr << "usage: tavelin-cli examples WORD\n";
-        return 2;
-    }
-    auto word = lexicon::utf8ToUtf16(arguments[0]);
+int runExamples(const Invocation& invocation) {
+    const auto word = lexicon::utf8ToUtf16(invocation.operands[0]);
     if (!word) {
-        std::cerr << "tavelin-cli examples: WORD is not valid UTF-8\n";
-        return 2;
+        std::cerr << invocation.command << ": WORD is not valid UTF-8\n";
+        return kBadUsage;
     }
     lexicon::CharacterMaps maps;
     if (!lexicon::loadCharacterMapFiles(maps)) {
-        std::cerr << "tavelin-cli examples: the character maps in data/ cannot be read\n";
-        return 1;
+        std::cerr << invocation.command << ": the character maps in " << DataFolderName() << " cannot be read\n";
+        return kBadData;
     }
     lexicon::ExampleCorpus corpus;
-    corpus.open();  // a corpus that failed to open finds nothing
+    if (!corpus.open()) {
+        std::cerr << invocation.command << ": the example corpus in " << DataFolderName() << " cannot be read\n";
+        return kBadData;
+    }
     std::vector<lexicon::ExampleSentence> shown;
     lexicon::findExampleSentences(corpus, shown, lexicon::unicodeToGbk(maps, *word), false);
     if (shown.empty()) {
         std::cout << lexicon::kNoExampleSentences << '\n';
-        return 1;
+        return kNothingFound;
     }
     for (const lexicon::ExampleSentence& sentence : shown)
         std::cout << chineseLine(maps, sentence) << '\n'
                   << lexicon::gbkToUtf8(maps, lexicon::trimWhitespace(sentence.english)) << '\n';
-    return 0;
+    return kSuccess;
 }
 
 }  // namespace cli

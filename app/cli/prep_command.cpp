@@ -38,16 +38,17 @@ constexpr std::array<PrepTool, 7> kTools{{
 
 }  // namespace
 
-int runPrep(const Arguments& arguments) {
+int runPrep(const Invocation& invocation) {
+    const std::vector<std::string>& operands = invocation.operands;
     for (const PrepTool& tool : kTools) {
-        if (arguments.empty() || arguments[0] != tool.name) continue;
-        if (arguments.size() != (tool.takesArgument ? 2u : 1u)) break;
-        if (tool.run(tool.takesArgument ? arguments[1] : std::string())) return 0;
-        std::cerr << "tavelin-cli prep " << tool.name << ": failed; " << tool.failure << '\n';
-        return 1;
+        if (operands[0] != tool.name) continue;
+        if (operands.size() != (tool.takesArgument ? 2u : 1u)) break;
+        if (tool.run(tool.takesArgument ? operands[1] : std::string())) return kSuccess;
+        std::cerr << invocation.command << ' ' << tool.name << ": failed; " << tool.failure << '\n';
+        return kBadData;
     }
-    std::cerr << "usage: tavelin-cli prep gbk-gen|tra-gen|tra2sim|en NAME|dict2phrase|pk BASE|up BASE\n";
-    return 2;
+    std::cerr << "usage: " << invocation.command << " gbk-gen|tra-gen|tra2sim|en NAME|dict2phrase|pk BASE|up BASE\n";
+    return kBadUsage;
 }
 
 }  // namespace cli

@@ -1,14 +1,13 @@
 // "segment": the segmenter's own cut of UTF-8 lines, sent the way the study
 // analysis sends text: clause by clause, in chunks of at most 130 characters.
 // With --tags every word keeps its tag.
-#include <iostream>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "app/study/segment_clause.h"
 #include "lexicon/character_maps.h"
-#include "lexicon/utf8.h"
+#include "input_text.h"
 #include "study_lexicon.h"
 #include "subcommands.h"
 
@@ -51,23 +50,13 @@ std::string Segment(study::CLexicon& lexicon, std::u16string_view line, bool wit
 
 }  // namespace
 
-int runSegment(const Arguments& arguments) {
-    const bool withTags = arguments.size() == 1 && arguments[0] == "--tags";
-    if (!arguments.empty() && !withTags) {
-        std::cerr << "usage: tavelin-cli segment [--tags] < TEXT\n";
-        return 2;
-    }
+int runSegment(const Invocation& invocation) {
+    const bool withTags = invocation.has("tags");
     study::CLexicon lexicon;
-    if (!loadStudyLexicon(lexicon, false, "segment")) return 1;
-    if (!lexicon.segmentEntry) return 1;
-    std::string line;
-    for (long number = 1; std::getline(std::cin, line); ++number) {
-        if (line.ends_with('\r')) line.pop_back();
-        auto text = lexicon::utf8ToUtf16(line);
-        if (!text) std::cerr << "tavelin-cli segment: line " << number << " is not valid UTF-8\n";
-        std::cout << (text ? Segment(lexicon, *text, withTags) : std::string()) << '\n';
-    }
-    return 0;
+    if (!loadStudyLexicon(lexicon, false, invocation.command) || !lexicon.segmentEntry) return kBadData;
+    return AnswerEveryLine(invocation, [&](const std::string&, const std::u16string& text) {
+        return Segment(lexicon, text, withTags);
+    });
 }
 
 }  // namespace cli

@@ -1,13 +1,14 @@
-// "study [--gloss]": the study analysis of the UTF-8 text on standard input.
+// "study [--gloss] [FILE...]": the study analysis of the UTF-8 text of the
+// files (or standard input) taken as one text.
 // One line per clause: index, sentence number (0 when the clause continues a
 // sentence), flags (E: ends a sentence, P: starts a paragraph, - for none) and
 // the word/tag items, separated by tabs; --gloss adds the clause's gloss line
 // on the next line. A last line gives the word counters of the run.
 #include <iostream>
-#include <iterator>
 
 #include "app/study/analyse_text.h"
 #include "lexicon/character_maps.h"
+#include "input_text.h"
 #include "lexicon/utf8.h"
 #include "study_lexicon.h"
 #include "subcommands.h"
@@ -37,22 +38,20 @@ void printCounters(const study::CLexicon& lexicon) {
 
 }  // namespace
 
-int runStudy(const Arguments& arguments) {
-    bool withGloss = arguments.size() == 1 && arguments[0] == "--gloss";
-    if (!arguments.empty() && !withGloss) {
-        std::cerr << "usage: tavelin-cli study [--gloss] < TEXT\n";
-        return 2;
-    }
-    auto text = lexicon::utf8ToUtf16(std::string(std::istreambuf_iterator<char>(std::cin), {}));
+int runStudy(const Invocation& invocation) {
+    const std::optional<std::string> input = ReadWholeInput(invocation);
+    if (!input) return kBadUsage;
+    const auto text = lexicon::utf8ToUtf16(*input);
     if (!text) {
-        std::cerr << "tavelin-cli study: the input is not valid UTF-8\n";
-        return 2;
+        std::cerr << invocation.command << ": the input is not valid UTF-8\n";
+        return kBadUsage;
     }
     study::CLexicon lexicon;
-    if (!loadStudyLexicon(lexicon, false, "study")) return 1;
-    for (const study::CClause& clause : study::AnalyseText(lexicon, *text)) printClause(lexicon, clause, withGloss);
+    if (!loadStudyLexicon(lexicon, false, invocation.command)) return kBadData;
+    for (const study::CClause& clause : study::AnalyseText(lexicon, *text))
+        printClause(lexicon, clause, invocation.has("gloss"));
     printCounters(lexicon);
-    return 0;
+    return kSuccess;
 }
 
 }  // namespace cli

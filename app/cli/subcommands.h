@@ -2,25 +2,60 @@
 // the table in main.cpp.
 #pragma once
 
+#include <filesystem>
+#include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace cli {
 
-using Arguments = std::vector<std::string>;
+// The exit status of every subcommand.
+enum ExitCode : int {
+    kSuccess = 0,
+    kNothingFound = 1,  // with a message
+    kBadUsage = 2,      // bad usage or bad input, with a message
+    kBadData = 3,       // bad or missing data files, with a message
+};
+
+// An option without a value, given as --name.
+struct Flag {
+    const char* name;
+    const char* help;
+};
+
+// A subcommand's command line once its flags are parsed.
+struct Invocation {
+    const char* command = "";              // "tavelin-cli NAME", for messages
+    std::vector<std::string> operands;
+    std::vector<std::string> flags;        // the names of the flags given
+    std::filesystem::path launchFolder;    // relative FILE operands are relative to it
+
+    bool has(std::string_view flag) const;
+};
+
+inline constexpr std::size_t kAnyNumber = static_cast<std::size_t>(-1);
 
 struct Subcommand {
     const char* name;
-    const char* usage;  // arguments after the name
-    int (*run)(const Arguments& arguments);
+    const char* operands;  // after the name and the flags
+    const char* summary;
+    std::span<const Flag> flags;
+    std::size_t fewestOperands;
+    std::size_t mostOperands;
+    bool readsData;  // runs in the folder holding data/; otherwise in the current folder
+    int (*run)(const Invocation& invocation);
 };
 
-int runPrep(const Arguments& arguments);
-int runLookup(const Arguments& arguments);
-int runExamples(const Arguments& arguments);
-int runStudy(const Arguments& arguments);
-int runTranslate(const Arguments& arguments);
-int runDecode(const Arguments& arguments);
-int runSegment(const Arguments& arguments);
+// data/ of the working folder as messages name it, by its whole path.
+std::string DataFolderName();
+
+int runPrep(const Invocation& invocation);
+int runLookup(const Invocation& invocation);
+int runExamples(const Invocation& invocation);
+int runStudy(const Invocation& invocation);
+int runTranslate(const Invocation& invocation);
+int runDecode(const Invocation& invocation);
+int runSegment(const Invocation& invocation);
 
 }  // namespace cli

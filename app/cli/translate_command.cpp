@@ -1,13 +1,12 @@
 // "translate": every line of UTF-8 Chinese on standard input analysed as the
 // Text page does and every clause translated; one line of English per input
 // line, the phrases of its clauses in order, joined by single spaces.
-#include <iostream>
 #include <string>
 
 #include "app/study/analyse_text.h"
 #include "app/study/translate_clause.h"
 #include "lexicon/character_maps.h"
-#include "lexicon/utf8.h"
+#include "input_text.h"
 #include "study_lexicon.h"
 #include "subcommands.h"
 
@@ -27,22 +26,11 @@ std::string englishOf(study::CLexicon& lexicon, std::u16string_view line) {
 
 }  // namespace
 
-int runTranslate(const Arguments& arguments) {
-    if (!arguments.empty()) {
-        std::cerr << "usage: tavelin-cli translate < TEXT\n";
-        return 2;
-    }
+int runTranslate(const Invocation& invocation) {
     study::CLexicon lexicon;
-    if (!loadStudyLexicon(lexicon, true, "translate")) return 1;
-    if (!lexicon.translateEntry) return 1;
-    std::string line;
-    for (long number = 1; std::getline(std::cin, line); ++number) {
-        if (line.ends_with('\r')) line.pop_back();
-        auto text = lexicon::utf8ToUtf16(line);
-        if (!text) std::cerr << "tavelin-cli translate: line " << number << " is not valid UTF-8\n";
-        std::cout << (text ? englishOf(lexicon, *text) : std::string()) << '\n';
-    }
-    return 0;
+    if (!loadStudyLexicon(lexicon, true, invocation.command) || !lexicon.translateEntry) return kBadData;
+    return AnswerEveryLine(invocation,
+                           [&](const std::string&, const std::u16string& text) { return englishOf(lexicon, text); });
 }
 
 }  // namespace cli

@@ -6,6 +6,7 @@
 
 #include "lexicon/dictionary.h"
 #include "lexicon/load_character_maps.h"
+#include "platform/program_folders.h"
 
 namespace study {
 
@@ -43,7 +44,7 @@ std::string MissingTranslationModel() {
 bool BindSegmenter(CLexicon& lexicon, LoadMessages& messages) {
     return Bound(messages, [&] {
         const tavelin::SegmenterEntries segmenter =
-            tavelin::openSegmenter(lexicon.programFolder / tavelin::kSegmenterLibrary);
+            tavelin::openSegmenter(platform::EngineLibraryPath(lexicon.programFolder, tavelin::kSegmenterLibrary));
         tavelin::loadSegmenter(segmenter);
         lexicon.segmentEntry = segmenter.tc;
     });
@@ -52,7 +53,7 @@ bool BindSegmenter(CLexicon& lexicon, LoadMessages& messages) {
 bool BindTranslator(CLexicon& lexicon, LoadMessages& messages) {
     return Bound(messages, [&] {
         const tavelin::TranslatorEntries translator =
-            tavelin::openTranslator(lexicon.programFolder / tavelin::kTranslatorLibrary);
+            tavelin::openTranslator(platform::EngineLibraryPath(lexicon.programFolder, tavelin::kTranslatorLibrary));
         if (std::string missing = MissingTranslationModel(); !missing.empty())
             throw tavelin::EngineError({CouldNotFind(missing)});
         tavelin::loadTranslator(translator);

@@ -16,6 +16,7 @@
 #include "store_file.h"
 #include "store_files.h"
 #include "vocabulary_cache.h"
+#include "platform/program_folders.h"
 
 namespace lexicon {
 
@@ -88,21 +89,27 @@ bool PhraseDictionaryTree::open() {
 
 bool PhraseDictionaryTree::loadOrBuild(const std::string& buildInputName) {
     if (!canOpenForReading(storeFiles(variant_, folder_).index)) {
-        if (variant_ == StoreVariant::Dictionary) {
-            diagnostics() << "bin ttable does not exist -> create it\n";
-            std::ifstream input("sample/" + buildInputName, std::ios::binary);
-            if (input) create(input);
-        } else {
-            const std::string path = folder_ + "/" + buildInputName;
-            std::ifstream input(path, std::ios::binary);
-            if (!input) {
-                std::cerr << "Can't read " << path << "\n";
-                std::exit(1);
-            }
-            create(input);
-        }
+        const std::string inputPath =
+            variant_ == StoreVariant::Dictionary ? "sample/" + buildInputName : folder_ + "/" + buildInputName;
+        // An installed store's folder is read-only: a rebuilt store lives in the user's cache.
+        folder_ = platform::CacheFolderFor(folder_).string();
+        if (!canOpenForReading(storeFiles(variant_, folder_).index)) build(inputPath);
     }
     return read();
+}
+
+void PhraseDictionaryTree::build(const std::string& inputPath) {
+    std::ifstream input(inputPath, std::ios::binary);
+    if (variant_ == StoreVariant::Dictionary) {
+        diagnostics() << "bin ttable does not exist -> create it\n";
+        if (input) create(input);
+        return;
+    }
+    if (!input) {
+        std::cerr << "Can't read " << inputPath << "\n";
+        std::exit(1);
+    }
+    create(input);
 }
 
 std::vector<TargetCandidate> PhraseDictionaryTree::getTargetCandidates(const std::vector<std::string>& source) {

@@ -43,7 +43,9 @@ public:
     // Opens the store, building it first when its index file is missing.
     // Dictionary: the build input is "sample/" + name, relative to the
     // working folder. PhraseTable: the build input is folder + "/" + name, and
-    // the process ends with status 1 when that cannot be opened.
+    // the process ends with status 1 when that cannot be opened. When the
+    // folder is read-only the store is built in (and read from) the same
+    // path under the user's cache folder instead.
     bool loadOrBuild(const std::string& buildInputName);
 
     // The candidates of exactly this phrase in build-input order, with their
@@ -63,6 +65,7 @@ public:
 private:
     struct Store;
     bool open();
+    void build(const std::string& inputPath);
     std::vector<TargetCandidate> lookUp(const std::vector<std::string>& source);
     StoreVariant variant_;
     std::string folder_;

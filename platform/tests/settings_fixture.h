@@ -2,6 +2,9 @@
 // the user's settings or another test's.
 #pragma once
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -17,6 +20,18 @@ protected:
     static QSettings rawStore() {
         return QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Ostrel"),
                          QStringLiteral("Tavelin"));
+    }
+
+    static void writeStoreFile(const QByteArray& text) {
+        QFile file(rawStore().fileName());
+        ASSERT_TRUE(QDir().mkpath(QFileInfo(file).path()));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        ASSERT_EQ(file.write(text), text.size());
+    }
+
+    static QByteArray storeFileText() {
+        QFile file(rawStore().fileName());
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
 
 private:

@@ -111,7 +111,7 @@ TEST_F(SpeechStart, StoredVoiceAndRateAreUsed) {
 
 TEST_F(SpeechStart, RemovedVoiceFallsBackWithoutRewritingTheSetting) {
     ASSERT_TRUE(RegWriteText("voice", "sit/removed-voice"));
-    rawStore().setValue("speech_rate", QStringLiteral("4"));  // not four bytes: rate 0
+    rawStore().setValue("speech_rate", QStringLiteral("fast"));  // not a number: rate 0
     Speech speech;
     InitSpeech(speech);
     EXPECT_EQ(speech.voiceToken->id, DefaultVoiceToken()->id);

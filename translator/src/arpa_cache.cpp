@@ -8,6 +8,8 @@
 #include <system_error>
 #include <vector>
 
+#include "platform/program_folders.h"
+
 namespace qelto {
 
 namespace {
@@ -102,6 +104,12 @@ bool isNewer(const std::filesystem::path& a, const std::filesystem::path& b) {
 }
 
 }  // namespace
+
+std::string ArpaCache::pathFor(const std::string& textPath) {
+    const std::filesystem::path text(textPath);
+    const std::filesystem::path folder = text.has_parent_path() ? text.parent_path() : ".";
+    return (platform::CacheFolderFor(folder) / text.filename()).string() + ".cache";
+}
 
 bool ArpaCache::save(const std::string& textPath, const ArpaBackoffModel& model) {
     std::error_code error;

@@ -1,5 +1,6 @@
-// Binary copy of a read ARPA model, kept beside the text file so that later
-// starts skip parsing. Layout (little-endian, native float):
+// Binary copy of a read ARPA model, kept beside the text file (or in the
+// user's cache folder when that folder is read-only) so that later starts
+// skip parsing. Layout (little-endian, native float):
 //   "QLTLMC01", uint64 size of the text file,
 //   uint32 V, V x (uint32 length, bytes)                 vocabulary by index
 //   V x float unigram log10 prob (NaN: not listed), V x float back-off,
@@ -17,7 +18,7 @@ namespace qelto {
 
 class ArpaCache {
 public:
-    static std::string pathFor(const std::string& textPath) { return textPath + ".cache"; }
+    static std::string pathFor(const std::string& textPath);
 
     // True when a cache newer than the text, made from a text of the same
     // size, was read whole and is consistent; model is untouched otherwise.

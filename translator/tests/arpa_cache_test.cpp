@@ -7,6 +7,8 @@
 #include <fstream>
 #include <string>
 
+#include <unistd.h>
+
 #include "arpa_cache.h"
 #include "language_model.h"
 #include "test_folder.h"
@@ -131,6 +133,27 @@ TEST_F(ArpaCacheTest, DamagedCacheFallsBackToTheText) {
         folder.write("EN.lm.cache", original.substr(0, cut));
         EXPECT_FLOAT_EQ(catScore(text), -1.2f * kLn10) << "cut at " << cut;
     }
+}
+
+// An installed model lies in a folder the user cannot write.
+TEST_F(ArpaCacheTest, ReadOnlyFolderKeepsItsCacheInTheUserCacheFolder) {
+    testing::TestFolder home;
+    const fs::path models = fs::path(text).parent_path();
+    fs::permissions(models, fs::perms::owner_read | fs::perms::owner_exec);
+    if (::access(models.c_str(), W_OK) == 0) {
+        fs::permissions(models, fs::perms::owner_all);
+        GTEST_SKIP() << "the folder stays writable for this user";
+    }
+    ::setenv("XDG_CACHE_HOME", home.path().c_str(), 1);
+    const fs::path userCache = home.path() / "tavelin" / models.relative_path() / "EN.lm.cache";
+    EXPECT_EQ(ArpaCache::pathFor(text), userCache.string());
+    EXPECT_FLOAT_EQ(catScore(text), -1.2f * kLn10);
+    ArpaBackoffModel fromCache;
+    EXPECT_TRUE(ArpaCache::load(text, fromCache));
+    EXPECT_TRUE(fs::exists(userCache));
+    EXPECT_FALSE(fs::exists(cache));
+    ::unsetenv("XDG_CACHE_HOME");
+    fs::permissions(models, fs::perms::owner_all);
 }
 
 TEST_F(ArpaCacheTest, MalformedTextWritesNoCache) {

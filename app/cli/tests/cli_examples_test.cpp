@@ -38,7 +38,7 @@ protected:
     }
 
     std::pair<int, std::string> run(const std::string& arguments) {
-        std::string command = "cd '" + folder.path().string() + "' && '" TAVELIN_CLI "' " + arguments + " 2>/dev/null";
+        std::string command = "cd '" + folder.path().string() + "' && '" TAVELIN_CLI "' --data . " + arguments + " 2>/dev/null";
         FILE* pipe = popen(command.c_str(), "r");
         std::string output;
         char block[4096];

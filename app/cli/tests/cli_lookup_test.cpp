@@ -1,5 +1,8 @@
 // Runs tavelin-cli in a small program folder: map files made with its own
 // "prep en", and a fixture dictionary built on first lookup.
+#include <fstream>
+#include <iterator>
+
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
@@ -18,6 +21,7 @@ using lexicon::testing::writeBytes;
 struct CliRun {
     int status;
     std::string output;
+    std::string errors;
 };
 
 class CliLookupTest : public ::testing::Test {
@@ -43,13 +47,26 @@ protected:
     }
 
     CliRun run(const std::string& arguments) {
-        std::string command = "cd '" + folder.path().string() + "' && '" TAVELIN_CLI "' " + arguments + " 2>/dev/null";
+        return runCommand("cd '" + folder.path().string() + "' && '" TAVELIN_CLI "' --data . " + arguments);
+    }
+
+    // From a folder without data/, with the data folder given by the arguments or the environment.
+    CliRun runElsewhere(const std::string& environment, const std::string& arguments) {
+        return runCommand("cd '" + (folder / "sample").string() + "' && " + environment + " '" TAVELIN_CLI "' " +
+                          arguments);
+    }
+
+    CliRun runCommand(const std::string& commandLine) {
+        const std::string errors = (folder.path() / "errors.txt").string();
+        std::string command = commandLine + " 2>'" + errors + "'";
         FILE* pipe = popen(command.c_str(), "r");
-        CliRun result{-1, {}};
+        CliRun result{-1, {}, {}};
         char block[4096];
         for (std::size_t got; (got = fread(block, 1, sizeof block, pipe)) > 0;) result.output.append(block, got);
         int status = pclose(pipe);
         result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        std::ifstream in(errors, std::ios::binary);
+        result.errors.assign(std::istreambuf_iterator<char>(in), {});
         return result;
     }
 
@@ -75,18 +92,70 @@ TEST_F(CliLookupTest, UnknownWordPrintsNothingAndFails) {
     }
 }
 
-TEST_F(CliLookupTest, MissingStoreAndBuildInputFindsNothing) {
+TEST_F(CliLookupTest, MissingStoreAndBuildInputIsBadData) {
     std::filesystem::remove(folder / "sample/cedict.txt");
     CliRun missing = run("lookup 你好");
-    EXPECT_EQ(missing.status, 1);
+    EXPECT_EQ(missing.status, 3);
     EXPECT_EQ(missing.output, "");
 }
 
 TEST_F(CliLookupTest, PrepEnRefusesOtherNames) {
-    EXPECT_EQ(run("prep en cedict.txt").status, 1);
+    EXPECT_EQ(run("prep en cedict.txt").status, 3);
     EXPECT_EQ(run("prep en").status, 2);
     EXPECT_EQ(run("prep nothing").status, 2);
     EXPECT_FALSE(std::filesystem::exists(folder / "data/cedict.txt"));
+}
+
+// 0 success, 1 nothing found, 2 bad usage or input, 3 bad data; answers on
+// standard output, problems on standard error.
+TEST_F(CliLookupTest, EveryOutcomeHasItsStatusAndStream) {
+    struct Case {
+        std::string arguments;
+        int status;
+        std::string output;  // expected start of standard output
+        std::string errors;  // a text standard error must hold; "" for none at all
+    };
+    const Case cases[] = {
+        {"--help", 0, "Usage: tavelin-cli", ""},
+        {"--version", 0, "tavelin-cli 3", ""},
+        {"lookup --help", 0, "Usage: tavelin-cli [--data DIR] lookup", ""},
+        {"segment -h", 0, "Usage: tavelin-cli [--data DIR] segment [OPTIONS] [FILE...]", ""},
+        {"lookup 你好 华", 1, "你好 (你好) nǐ hǎo\n", "'华' is not in the dictionary"},
+        {"lookup \"$(printf '\\377')\"", 2, "", "is not valid UTF-8"},
+        {"", 2, "", "Usage: tavelin-cli"},
+        {"nothing", 2, "", "unknown command 'nothing'"},
+        {"--bogus lookup 你好", 2, "", "--bogus"},
+        {"lookup", 2, "", "usage: tavelin-cli lookup WORD..."},
+        {"lookup --bogus 你好", 2, "", "Try 'tavelin-cli lookup --help'"},
+        {"examples 学 习", 2, "", "usage: tavelin-cli examples WORD"},
+        {"--data /nonexistent lookup 你好", 3, "", "/nonexistent"},
+        {"lookup --data . 你好", 3, "", "the character maps in " + (folder / "sample/data").string() + " cannot"},
+    };
+    for (const Case& c : cases) {
+        const CliRun result = runElsewhere("", "--data '" + folder.path().string() + "' " + c.arguments);
+        EXPECT_EQ(result.status, c.status) << c.arguments;
+        EXPECT_TRUE(result.output.starts_with(c.output)) << c.arguments << ": " << result.output;
+        if (c.errors.empty())
+            EXPECT_EQ(result.errors, "") << c.arguments;
+        else
+            EXPECT_NE(result.errors.find(c.errors), std::string::npos) << c.arguments << ": " << result.errors;
+    }
+}
+
+TEST_F(CliLookupTest, DataFolderIsGivenByOptionOrEnvironmentFromAnyFolder) {
+    const std::string data = folder.path().string();
+    const std::pair<std::string, std::string> ways[] = {
+        {"", "--data '" + data + "' lookup 你好"},
+        {"", "--data '" + data + "/data' lookup 你好"},
+        {"TAVELIN_DATA='" + data + "'", "lookup 你好"},
+        {"", "lookup --data '" + data + "' 你好"},
+        {"TAVELIN_DATA=/nonexistent", "--data '" + data + "' lookup 你好"},
+    };
+    for (const auto& [environment, arguments] : ways) {
+        const CliRun result = runElsewhere(environment, arguments);
+        EXPECT_EQ(result.status, 0) << environment << arguments << ": " << result.errors;
+        EXPECT_EQ(result.output, "你好 (你好) nǐ hǎo\n  1. hello\n  2. hi\n") << environment << arguments;
+    }
 }
 
 }  // namespace

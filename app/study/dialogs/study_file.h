@@ -1,15 +1,12 @@
-// "tavelin FILE" (a file manager's "Open with"): the file's UTF-8 text is put
-// on the Text page and studied.
+// "tavelin FILE..." (a file manager's "Open with"): the files' UTF-8 texts are
+// put on the Text page one after another and studied.
 #pragma once
 
-#include <QString>
+#include <QStringList>
 
 class CTavelinDlg;
 
-// The first argument after the program name as an absolute path (taken before
-// the program makes its own folder the working folder); empty without one.
-QString StudyFileArgument(const QStringList& arguments);
-
-// A file that cannot be read is reported and the Text page stays as it was.
-// Bytes that are not UTF-8 show as replacement characters; a byte-order mark is dropped.
-void StudyFile(CTavelinDlg& mainWindow, const QString& path);
+// A file that cannot be read is reported and left out; when none can be read
+// the Text page stays as it was. Bytes that are not UTF-8 show as replacement
+// characters; a byte-order mark is dropped.
+void StudyFiles(CTavelinDlg& mainWindow, const QStringList& paths);

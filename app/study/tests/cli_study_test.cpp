@@ -1,6 +1,8 @@
 #include <cstdio>
 #include <fstream>
 
+#include <sys/wait.h>
+
 #include <gtest/gtest.h>
 
 #include "study_fixture.h"
@@ -15,12 +17,13 @@ protected:
     // Standard output of tavelin-cli run in the fixture folder with this input.
     std::string Run(const std::string& arguments, const std::string& input) {
         lexicon::testing::writeBytes("./input.txt", input);
-        std::string command = std::string(TAVELIN_CLI) + " " + arguments + " < input.txt 2> errors.txt";
+        std::string command = std::string(TAVELIN_CLI) + " --data . " + arguments + " < input.txt 2> errors.txt";
         std::string output;
         FILE* pipe = popen(command.c_str(), "r");
         char buffer[256];
         while (std::size_t read = std::fread(buffer, 1, sizeof buffer, pipe)) output.append(buffer, read);
-        status = pclose(pipe);
+        const int waited = pclose(pipe);
+        status = WIFEXITED(waited) ? WEXITSTATUS(waited) : -1;
         return output;
     }
 
@@ -69,14 +72,39 @@ TEST_F(CliStudyTest, DecodeShowsTheEnginesResultForTokensAsGiven) {
               " || 0 ::  he || 102 ::  is very good\n"
               " || 0 ::  天\n"
               "\n");
-    EXPECT_EQ(status, 0);
+    EXPECT_EQ(status, 2);
     EXPECT_EQ(lexicon::testing::readBytes("errors.txt"), "tavelin-cli decode: line 3 is not valid UTF-8\n");
+}
+
+// Output lines stay beside their input lines; the status tells of the bad one.
+TEST_F(CliStudyTest, LineThatIsNotUtf8IsBadInput) {
+    for (const char* command : {"segment", "translate"}) {
+        EXPECT_EQ(Run(command, "\xff\n天\n").substr(0, 1), "\n") << command;
+        EXPECT_EQ(status, 2) << command;
+        EXPECT_EQ(lexicon::testing::readBytes("errors.txt"),
+                  std::string("tavelin-cli ") + command + ": line 1 is not valid UTF-8\n");
+    }
+    EXPECT_EQ(Run("study", "\xff\n"), "");
+    EXPECT_EQ(status, 2);
+}
+
+TEST_F(CliStudyTest, FilesAreReadInTurnWithStandardInputForDash) {
+    lexicon::testing::writeBytes("./first.txt", "我来了\n");
+    lexicon::testing::writeBytes("./second.txt", "\xff\n他走了");
+    EXPECT_EQ(Run("segment first.txt - second.txt", "你好吗\n"), "我 来 了\n你好吗\n\n他 走 了\n");
+    EXPECT_EQ(status, 2);
+    EXPECT_EQ(lexicon::testing::readBytes("errors.txt"), "tavelin-cli segment: second.txt, line 1 is not valid UTF-8\n");
+    EXPECT_EQ(Run("study first.txt", ""), "0\t1\tE\t我/r 来/v 了/y\nwords 3, by HSK level 1-6: 3 0 0 0 0 0\n");
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(Run("translate first.txt missing.txt", ""), "me came\n");
+    EXPECT_EQ(status, 2);
+    EXPECT_NE(lexicon::testing::readBytes("errors.txt").find("cannot read missing.txt"), std::string::npos);
 }
 
 TEST_F(CliStudyTest, TranslateWithoutLanguageModelFails) {
     std::filesystem::remove("data/EN.lm");
     EXPECT_EQ(Run("translate", "他很好\n"), "");
-    EXPECT_NE(status, 0);
+    EXPECT_EQ(status, 3);
     EXPECT_EQ(lexicon::testing::readBytes("errors.txt"), "tavelin-cli translate: Couldn't find data/EN.lm\n");
 }
 

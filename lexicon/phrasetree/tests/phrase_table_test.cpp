@@ -2,6 +2,8 @@
 // rebuild when the index is missing.
 #include <cmath>
 
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 #include "store_fixture.h"
@@ -94,6 +96,28 @@ TEST_F(PhraseTable, DeletingOnlyTheIndexRebuildsAllFiles) {
     EXPECT_EQ(fileBytes(folder.file("tgtvoc.dat")), "1 York\n0 New\n");
     EXPECT_EQ(rebuilt.lineCount(), 1u);
     EXPECT_EQ(diagnostics.text(), "");
+}
+
+// An installed table lies in a folder the user cannot write.
+TEST_F(PhraseTable, ReadOnlyFolderKeepsItsRebuiltStoreInTheUserCache) {
+    writeFile(folder.file("phrase-table.0-0"), "a ||| x ||| 1 1 1 1 1\n");
+    fs::permissions(folder.path(), fs::perms::owner_read | fs::perms::owner_exec);
+    if (::access(folder.path().c_str(), W_OK) == 0) {
+        fs::permissions(folder.path(), fs::perms::owner_all);
+        GTEST_SKIP() << "the folder stays writable for this user";
+    }
+    ScratchFolder home;
+    ::setenv("XDG_CACHE_HOME", home.path().c_str(), 1);
+    const fs::path cache = fs::path(home.path()) / "tavelin" / fs::path(folder.path()).relative_path();
+    ASSERT_TRUE(store.loadOrBuild("phrase-table.0-0"));
+    EXPECT_EQ(lookup(store, "a"), "x:1,1,1,1,1");
+    EXPECT_TRUE(fs::exists(cache / "srcidx.dat"));
+    EXPECT_FALSE(fs::exists(folder.file("srcidx.dat")));
+    writeFile((cache / "srcidx.dat").string(), "");  // the cached store is read, not rebuilt
+    PhraseDictionaryTree again(StoreVariant::PhraseTable, folder.path());
+    EXPECT_FALSE(again.loadOrBuild("phrase-table.0-0"));
+    ::unsetenv("XDG_CACHE_HOME");
+    fs::permissions(folder.path(), fs::perms::owner_all);
 }
 
 TEST_F(PhraseTable, FailedBuildLeavesEmptyStoreWithoutEndingProcess) {

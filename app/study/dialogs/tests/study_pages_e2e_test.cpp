@@ -227,15 +227,17 @@ private slots:
         QVERIFY(program->window->lexicon()->learner.knownWords.size() < 3);
     }
 
-    void openedFileIsStudied() {
-        QTemporaryFile file;
-        QVERIFY(file.open());
-        file.write("\xEF\xBB\xBF");
-        file.write(QStringLiteral("你好吗？").toUtf8());
-        file.close();
-        StudyFile(*program->window, file.fileName());
+    void openedFilesAreStudiedInTurn() {
+        QTemporaryFile first, second;
+        QVERIFY(first.open() && second.open());
+        first.write("\xEF\xBB\xBF");
+        first.write(QStringLiteral("你好吗？").toUtf8());
+        second.write(QStringLiteral("我来了。").toUtf8());
+        first.close();
+        second.close();
+        StudyFiles(*program->window, {first.fileName(), second.fileName()});
         QVERIFY(program->WaitForStudyPage(kBeginner));
-        QCOMPARE(program->TextPage()->textEdit()->toPlainText(), QStringLiteral("你好吗？"));
+        QCOMPARE(program->TextPage()->textEdit()->toPlainText(), QStringLiteral("你好吗？\n我来了。"));
         QVERIFY(WaitFor(Beginner(), "document.getElementById('k0-0').textContent == '你好'"));
         QCOMPARE(program->window->currentTab(), kBeginner);
     }

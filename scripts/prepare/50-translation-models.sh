@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # The translation models data/phrase-table.0-0 and data/EN.lm, trained from the
 # Tatoeba pairs (the sample listed in training/translation/heldout-lines.txt
-# held out), CC-CEDICT and the English corpora; then qelto is started once so
-# that its binary phrase table and language-model cache exist. Each step runs
-# only when its outputs are missing or older than its sources or its trainer.
+# held out), the TICO-19 pairs, CC-CEDICT and the English corpora; then qelto
+# is started once so that its binary phrase table and language-model cache
+# exist. Each step runs only when its outputs are missing or older than its
+# sources or its trainer.
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/lib/fresh.sh"
 : "${TAVELIN_BIN:?}" "${TAVELIN_CORPORA:?}"
@@ -30,11 +31,17 @@ corpus=($work/train.zh $work/train.en $work/train.cmn $work/heldout.zh $work/hel
     $work/dictionary.txt)
 store=(data/srcidx.dat data/srctree.dat data/tgt.dat data/srcvoc.dat data/tgtvoc.dat)
 
-if stale "${corpus[@]}" -- "$pairs" "$heldout" build-translation-corpus libsirvan.so "${segmenter[@]}" "${lexicon[@]}"; then
-    ./build-translation-corpus --pairs "$pairs" --held-out "$heldout" --dictionary sample/cedict.txt --out $work
+tico=$corpora/zh-en-tico19/tico19-test
+if stale "${corpus[@]}" -- "$pairs" "$tico.zh" "$tico.en" "$heldout" build-translation-corpus libsirvan.so \
+    "${segmenter[@]}" "${lexicon[@]}"; then
+    ./build-translation-corpus --pairs "$pairs" --more-chinese "$tico.zh" --more-english "$tico.en" \
+        --held-out "$heldout" --dictionary sample/cedict.txt --out $work
 fi
-if stale data/EN.lm -- $work/train.en "$english/brown.txt" "$english/bible-modern-english.txt" train-lm; then
-    ./train-lm --pairs $work/train.en --english "$english" --out data/EN.lm
+wikipedia=$english/wikipedia-en-sample.txt.xz
+if stale data/EN.lm -- $work/train.en $work/dictionary.txt "$english/brown.txt" "$english/bible-modern-english.txt" \
+    "$wikipedia" train-lm; then
+    ./train-lm --pairs $work/train.en --english "$english" --wikipedia <(xz -dc "$wikipedia") \
+        --keep $work/dictionary.txt --min-count 3 --min-bigram 2 --out data/EN.lm
 fi
 if stale data/phrase-table.0-0 -- $work/train.zh $work/train.en $work/dictionary.txt train-phrase-table; then
     ./train-phrase-table --source $work/train.zh --target $work/train.en --dictionary $work/dictionary.txt \

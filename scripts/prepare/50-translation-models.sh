@@ -12,7 +12,7 @@ root=${TAVELIN_ROOT:-$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)}
 corpora=$(cd "$TAVELIN_CORPORA" && pwd)
 cd "$TAVELIN_BIN"
 
-tools=(build-translation-corpus train-lm train-phrase-table qelto-cli libqelto.so libsirvan.so)
+tools=(build-translation-corpus train-lm train-phrase-table reweight-phrase-table qelto-cli libqelto.so libsirvan.so)
 segmenter=(data/Ci.dct data/BigramCi.dct data/POS.ctx data/person.dct data/person.ctx data/place.dct data/place.ctx)
 lexicon=(data/mpun.dat data/mpan.dat data/mptr.dat data/mpsp.dat data/ptnidx.dat data/ptntree.dat data/spl.dat
     data/ptnvoc.dat data/splvoc.dat sample/cedict.txt)
@@ -43,9 +43,13 @@ if stale data/EN.lm -- $work/train.en $work/dictionary.txt "$english/brown.txt" 
     ./train-lm --pairs $work/train.en --english "$english" --wikipedia <(xz -dc "$wikipedia") \
         --keep $work/dictionary.txt --min-count 3 --min-bigram 2 --out data/EN.lm
 fi
-if stale data/phrase-table.0-0 -- $work/train.zh $work/train.en $work/dictionary.txt train-phrase-table; then
+if stale $work/phrase-table.unweighted -- $work/train.zh $work/train.en $work/dictionary.txt train-phrase-table; then
     ./train-phrase-table --source $work/train.zh --target $work/train.en --dictionary $work/dictionary.txt \
-        --out data/phrase-table.0-0
+        --out $work/phrase-table.unweighted
+fi
+weights=$root/training/translation/tuned-weights.txt
+if stale data/phrase-table.0-0 -- $work/phrase-table.unweighted "$weights" reweight-phrase-table; then
+    ./reweight-phrase-table --weights "$weights" --in $work/phrase-table.unweighted --out data/phrase-table.0-0
 fi
 # qelto builds the binary table when its index is missing and caches the model it had to read.
 refresh=false

@@ -34,16 +34,19 @@ store=(data/srcidx.dat data/srctree.dat data/tgt.dat data/srcvoc.dat data/tgtvoc
 tico=$corpora/zh-en-tico19/tico19-test
 if stale "${corpus[@]}" -- "$pairs" "$tico.zh" "$tico.en" "$heldout" build-translation-corpus libsirvan.so \
     "${segmenter[@]}" "${lexicon[@]}"; then
+    echo "translation pairs: analysing the Chinese side (about 10 s)"
     ./build-translation-corpus --pairs "$pairs" --more-chinese "$tico.zh" --more-english "$tico.en" \
         --held-out "$heldout" --dictionary sample/cedict.txt --out $work
 fi
 wikipedia=$english/wikipedia-en-sample.txt.xz
 if stale data/EN.lm -- $work/train.en $work/dictionary.txt "$english/brown.txt" "$english/bible-modern-english.txt" \
     "$wikipedia" train-lm; then
+    echo "English model: reading 13 M words (about 15 s)"
     ./train-lm --pairs $work/train.en --english "$english" --wikipedia <(xz -dc "$wikipedia") \
         --keep $work/dictionary.txt --min-count 3 --min-bigram 2 --out data/EN.lm
 fi
 if stale $work/phrase-table.unweighted -- $work/train.zh $work/train.en $work/dictionary.txt train-phrase-table; then
+    echo "phrase table: aligning the pairs and counting phrases (about 45 s on two cores)"
     ./train-phrase-table --source $work/train.zh --target $work/train.en --dictionary $work/dictionary.txt \
         --out $work/phrase-table.unweighted
 fi

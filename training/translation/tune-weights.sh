@@ -7,7 +7,9 @@
 # after each pass.
 #   TAVELIN_BIN=build/bin TAVELIN_CORPORA=... tune-weights.sh [START] > weights.txt
 # START (default training/translation/tuned-weights.txt) holds the weights to
-# start from; PASSES (default 2), JOBS (translators per candidate, default 3)
+# start from; PASSES (default 2), STEP (the first pass's step, default 1: a
+# weight is tried at 1/2, 2/3, 3/2 and 2 times its value, the word penalty at
+# -1, -1/2, +1/2 and +1 from it), JOBS (translators per candidate, default 3)
 # and SET (default newstest2017) can be set in the environment. Needs
 # sample/translation/phrase-table.unweighted (scripts/prepare/50-translation-models.sh).
 # The best weights go to standard output, the progress to standard error.
@@ -80,7 +82,7 @@ for k in 0 1 2 3 4; do make_program "$scratch/program.$k"; done
 write_weights weight >"$scratch/best.txt"
 best=$(score "$scratch/program.0" "$scratch/best.txt")
 echo "start: BLEU $best" >&2
-step=1.0
+step=${STEP:-1.0}
 for ((pass = 1; pass <= passes; ++pass)); do
     for name in "${names[@]}"; do
         read -r -a values <<<"$(candidates_of "$name" "${weight[$name]}" "$step")"

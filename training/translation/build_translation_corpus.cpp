@@ -3,6 +3,7 @@
 // gloss lines the engine receives, the English side lower-cased and tokenised.
 //
 //   build-translation-corpus --pairs cmn.txt --held-out heldout-lines.txt --dictionary sample/cedict.txt --out DIR
+//       [--more-chinese FILE --more-english FILE]
 //
 // Runs in the program folder (libsirvan.so and data/ are found there). Writes
 // to DIR: train.zh (GBK, clauses separated by tabs), train.en, train.cmn
@@ -14,6 +15,8 @@
 // it: the word itself when the segmenter keeps it, its hyphenated gloss when
 // the analysis joins it from several segmenter words). A training pair whose
 // Chinese or English sentence equals a held-out one is left out as well.
+// --more-chinese and --more-english name line-aligned files (simplified
+// Chinese, English) of further training pairs, such as TICO-19.
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -28,6 +31,7 @@
 #include "dictionary_phrases.h"
 #include "english_text.h"
 #include "held_out.h"
+#include "line_aligned_pairs.h"
 #include "pair_line.h"
 #include "simplifier.h"
 #include "study_glosser.h"
@@ -45,6 +49,11 @@ struct Pair {
     bool ascii;
 };
 
+Pair pairOf(std::size_t line, std::string chinese, std::string english) {
+    const Tokens tokens = englishTokens(english);
+    return {line, std::move(chinese), std::move(english), joinTokens(tokens), isPlainAscii(tokens)};
+}
+
 std::vector<Pair> readPairs(const std::filesystem::path& path, std::size_t& malformed) {
     std::ifstream in(path, std::ios::binary);
     if (!in) throw std::runtime_error("cannot read " + path.string());
@@ -58,10 +67,17 @@ std::vector<Pair> readPairs(const std::filesystem::path& path, std::size_t& malf
             ++malformed;
             continue;
         }
-        const Tokens tokens = englishTokens(pair->english);
-        pairs.push_back({number, simplifier.simplify(pair->chinese), pair->english, joinTokens(tokens), isPlainAscii(tokens)});
+        pairs.push_back(pairOf(number, simplifier.simplify(pair->chinese), pair->english));
     }
     return pairs;
+}
+
+// Line-aligned training pairs; their line numbers are 0, so no held-out number names them.
+void addLineAlignedPairs(const std::filesystem::path& chinesePath, const std::filesystem::path& englishPath,
+                         std::vector<Pair>& pairs) {
+    std::ifstream chinese(chinesePath, std::ios::binary), english(englishPath, std::ios::binary);
+    if (!chinese || !english) throw std::runtime_error("cannot read " + chinesePath.string() + " or " + englishPath.string());
+    for (auto& [zh, en] : readLineAlignedPairs(chinese, english)) pairs.push_back(pairOf(0, std::move(zh), std::move(en)));
 }
 
 // The sentences of the held-out pairs; throws when a listed line is not a pair.
@@ -176,12 +192,14 @@ void writePair(OutputFiles& out, const HeldOut& heldOut, const Pair& pair, const
 
 int main(int argc, char** argv) {
     try {
-        const ToolArguments args(argc, argv, {"--pairs", "--held-out", "--dictionary", "--out"}, {});
+        const ToolArguments args(argc, argv, {"--pairs", "--held-out", "--dictionary", "--out"},
+                                 {"--more-chinese", "--more-english"});
         const auto absolute = [&](const char* name) { return std::filesystem::absolute(args.value(name)); };
         const std::filesystem::path out = absolute("--out"), dictionary = absolute("--dictionary");
         std::size_t malformed = 0;
-        const std::vector<Pair> pairs = readPairs(absolute("--pairs"), malformed);
+        std::vector<Pair> pairs = readPairs(absolute("--pairs"), malformed);
         const HeldOut heldOut(readHeldOutLines(absolute("--held-out")), pairs);
+        if (args.has("--more-chinese")) addLineAlignedPairs(absolute("--more-chinese"), absolute("--more-english"), pairs);
 
         const std::filesystem::path programFolder = std::filesystem::canonical("/proc/self/exe").parent_path();
         std::filesystem::current_path(programFolder);

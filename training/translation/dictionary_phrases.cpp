@@ -12,8 +12,10 @@ namespace translation {
 namespace {
 
 // Definitions that are cross-references or notes rather than renderings.
-constexpr std::array<std::string_view, 8> kLeftOut = {"variant of", "cl:", "surname", "abbr.", "see ",
-                                                      "also pr.", "also written", "used in"};
+constexpr std::array<std::string_view, 7> kLeftOut = {"variant of", "cl:", "surname", "abbr.", "also pr.",
+                                                      "also written", "used in"};
+// The same, only at the start of a definition ("to see sb off" is a rendering).
+constexpr std::string_view kReference = "see ";
 // Leading notes of meanings that no longer hold.
 constexpr std::array<std::string_view, 2> kOutdated = {"(old)", "(archaic)"};
 
@@ -35,14 +37,62 @@ std::string lowerCase(std::string_view text) {
 }
 
 bool isLeftOut(std::string_view withoutNotes) {
-    const std::string lower = lowerCase(withoutNotes);
-    return std::any_of(kLeftOut.begin(), kLeftOut.end(),
+    const std::string lower = lowerCase(lexicon::trimWhitespace(withoutNotes));
+    return lower.starts_with(kReference) || std::any_of(kLeftOut.begin(), kLeftOut.end(),
                        [&](std::string_view marker) { return lower.find(marker) != std::string::npos; });
 }
 
 bool isOutdated(std::string_view part) {
     const std::string lower = lowerCase(lexicon::trimWhitespace(part));
     return std::any_of(kOutdated.begin(), kOutdated.end(), [&](std::string_view note) { return lower.starts_with(note); });
+}
+
+// Pinyin of a "[zi4 zhi4 qu1]" field as one lower-case word of letters: "zizhiqu".
+std::string tonelessPinyin(std::string_view field) {
+    const std::size_t open = field.find('['), close = field.find(']');
+    if (open == std::string_view::npos || close == std::string_view::npos || close < open) return {};
+    std::string word;
+    for (char c : lowerCase(field.substr(open + 1, close - open - 1)))
+        if (c >= 'a' && c <= 'z') word += c;
+    return word;
+}
+
+bool usable(const Tokens& tokens, std::size_t maxWords) {
+    return !tokens.empty() && tokens.size() <= maxWords && isPlainAscii(tokens);
+}
+
+Tokens renderingOf(std::string_view piece) {
+    Tokens tokens = englishTokens(piece);
+    if (tokens.size() > 1 && tokens.front() == "to") tokens.erase(tokens.begin());
+    return tokens;
+}
+
+void addOnce(std::vector<Tokens>& renderings, Tokens tokens) {
+    if (std::find(renderings.begin(), renderings.end(), tokens) == renderings.end()) renderings.push_back(std::move(tokens));
+}
+
+// The simplified words named in a cross-reference ("X|Y[pinyin]" or "Y[pinyin]", GBK).
+std::vector<std::string> referencedWords(std::string_view part) {
+    std::vector<std::string> words;
+    std::string word;
+    for (std::size_t i = 0; i < part.size(); ++i) {
+        const auto c = static_cast<unsigned char>(part[i]);
+        if (c >= 0x81 && i + 1 < part.size()) {
+            word.append(part.substr(i++, 2));
+        } else if (c == '|') {
+            word.clear();
+        } else {
+            if (c == '[' && !word.empty()) words.push_back(word);
+            word.clear();
+        }
+    }
+    return words;
+}
+
+// The head of a long rendering: the text before its first comma, dash or colon.
+std::string headOf(std::string_view piece) {
+    const std::size_t end = std::min({piece.find(','), piece.find(" \xA8\x43 "), piece.find(" - "), piece.find(':')});
+    return std::string(piece.substr(0, end));
 }
 
 }  // namespace
@@ -53,25 +103,33 @@ std::vector<Tokens> definitionRenderings(std::string_view definitions) {
         const std::string withoutNotes = withoutBrackets(part);
         if (isOutdated(part) || isLeftOut(withoutNotes)) continue;
         for (const std::string& piece : lexicon::splitAt(withoutNotes, ";")) {
-            Tokens tokens = englishTokens(piece);
-            if (tokens.size() > 1 && tokens.front() == "to") tokens.erase(tokens.begin());
-            if (tokens.empty() || tokens.size() > kMaxDefinitionWords || !isPlainAscii(tokens)) continue;
-            if (std::find(renderings.begin(), renderings.end(), tokens) == renderings.end())
-                renderings.push_back(std::move(tokens));
+            Tokens tokens = renderingOf(piece);
+            if (usable(tokens, kMaxDefinitionWords)) addOnce(renderings, std::move(tokens));
         }
     }
     return renderings;
 }
 
-std::optional<DictionaryTranslations> parseDictionaryLine(std::string_view line) {
+Definitions readDefinitions(std::string_view definitions) {
+    Definitions read{definitionRenderings(definitions), {}};
+    for (const std::string& part : lexicon::splitAt(definitions, "/")) {
+        if (isLeftOut(withoutBrackets(part)))
+            for (std::string& word : referencedWords(part)) read.references.push_back(std::move(word));
+        if (!read.renderings.empty() || isOutdated(part) || isLeftOut(withoutBrackets(part))) continue;
+        const std::string piece = lexicon::splitAt(withoutBrackets(part), ";").front();
+        for (Tokens tokens : {renderingOf(piece), renderingOf(headOf(piece))})
+            if (read.renderings.empty() && usable(tokens, kMaxFallbackWords)) addOnce(read.renderings, std::move(tokens));
+    }
+    return read;
+}
+
+std::optional<DictionaryLine> parseDictionaryLine(std::string_view line) {
     const std::vector<std::string> fields = lexicon::splitAt(line, "|||");
     if (fields.size() < 2) return std::nullopt;
     const std::vector<std::string> parts = lexicon::splitAt(fields[1], "@@");
     const std::string word = lexicon::trimWhitespace(fields[0]);
     if (parts.size() < 2 || word.empty() || word.find(' ') != std::string::npos) return std::nullopt;
-    DictionaryTranslations entry{word, definitionRenderings(parts[1])};
-    if (entry.targets.empty()) return std::nullopt;
-    return entry;
+    return DictionaryLine{word, tonelessPinyin(parts[0]), readDefinitions(parts[1])};
 }
 
 void DictionaryEvidence::add(const std::string& token, const std::vector<Tokens>& renderings) {
@@ -101,9 +159,30 @@ DictionaryEvidence DictionaryEvidence::read(std::istream& in) {
 }
 
 DictionaryEvidence readDictionaryTranslations(std::istream& in) {
+    std::vector<DictionaryLine> lines;
     DictionaryEvidence evidence;
     for (std::string line; std::getline(in, line);)
-        if (auto entry = parseDictionaryLine(line)) evidence.add(entry->word, entry->targets);
+        if (auto entry = parseDictionaryLine(line)) {
+            evidence.add(entry->word, entry->definitions.renderings);
+            lines.push_back(std::move(*entry));
+        }
+    // Looked up in the renderings of the entries themselves, so a reference never follows another reference.
+    DictionaryEvidence direct = evidence;
+    std::unordered_map<std::string, std::size_t> index;
+    for (std::size_t k = 0; k < direct.entries().size(); ++k) index.emplace(direct.entries()[k].word, k);
+    const auto renderingsOf = [&](const std::string& word) -> const std::vector<Tokens>* {
+        auto it = index.find(word);
+        return it == index.end() || direct.entries()[it->second].targets.empty() ? nullptr
+                                                                                   : &direct.entries()[it->second].targets;
+    };
+    for (const DictionaryLine& line : lines) {
+        if (renderingsOf(line.word)) continue;
+        for (const std::string& reference : line.definitions.references)
+            if (const auto* renderings = renderingsOf(reference)) evidence.add(line.word, *renderings);
+    }
+    for (const DictionaryLine& line : lines)
+        if (!line.pinyin.empty() && evidence.entries()[index.at(line.word)].targets.empty())
+            evidence.add(line.word, {{line.pinyin}});
     return evidence;
 }
 

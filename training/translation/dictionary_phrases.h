@@ -20,6 +20,8 @@ struct DictionaryTranslations {
 };
 
 inline constexpr std::size_t kMaxDefinitionWords = 4;
+// A word whose definitions give no rendering that short takes its first one of up to this many words.
+inline constexpr std::size_t kMaxFallbackWords = 8;
 
 // The renderings of one definitions field ("/to eat; to consume/to eat at
 // (a cafeteria etc)/"): each "/" part without its notes in brackets, split
@@ -28,9 +30,25 @@ inline constexpr std::size_t kMaxDefinitionWords = 4;
 // kMaxDefinitionWords words are left out.
 std::vector<Tokens> definitionRenderings(std::string_view definitions);
 
+// What one definitions field gives: its renderings (as above, or the first
+// rendering of up to kMaxFallbackWords words, or the head of it before a
+// comma, dash or colon, when there is none that short) and the simplified
+// words its cross-references name ("variant of 吃[chi1]", "see 什麼|什么[shen2 me5]").
+struct Definitions {
+    std::vector<Tokens> renderings;
+    std::vector<std::string> references;  // GBK, as in the field
+};
+Definitions readDefinitions(std::string_view definitions);
+
+struct DictionaryLine {
+    std::string word;    // GBK
+    std::string pinyin;  // without tones or blanks
+    Definitions definitions;
+};
+
 // One line of the dictionary's build input ("word||| [pinyin] @@ /defs/ @@
-// simplified @@ traditional ||| 999"); nothing when it gives no rendering.
-std::optional<DictionaryTranslations> parseDictionaryLine(std::string_view line);
+// simplified @@ traditional ||| 999", GBK); nothing when it is no entry.
+std::optional<DictionaryLine> parseDictionaryLine(std::string_view line);
 
 // Renderings gathered under source tokens, tokens and renderings in the order
 // first met and without repeats. Its file holds one "token ||| rendering" a line.
@@ -47,7 +65,9 @@ private:
     std::unordered_map<std::string, std::size_t> index_;
 };
 
-// All lines of the dictionary's build input, each word with the renderings of all its entries.
+// All lines of the dictionary's build input, each word with the renderings
+// of all its entries; a word without one takes those of the words its
+// cross-references name, and failing that its pinyin without tones ("zizhiqu").
 DictionaryEvidence readDictionaryTranslations(std::istream& in);
 
 }  // namespace translation

@@ -144,6 +144,33 @@ Counts countNGrams(const LmTrainingText& text) {
 
 double log10Of(double p) { return std::log10(p); }
 
+// Leaves out the rare bigrams that no trigram needs as its context (those
+// have hasBackoff set), and gives every context the back-off weight that makes
+// its distribution sum to 1. Returns which bigrams stay; prunedIn[v] tells
+// whether context v lost any.
+std::vector<bool> pruneBigrams(BackoffModel& model, const std::vector<Counted>& bigrams, const std::vector<double>& p1,
+                               const std::vector<double>& p2, const std::vector<double>& gamma, std::uint32_t minCount,
+                               std::vector<bool>& prunedIn) {
+    std::vector<bool> kept(bigrams.size(), true);
+    forEachContext(bigrams, [&](std::size_t first, std::size_t end) {
+        const auto v = static_cast<std::uint32_t>(contextOf(bigrams[first].key));
+        double keptOwn = 0, keptLower = 0;
+        for (std::size_t i = first; i < end; ++i) {
+            if (bigrams[i].count < minCount && !model.bigrams[i].hasBackoff) {
+                kept[i] = false;
+                prunedIn[v] = true;
+                continue;
+            }
+            keptOwn += p2[i];
+            keptLower += p1[lastWord(bigrams[i].key)];
+        }
+        if (keptOwn == 0) return;
+        model.unigrams[v].hasBackoff = true;
+        model.unigrams[v].log10Backoff = log10Of(prunedIn[v] ? (1 - keptOwn) / (1 - keptLower) : gamma[v]);
+    });
+    return kept;
+}
+
 }  // namespace
 
 BackoffModel estimateKneserNey(const LmTrainingText& text, const KneserNeyOptions& options) {
@@ -163,13 +190,12 @@ BackoffModel estimateKneserNey(const LmTrainingText& text, const KneserNeyOption
     }
 
     std::vector<double> p2(counts.bigrams.size());
+    std::vector<double> gamma2(vocabulary, 0.0);
     forEachContext(counts.bigrams, [&](std::size_t first, std::size_t end) {
         const Context context = contextOfRun(counts.bigrams, first, end, d2);
-        const auto v = static_cast<std::uint32_t>(contextOf(counts.bigrams[first].key));
         for (std::size_t i = first; i < end; ++i)
             p2[i] = interpolated(counts.bigrams[i].count, context, d2, p1[lastWord(counts.bigrams[i].key)]);
-        model.unigrams[v].log10Backoff = log10Of(context.gamma);
-        model.unigrams[v].hasBackoff = true;
+        gamma2[contextOf(counts.bigrams[first].key)] = context.gamma;
     });
     auto bigramIndex = [&](Key key) {
         auto it = std::lower_bound(counts.bigrams.begin(), counts.bigrams.end(), key,
@@ -181,29 +207,48 @@ BackoffModel estimateKneserNey(const LmTrainingText& text, const KneserNeyOption
         model.bigrams.push_back({{static_cast<std::uint32_t>(contextOf(key)), lastWord(key), 0}, log10Of(p2[i]), 0.0, false});
     }
 
+    const auto keptTrigram = [&](const Counted& t) { return t.count >= options.minTrigramCount; };
+    forEachContext(counts.trigrams, [&](std::size_t first, std::size_t end) {
+        if (std::any_of(counts.trigrams.begin() + first, counts.trigrams.begin() + end, keptTrigram))
+            model.bigrams[bigramIndex(contextOf(counts.trigrams[first].key))].hasBackoff = true;
+    });
+    std::vector<bool> prunedIn(vocabulary, false);
+    const std::vector<bool> keptBigram =
+        pruneBigrams(model, counts.bigrams, p1, p2, gamma2, options.minBigramCount, prunedIn);
+    // What the model gives a bigram once the pruned ones back off to the unigrams.
+    const auto pruned2 = [&](std::size_t i) {
+        if (keptBigram[i]) return p2[i];
+        const NGram& v = model.unigrams[contextOf(counts.bigrams[i].key)];
+        return std::pow(10.0, v.hasBackoff ? v.log10Backoff : 0.0) * p1[lastWord(counts.bigrams[i].key)];
+    };
+
     forEachContext(counts.trigrams, [&](std::size_t first, std::size_t end) {
         const Context context = contextOfRun(counts.trigrams, first, end, d3);
         const Key uv = contextOf(counts.trigrams[first].key);
         double keptOwn = 0, keptLower = 0;
-        bool pruned = false;
+        bool pruned = prunedIn[lastWord(uv)];
         for (std::size_t i = first; i < end; ++i) {
             const Counted& t = counts.trigrams[i];
-            const double lower = p2[bigramIndex(suffixOf(t.key))];
-            if (t.count < options.minTrigramCount) {
+            const std::size_t suffix = bigramIndex(suffixOf(t.key));
+            if (!keptTrigram(t)) {
                 pruned = true;
                 continue;
             }
-            const double p = interpolated(t.count, context, d3, lower);
+            const double p = interpolated(t.count, context, d3, p2[suffix]);
             keptOwn += p;
-            keptLower += lower;
+            keptLower += pruned2(suffix);
             model.trigrams.push_back({{static_cast<std::uint32_t>(contextOf(uv)), lastWord(uv), lastWord(t.key)},
                                       log10Of(p), 0.0, false});
         }
         if (keptOwn == 0) return;
         NGram& bigram = model.bigrams[bigramIndex(uv)];
-        bigram.hasBackoff = true;
         bigram.log10Backoff = log10Of(pruned ? (1 - keptOwn) / (1 - keptLower) : context.gamma);
     });
+    std::vector<NGram> bigrams;
+    bigrams.reserve(model.bigrams.size());
+    for (std::size_t i = 0; i < keptBigram.size(); ++i)
+        if (keptBigram[i]) bigrams.push_back(model.bigrams[i]);
+    model.bigrams = std::move(bigrams);
     return model;
 }
 

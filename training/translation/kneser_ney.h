@@ -16,6 +16,9 @@ struct KneserNeyOptions {
     // Trigrams seen fewer times are left out; their contexts' back-off
     // weights are recomputed so that every context still sums to 1.
     std::uint32_t minTrigramCount = 2;
+    // The same for bigrams (counted after "<s>", else by the distinct words
+    // before them) that are no context of a kept trigram.
+    std::uint32_t minBigramCount = 1;
 };
 
 struct NGram {

@@ -2,6 +2,16 @@
 
 namespace translation {
 
+std::vector<std::vector<std::string>> sentencesOf(const std::vector<std::string>& paragraph) {
+    std::vector<std::vector<std::string>> sentences(1);
+    for (const std::string& word : paragraph) {
+        sentences.back().push_back(word);
+        if (word == "." || word == "?" || word == "!") sentences.emplace_back();
+    }
+    if (sentences.back().empty()) sentences.pop_back();
+    return sentences;
+}
+
 std::uint32_t LmCorpus::idOf(const std::string& word) {
     auto [it, added] = ids_.try_emplace(word, static_cast<std::uint32_t>(words_.size()));
     if (added) {

@@ -19,11 +19,17 @@ struct LmTrainingText {
     std::vector<std::vector<std::uint32_t>> sentences;   // without the boundary words
 };
 
+// The sentences of a tokenised paragraph: each ends after a ".", "?" or "!"
+// token; the last one also where the paragraph ends.
+std::vector<std::vector<std::string>> sentencesOf(const std::vector<std::string>& paragraph);
+
 class LmCorpus {
 public:
     // A kept sentence's words all stay in the vocabulary, however rare: the
     // English side of the phrase pairs, whose words the decoder must be able to score.
     void addSentence(const std::vector<std::string>& words, bool keepWords);
+    // A word the model must score even when no sentence holds it often enough.
+    void keepWord(const std::string& word) { kept_[idOf(word)] = true; }
 
     // Words seen fewer than minCount times in no kept sentence become "<unk>".
     LmTrainingText finish(std::uint32_t minCount) const;

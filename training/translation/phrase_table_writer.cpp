@@ -15,14 +15,13 @@ bool tokensBefore(const WordIds& a, const WordIds& b, const Vocabulary& words) {
     });
 }
 
-// Scores keep seven digits and never print as 0, which the store would replace.
+}  // namespace
+
 std::string scoreText(double score) {
     char text[32];
     std::snprintf(text, sizeof text, "%.7g", std::max(score, 1e-30));
     return text;
 }
-
-}  // namespace
 
 std::string phraseText(const WordIds& phrase, const Vocabulary& vocabulary) {
     std::string text;

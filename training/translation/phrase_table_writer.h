@@ -11,6 +11,9 @@
 
 namespace translation {
 
+// A score with seven digits, never printed as 0, which the store would replace.
+std::string scoreText(double score);
+
 // The words of a phrase joined by single spaces.
 std::string phraseText(const WordIds& phrase, const Vocabulary& vocabulary);
 

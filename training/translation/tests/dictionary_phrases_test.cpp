@@ -34,6 +34,51 @@ INSTANTIATE_TEST_SUITE_P(
         RenderingCase{"repeats_once", "/good/good; fine/", {{"good"}, {"fine"}}}),
     [](const auto& info) { return info.param.name; });
 
+TEST(DictionaryDefinitions, LongDefinitionsFallBackToTheirFirstRenderingOrItsHead) {
+    struct Case {
+        const char* definitions;
+        std::vector<Tokens> renderings;
+    };
+    const std::vector<Case> cases = {
+        // The short renderings are enough; the long one is not taken.
+        {"/the emergency number for law enforcement/police/", {{"police"}}},
+        // None is short: the first of up to eight words, notes in brackets gone.
+        {"/(idiom) to put aside differences and work together/to seek common ground and cooperate with others/",
+         {{"put", "aside", "differences", "and", "work", "together"}}},
+        // Longer still: the head before a dash (GBK), a comma or a colon.
+        {"/autonomous region \xA8\x43 a provincial-level administrative division of China with self-governance/",
+         {{"autonomous", "region"}}},
+        {"/receive a great deal of respect, criticism, attention and other things besides/",
+         {{"receive", "a", "great", "deal", "of", "respect"}}},
+        // A reference is no rendering, even as a fallback; "see" inside a rendering is one.
+        {"/see \xB3\xD4[chi1] for the many meanings of this character in speech/", {}},
+        {"/to see sb off/", {{"see", "sb", "off"}}},
+    };
+    for (const Case& c : cases) EXPECT_EQ(readDefinitions(c.definitions).renderings, c.renderings) << c.definitions;
+}
+
+TEST(DictionaryDefinitions, CrossReferencesNameTheSimplifiedWord) {
+    using Words = std::vector<std::string>;
+    EXPECT_EQ(readDefinitions("/variant of \xB3\xD4[chi1]/").references, Words{"\xB3\xD4"});
+    EXPECT_EQ(readDefinitions("/old variant of \xC1\xCB|\xCE\xD2[wo3]/see also \xB3\xD4[chi1]/").references,
+              (Words{"\xCE\xD2", "\xB3\xD4"}));
+    // A GBK trail byte that reads as "|" or "[" ends no word: \x95\x7C and \x95\x5B are one character each.
+    EXPECT_EQ(readDefinitions("/abbr. for \x95\x7C\x95\x5B[xx1]/").references, Words{"\x95\x7C\x95\x5B"});
+    EXPECT_TRUE(readDefinitions("/to eat/").references.empty());
+}
+
+TEST(DictionaryTranslations, WordsWithoutRenderingsTakeTheirReferencesOrElseTheirPinyin) {
+    std::istringstream in(
+        "\xB3\xD4||| [chi1] @@ /to eat/ @@ \xB3\xD4 @@ \xB3\xD4 ||| 999\n"
+        "\xC1\xCB||| [chi1] @@ /variant of \xB3\xD4[chi1]/ @@ \xC1\xCB @@ \xC1\xCB ||| 999\n"
+        "\xCE\xD2||| [Ka3 wa3 nuo4] @@ /used in \xC1\xCB[chi1]/surname Ka/ @@ \xCE\xD2 @@ \xCE\xD2 ||| 999\n");
+    const auto entries = readDictionaryTranslations(in).entries();
+    ASSERT_EQ(entries.size(), 3u);
+    EXPECT_EQ(entries[1].targets, (std::vector<Tokens>{{"eat"}}));
+    // Its reference has no rendering of its own, so the word falls back to its pinyin.
+    EXPECT_EQ(entries[2].targets, (std::vector<Tokens>{{"kawanuo"}}));
+}
+
 TEST(DictionaryTranslations, MergesTheEntriesOfOneWord) {
     std::istringstream in(
         "\xC1\xCB||| [le5] @@ /(completed action marker)/ @@ \xC1\xCB @@ \xC1\xCB ||| 999\n"

@@ -19,6 +19,7 @@ LmTrainingText smallText(std::uint32_t minCount) {
                              "the cat sat", "a dog sat on a mat", "the cat saw a bird", "birds sing"})
         corpus.addSentence(lexicon::splitWords(line), false);
     corpus.addSentence({"the", "zebra", "sat"}, true);  // a kept sentence keeps its rare words
+    corpus.keepWord("okapi");                           // so does a word kept on its own, even unseen
     return corpus.finish(minCount);
 }
 
@@ -87,6 +88,32 @@ TEST(LanguageModel, PrunedTrigramsKeepTheModelNormalised) {
     expectNormalised(model);
 }
 
+TEST(LanguageModel, PrunedBigramsKeepTheModelNormalisedAndEveryTrigramContext) {
+    KneserNeyOptions pruned;
+    pruned.minTrigramCount = 2;
+    pruned.minBigramCount = 2;
+    const BackoffModel model = estimateKneserNey(smallText(1), pruned);
+    KneserNeyOptions bigramsKept = pruned;
+    bigramsKept.minBigramCount = 1;
+    EXPECT_LT(model.bigrams.size(), estimateKneserNey(smallText(1), bigramsKept).bigrams.size());
+    for (const NGram& trigram : model.trigrams)
+        EXPECT_TRUE(std::any_of(model.bigrams.begin(), model.bigrams.end(), [&](const NGram& bigram) {
+            return bigram.words[0] == trigram.words[0] && bigram.words[1] == trigram.words[1];
+        })) << model.vocabulary[trigram.words[0]] << " " << model.vocabulary[trigram.words[1]];
+    expectNormalised(model);
+}
+
+TEST(LanguageModel, ParagraphsSplitIntoSentencesAfterTheirEndMarks) {
+    using Sentences = std::vector<std::vector<std::string>>;
+    const std::vector<std::pair<std::string, Sentences>> cases = {
+        {"he came . she left !", {{"he", "came", "."}, {"she", "left", "!"}}},
+        {"why ? because", {{"why", "?"}, {"because"}}},
+        {"mr. smith , 3.5 km", {{"mr.", "smith", ",", "3.5", "km"}}},
+        {"", {}},
+    };
+    for (const auto& [paragraph, sentences] : cases) EXPECT_EQ(sentencesOf(lexicon::splitWords(paragraph)), sentences) << paragraph;
+}
+
 TEST(LanguageModel, RareWordsBecomeUnknownUnlessKept) {
     const LmTrainingText text = smallText(2);
     const auto has = [&](const char* word) {
@@ -96,6 +123,7 @@ TEST(LanguageModel, RareWordsBecomeUnknownUnlessKept) {
     EXPECT_TRUE(has("cat"));
     EXPECT_FALSE(has("bird"));  // once, in an ordinary sentence
     EXPECT_TRUE(has("zebra"));  // once, in a kept sentence
+    EXPECT_TRUE(has("okapi"));
 }
 
 TEST(LanguageModel, SeenContinuationsBeatUnseenOnes) {

@@ -80,7 +80,7 @@ TEST_F(QeltoLibrary, ResultStringEdgeCases) {
     for (const auto& c : cases) EXPECT_EQ(translate(c.sentence), c.result) << '"' << c.sentence << '"';
 }
 
-TEST_F(QeltoLibrary, NoCompleteTranslation) {
+TEST_F(QeltoLibrary, EveryTokenIsTranslatedEvenWhereTheBeamFavoursAFarJump) {
     std::string sentence, tail;
     for (int i = 0; i < 22; ++i) {
         sentence += (i ? " t" : "t") + std::to_string(i);
@@ -88,7 +88,9 @@ TEST_F(QeltoLibrary, NoCompleteTranslation) {
     }
     folder.write("data/phrase-table.0-0", tail + " ||| big ||| 1 1 1 1 1\n");
     load();
-    EXPECT_EQ(translate(sentence), "||0::");
+    std::string expected;
+    for (int i = 0; i < 11; ++i) expected += " || " + std::to_string(i * 101) + " ::  t" + std::to_string(i);
+    EXPECT_EQ(translate(sentence), expected + " || 1121 ::  big");
 }
 
 // Each of these runs in a fresh process, where cb has not been called yet.

@@ -1,5 +1,6 @@
 #include "app/study/translate_clause.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cstring>
 #include <set>
@@ -79,19 +80,23 @@ std::string RewriteResult(CLexicon& lexicon, std::string_view result, std::strin
     return rewritten;
 }
 
-void PlacePhrases(CClause& clause, std::string_view rewritten) {
+void PlacePhrases(CClause& clause, std::string_view rewritten, std::size_t firstWord, std::size_t wordCount) {
     clause.alignment.resize(clause.words.size(), 0);
     std::string text = WithoutLeadingBars(std::string(rewritten));
     if (text.empty()) return;
-    bool alignable = clause.words.size() <= kAlignableWords;
+    const std::size_t words = std::min(wordCount, clause.words.size() - std::min(firstWord, clause.words.size()));
+    bool alignable = words <= kAlignableWords;
     std::vector<bool> covered(clause.words.size(), false);
     std::vector<std::string> parts = lexicon::splitAt(text, "||");
-    for (std::size_t k = 0; k < parts.size(); ++k) {
-        std::size_t colons = parts[k].find("::");
-        std::string english = colons == std::string::npos ? "" : parts[k].substr(colons + 2);
-        std::int64_t code = PhraseCode(std::string_view(parts[k]).substr(0, colons));
+    for (const std::string& part : parts) {
+        const std::size_t k = clause.phraseTexts.size();
+        std::size_t colons = part.find("::");
+        std::string english = colons == std::string::npos ? "" : part.substr(colons + 2);
+        std::int64_t code = PhraseCode(std::string_view(part).substr(0, colons));
         std::int64_t start = code < 0 ? -1 : code / 100, end = code < 0 ? -1 : code % 100;
-        bool placed = alignable && start >= 0 && start <= end && end < static_cast<std::int64_t>(clause.words.size());
+        bool placed = alignable && start >= 0 && start <= end && end < static_cast<std::int64_t>(words);
+        start += static_cast<std::int64_t>(firstWord);
+        end += static_cast<std::int64_t>(firstWord);
         for (std::int64_t w = start; placed && w <= end; ++w) placed = !covered[w];
         clause.phraseStarts.push_back(placed ? static_cast<std::int32_t>(start) : kNotPlaced);
         clause.phraseEnds.push_back(placed ? static_cast<std::int32_t>(end) : kNotPlaced);
@@ -104,12 +109,26 @@ void PlacePhrases(CClause& clause, std::string_view rewritten) {
     LeaveOutCountedMeasureWords(clause);
 }
 
+// A long clause goes to the engine in pieces whose codes can be placed and
+// whose English fits the result buffer, so that no word is left without it.
 void TranslateClause(CClause& clause) {
     CLexicon& lexicon = *clause.lexicon;
     ClearTranslation(clause);
     clause.translated = true;
-    std::string result = CallTranslator(lexicon.translateEntry, clause.glossLine);
-    PlacePhrases(clause, RewriteResult(lexicon, result, NamesText(lexicon, clause)));
+    const std::string names = NamesText(lexicon, clause);
+    const std::vector<std::string> glosses = lexicon::splitWords(clause.glossLine);
+    if (glosses.size() != clause.words.size() || glosses.size() <= kPieceWords) {
+        std::string result = CallTranslator(lexicon.translateEntry, clause.glossLine);
+        PlacePhrases(clause, RewriteResult(lexicon, result, names));
+        return;
+    }
+    for (std::size_t first = 0; first < glosses.size(); first += kPieceWords) {
+        const std::size_t end = std::min(glosses.size(), first + kPieceWords);
+        std::string piece;
+        for (std::size_t w = first; w < end; ++w) piece += " " + glosses[w];
+        const std::string result = CallTranslator(lexicon.translateEntry, piece);
+        PlacePhrases(clause, RewriteResult(lexicon, result, names), first, end - first);
+    }
 }
 
 void ClearTranslation(CClause& clause) {

@@ -14,6 +14,8 @@ namespace study {
 inline constexpr std::size_t kTranslateResult = 1000;  // qelto's result buffer
 // Phrase codes are first word * 100 + last word, so only clauses of up to 100 words can be aligned.
 inline constexpr std::size_t kAlignableWords = 100;
+// Longer clauses are translated in pieces of this many words.
+inline constexpr std::size_t kPieceWords = 40;
 
 // Sends the gloss line through "tr" and places the result on the clause; with
 // translation switched off the clause is translated without phrases.
@@ -37,6 +39,9 @@ std::string RewriteResult(CLexicon& lexicon, std::string_view result, std::strin
 // Reads the " || code :: words" segments into phrases and alignment. A phrase
 // whose words lie outside the clause, overlap an earlier phrase, or belong to
 // a clause too long for the codes keeps its English but is placed on no word.
-void PlacePhrases(CClause& clause, std::string_view rewritten);
+// The codes count from firstWord within a piece of wordCount words (the rest
+// of the clause by default); the phrases follow those already placed.
+void PlacePhrases(CClause& clause, std::string_view rewritten, std::size_t firstWord = 0,
+                  std::size_t wordCount = std::string::npos);
 
 }  // namespace study

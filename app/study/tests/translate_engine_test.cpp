@@ -40,6 +40,16 @@ TEST_F(TranslateEngineTest, NameKeepsItsCapitalAndUntranslatedWordsShowTheirGlos
     EXPECT_EQ(clause.phraseTexts, (std::vector<std::string>{"Beijing", "day"}));
 }
 
+TEST_F(TranslateEngineTest, ClauseTooLongForThePhraseCodesIsTranslatedInPiecesOnEveryWord) {
+    std::u16string text;
+    for (int i = 0; i < 45; ++i) text += u"他很好";
+    CClause clause = Translated(text);
+    ASSERT_GT(clause.words.size(), kAlignableWords);
+    for (std::size_t w = 0; w < clause.words.size(); ++w) EXPECT_NE(clause.alignment[w], 0) << w;
+    EXPECT_EQ(clause.phraseStarts.back(), static_cast<std::int32_t>(clause.words.size()) - 2);
+    EXPECT_EQ(clause.phraseTexts.back(), "is very good");
+}
+
 TEST_F(TranslateEngineTest, TranslatingTwiceShowsThenHidesTheEnglish) {
     CClause clause = AnalyseText(lexicon, u"他很好").at(0);
     std::vector<std::string> words = clause.words, tags = clause.tags;

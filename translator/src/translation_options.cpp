@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
 
+#include "number_rules.h"
 #include "phrase_dictionary_tree.h"
 #include "text_split.h"
 
@@ -12,6 +14,8 @@ namespace qelto {
 namespace {
 
 constexpr std::size_t kMaxLength = DecoderSettings::kMaxPhraseLength;
+// Enough for a full date such as 2018 年 10 月 5 日, or a number cut into pieces.
+constexpr std::size_t kMaxRuleTokens = 8;
 
 // Candidates with fewer than five scores count the missing ones as ln 1.
 ScoreVector phraseScores(const std::vector<float>& logScores) {
@@ -19,6 +23,19 @@ ScoreVector phraseScores(const std::vector<float>& logScores) {
     const std::size_t count = std::min(logScores.size(), kPhraseScoreCount);
     for (std::size_t i = 0; i < count; ++i) scores[kFirstPhraseScore + i] = logScores[i];
     return scores;
+}
+
+// Rule options stand beside the table's as if the table gave them
+// probability 1, placed after them so that ties keep the table's order.
+std::optional<PhraseOption> ruleOption(std::span<const std::string> source, std::size_t start,
+                                       const LanguageModelSRI& lm) {
+    if (source.size() > kMaxRuleTokens) return std::nullopt;
+    std::string joined;
+    for (const auto& token : source) joined += token;
+    const auto english = renderNumberExpression(joined);
+    if (!english) return std::nullopt;
+    return PhraseOption{static_cast<int>(start), static_cast<int>(start + source.size() - 1),
+                        EnglishPhrase(splitSentence(*english), lm)};
 }
 
 }  // namespace
@@ -86,6 +103,7 @@ OptionGrid::OptionGrid(const std::vector<std::string>& tokens, lexicon::PhraseDi
                                        EnglishPhrase(std::move(candidate.words), lm),
                                        phraseScores(candidate.scores)},
                                       lm));
+            if (auto rendered = ruleOption(source, i, lm)) span.push_back(scored(std::move(*rendered), lm));
             for (auto& option : bestOptions(std::move(span))) keep(std::move(option));
         }
     for (std::size_t i = 0; i < tokens_; ++i)

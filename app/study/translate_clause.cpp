@@ -9,6 +9,7 @@
 
 #include "app/study/dictionary_gloss.h"
 #include "app/study/measure_words.h"
+#include "app/study/name_english.h"
 #include "lexicon/text_utils.h"
 
 namespace study {
@@ -34,15 +35,26 @@ std::int64_t PhraseCode(std::string_view piece) {
     return code;
 }
 
-std::string RewriteToken(CLexicon& lexicon, const std::string& token, const std::set<std::string>& names) {
+bool IsPersonTag(const std::string& tag) { return tag.starts_with("nr"); }
+
+bool IsProperNameTag(const std::string& tag) {
+    return tag.starts_with("nr") || tag.starts_with("ns") || tag.starts_with("nt") || tag == "nz";
+}
+
+std::string RewriteToken(CLexicon& lexicon, const std::string& token, const std::set<std::string>& names,
+                         const NameTags& nameTags) {
     if (static_cast<unsigned char>(token[0]) < 0x81) {
         if (token[0] < 'a' || token[0] > 'z') return token;
         std::string capital = token;
         capital[0] = static_cast<char>(token[0] - 'a' + 'A');
         return names.contains(capital) ? capital : token;
     }
+    const auto name = nameTags.find(token);
+    if ((name != nameTags.end() && IsPersonTag(name->second)) || HasNameDot(lexicon, token))
+        return PersonNameEnglish(lexicon, token);
     std::string gloss, tag;
-    return HyphenatedGlossOf(lexicon, token, gloss, tag) ? gloss : token;
+    if (HyphenatedGlossOf(lexicon, token, gloss, tag)) return gloss;
+    return name != nameTags.end() ? NamePinyin(lexicon, token) : ReadablePinyin(lexicon, token);
 }
 
 void LeaveOutCountedMeasureWords(CClause& clause) {
@@ -65,18 +77,30 @@ std::string CallTranslator(TranslateEntry translate, const std::string& glossLin
 
 std::string NamesText(CLexicon& lexicon, const CClause& clause) {
     std::string names;
-    for (const std::string& word : clause.words) {
+    for (std::size_t w = 0; w < clause.words.size(); ++w) {
         std::string gloss, tag;
-        if (GlossOf(lexicon, word, gloss, tag) && tag == "nx") names += " " + gloss;
+        if (w < clause.tags.size() && IsPersonTag(clause.tags[w]))
+            names += " " + PersonNameEnglish(lexicon, clause.words[w]);
+        else if (GlossOf(lexicon, clause.words[w], gloss, tag) && tag == "nx")
+            names += " " + gloss;
     }
     return names;
 }
 
-std::string RewriteResult(CLexicon& lexicon, std::string_view result, std::string_view names) {
+NameTags NameTagsOf(const CClause& clause) {
+    NameTags nameTags;
+    for (std::size_t w = 0; w < clause.words.size() && w < clause.tags.size(); ++w)
+        if (IsProperNameTag(clause.tags[w])) nameTags.emplace(clause.words[w], clause.tags[w]);
+    return nameTags;
+}
+
+std::string RewriteResult(CLexicon& lexicon, std::string_view result, std::string_view names,
+                          const NameTags& nameTags) {
     std::vector<std::string> nameWords = lexicon::splitWords(names);
     std::set<std::string> nameSet(nameWords.begin(), nameWords.end());
     std::string rewritten;
-    for (const std::string& token : lexicon::splitWords(result)) rewritten += " " + RewriteToken(lexicon, token, nameSet);
+    for (const std::string& token : lexicon::splitWords(result))
+        rewritten += " " + RewriteToken(lexicon, token, nameSet, nameTags);
     return rewritten;
 }
 
@@ -116,10 +140,11 @@ void TranslateClause(CClause& clause) {
     ClearTranslation(clause);
     clause.translated = true;
     const std::string names = NamesText(lexicon, clause);
+    const NameTags nameTags = NameTagsOf(clause);
     const std::vector<std::string> glosses = lexicon::splitWords(clause.glossLine);
     if (glosses.size() != clause.words.size() || glosses.size() <= kPieceWords) {
         std::string result = CallTranslator(lexicon.translateEntry, clause.glossLine);
-        PlacePhrases(clause, RewriteResult(lexicon, result, names));
+        PlacePhrases(clause, RewriteResult(lexicon, result, names, nameTags));
         return;
     }
     for (std::size_t first = 0; first < glosses.size(); first += kPieceWords) {
@@ -127,7 +152,7 @@ void TranslateClause(CClause& clause) {
         std::string piece;
         for (std::size_t w = first; w < end; ++w) piece += " " + glosses[w];
         const std::string result = CallTranslator(lexicon.translateEntry, piece);
-        PlacePhrases(clause, RewriteResult(lexicon, result, names), first, end - first);
+        PlacePhrases(clause, RewriteResult(lexicon, result, names, nameTags), first, end - first);
     }
 }
 

@@ -3,6 +3,8 @@
 #pragma once
 
 #include <cstddef>
+#include <map>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -29,12 +31,19 @@ void ToggleTranslation(CClause& clause);
 // One call of "tr"; the result copied at once.
 std::string CallTranslator(TranslateEntry translate, const std::string& glossLine);
 
-// " " + the short gloss of every word that is a proper name.
+// " " + the short gloss of every word that is a proper name, and the
+// English of every person's name.
 std::string NamesText(CLexicon& lexicon, const CClause& clause);
 
+// The clause's words tagged as proper names, with their tags.
+using NameTags = std::map<std::string, std::string>;
+NameTags NameTagsOf(const CClause& clause);
+
 // The result token by token: lower-case words that are names written as the
-// names are, Chinese words the engine left alone replaced by their gloss.
-std::string RewriteResult(CLexicon& lexicon, std::string_view result, std::string_view names);
+// names are; Chinese words the engine left alone replaced by the English of
+// a person's name, their gloss, or else their pinyin (capitalised for names).
+std::string RewriteResult(CLexicon& lexicon, std::string_view result, std::string_view names,
+                          const NameTags& nameTags = {});
 
 // Reads the " || code :: words" segments into phrases and alignment. A phrase
 // whose words lie outside the clause, overlap an earlier phrase, or belong to

@@ -118,6 +118,30 @@ TEST_F(PlacePhrasesTest, UntranslatedChineseWordsShowTheirGloss) {
     EXPECT_EQ(RewriteResult(lexicon, "|| 0 :: " + Gbk(u"甲乙丙丁戊己庚辛壬癸"), ""), " || 0 :: heavenly-stems");
 }
 
+TEST_F(PlacePhrasesTest, NamesLeftUntranslatedBecomePinyinNeverChineseCharacters) {
+    const NameTags nameTags = {{Gbk(u"李克强"), "nr"}, {Gbk(u"克强"), "nr"}, {Gbk(u"天人"), "ns"}};
+    struct Case {
+        std::u16string word;
+        const char* english;
+    } cases[] = {
+        {u"李克强", "Li Keqiang"},   // a Chinese name, surname first
+        {u"克强", "Keqiang"},        // no surname: read as a foreign name
+        {u"李克·克强", "Like Keqiang"},  // a foreign name's parts
+        {u"天人", "Tianren"},        // a place without English in the dictionary
+        {u"人天", "rentian"},        // any other word without English
+        {u"北京", "Beijing"},        // the dictionary's English first
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(RewriteResult(lexicon, " || 0 :: " + Gbk(c.word), "", nameTags), std::string(" || 0 :: ") + c.english)
+            << c.english;
+}
+
+TEST_F(PlacePhrasesTest, PersonNamesTranslatedInLowerCaseAreCapitalised) {
+    CClause clause = Clause({{u"李克强", "nr"}, {u"很", "d"}, {u"好", "a"}});
+    EXPECT_EQ(RewriteResult(lexicon, " || 0 :: li keqiang || 102 :: is well", NamesText(lexicon, clause)),
+              " || 0 :: Li Keqiang || 102 :: is well");
+}
+
 TEST_F(PlacePhrasesTest, TranslationSwitchedOffGivesATranslatedClauseWithoutPhrases) {
     CClause clause = Clause({{u"他", "r"}});
     ToggleTranslation(clause);

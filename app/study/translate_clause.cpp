@@ -66,6 +66,16 @@ void LeaveOutCountedMeasureWords(CClause& clause) {
     }
 }
 
+// The engine knows no sentences; the clause does.
+void CapitaliseSentenceStart(CClause& clause) {
+    if (clause.sentenceNumber == 0) return;
+    for (std::string& text : clause.phraseTexts) {
+        if (text.empty()) continue;
+        if (text[0] >= 'a' && text[0] <= 'z') text[0] = static_cast<char>(text[0] - 'a' + 'A');
+        return;
+    }
+}
+
 }  // namespace
 
 std::string CallTranslator(TranslateEntry translate, const std::string& glossLine) {
@@ -145,6 +155,7 @@ void TranslateClause(CClause& clause) {
     if (glosses.size() != clause.words.size() || glosses.size() <= kPieceWords) {
         std::string result = CallTranslator(lexicon.translateEntry, clause.glossLine);
         PlacePhrases(clause, RewriteResult(lexicon, result, names, nameTags));
+        CapitaliseSentenceStart(clause);
         return;
     }
     for (std::size_t first = 0; first < glosses.size(); first += kPieceWords) {
@@ -154,6 +165,7 @@ void TranslateClause(CClause& clause) {
         const std::string result = CallTranslator(lexicon.translateEntry, piece);
         PlacePhrases(clause, RewriteResult(lexicon, result, names, nameTags), first, end - first);
     }
+    CapitaliseSentenceStart(clause);
 }
 
 void ClearTranslation(CClause& clause) {

@@ -19,7 +19,8 @@ inline constexpr std::size_t kAlignableWords = 100;
 // Longer clauses are translated in pieces of this many words.
 inline constexpr std::size_t kPieceWords = 40;
 
-// Sends the gloss line through "tr" and places the result on the clause; with
+// Sends the gloss line through "tr" and places the result on the clause, its
+// first English word capitalised when the clause starts a sentence; with
 // translation switched off the clause is translated without phrases.
 void TranslateClause(CClause& clause);
 

@@ -6,6 +6,7 @@
 #include "language_model.h"
 #include "phrase_dictionary_tree.h"
 #include "translation_search.h"
+#include "true_caser.h"
 
 namespace qelto {
 
@@ -16,6 +17,7 @@ struct Models {
     std::unique_ptr<lexicon::PhraseDictionaryTree> table =
         std::make_unique<lexicon::PhraseDictionaryTree>(lexicon::StoreVariant::PhraseTable, kPhraseTableFolder);
     std::unique_ptr<LanguageModelSRI> lm = std::make_unique<LanguageModelSRI>();
+    TrueCaser caser;
 };
 
 Models& models() {
@@ -40,10 +42,19 @@ void loadModels() {
     lm->loadModel(kLanguageModelPath);
     models().table = std::move(table);
     models().lm = std::move(lm);
+    // The spellings are optional (a folder without them writes lower case),
+    // but a damaged file is named rather than half used.
+    models().caser = TrueCaser();
+    std::string error;
+    if (canOpen(kTrueCasePath) && !models().caser.load(kTrueCasePath, error))
+        std::fprintf(stderr, "qelto: %s; the English stays in lower case (rebuild it with scripts/setup.sh)\n",
+                     error.c_str());
 }
 
 std::string translate(std::string_view sentence, std::size_t maxLength) {
-    return translateSentence(sentence, *models().table, *models().lm, maxLength);
+    std::string result = translateSentence(sentence, *models().table, *models().lm, maxLength);
+    models().caser.apply(result);
+    return result;
 }
 
 std::string missingModelFiles() {

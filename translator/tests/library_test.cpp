@@ -93,6 +93,21 @@ TEST_F(QeltoLibrary, EveryTokenIsTranslatedEvenWhereTheBeamFavoursAFarJump) {
     EXPECT_EQ(translate(sentence), expected + " || 1121 ::  big");
 }
 
+TEST_F(QeltoLibrary, TheTrueCaserSpellsTheEnglishAsTheCorpusDoes) {
+    folder.write("data/truecase.txt", "X\nMcQ\n");
+    load();
+    EXPECT_EQ(translate("a b mcq"), " || 101 ::  X || 202 ::  McQ || 0 ::  y");
+}
+
+TEST_F(QeltoLibrary, ADamagedTrueCaserIsNamedAndNotUsed) {
+    folder.write("data/truecase.txt", "X\ntwo words\n");
+    ::testing::internal::CaptureStderr();
+    load();
+    const std::string errors = ::testing::internal::GetCapturedStderr();
+    EXPECT_NE(errors.find("data/truecase.txt: line 2"), std::string::npos) << errors;
+    EXPECT_EQ(translate("a b"), " || 101 ::  x || 0 ::  y");
+}
+
 // Each of these runs in a fresh process, where cb has not been called yet.
 TEST_F(QeltoLibrary, BeforeLoadingEveryTokenPassesThrough) {
     EXPECT_EXIT(std::exit(translate("a b") == " || 0 ::  a || 101 ::  b" ? 0 : 2), ::testing::ExitedWithCode(0), "");

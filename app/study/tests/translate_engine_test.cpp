@@ -23,7 +23,7 @@ protected:
 TEST_F(TranslateEngineTest, PhrasesArePlacedOnTheirWords) {
     CClause clause = Translated(u"他很好");
     EXPECT_TRUE(clause.translated);
-    EXPECT_EQ(clause.phraseTexts, (std::vector<std::string>{"he", "is very good"}));
+    EXPECT_EQ(clause.phraseTexts, (std::vector<std::string>{"He", "is very good"}));
     EXPECT_EQ(clause.phraseStarts, (std::vector<std::int32_t>{0, 1}));
     EXPECT_EQ(clause.phraseEnds, (std::vector<std::int32_t>{0, 2}));
     EXPECT_EQ(clause.alignment, (std::vector<std::int32_t>{3, 11, 12}));
@@ -32,7 +32,7 @@ TEST_F(TranslateEngineTest, PhrasesArePlacedOnTheirWords) {
 TEST_F(TranslateEngineTest, MeasureWordAfterANumeralHasNoEnglish) {
     CClause clause = Translated(u"三个人");
     EXPECT_EQ(clause.tags[0], "m");
-    EXPECT_EQ(clause.phraseTexts, (std::vector<std::string>{"three", "", "people"}));
+    EXPECT_EQ(clause.phraseTexts, (std::vector<std::string>{"Three", "", "people"}));
 }
 
 TEST_F(TranslateEngineTest, NameKeepsItsCapitalAndUntranslatedWordsShowTheirGloss) {

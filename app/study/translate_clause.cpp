@@ -8,6 +8,8 @@
 #include <tavelin/interface.h>
 
 #include "app/study/dictionary_gloss.h"
+#include "app/study/english_punctuation.h"
+#include "app/study/gloss_leaks.h"
 #include "app/study/measure_words.h"
 #include "app/study/name_english.h"
 #include "lexicon/text_utils.h"
@@ -43,12 +45,14 @@ bool IsProperNameTag(const std::string& tag) {
 
 std::string RewriteToken(CLexicon& lexicon, const std::string& token, const std::set<std::string>& names,
                          const NameTags& nameTags) {
+    if (IsGlossLeak(token)) return EnglishOfGlossLeak(lexicon, token);
     if (static_cast<unsigned char>(token[0]) < 0x81) {
         if (token[0] < 'a' || token[0] > 'z') return token;
         std::string capital = token;
         capital[0] = static_cast<char>(token[0] - 'a' + 'A');
         return names.contains(capital) ? capital : token;
     }
+    if (auto mark = EnglishPunctuation(lexicon.maps, token)) return *mark;
     const auto name = nameTags.find(token);
     if ((name != nameTags.end() && IsPersonTag(name->second)) || HasNameDot(lexicon, token))
         return PersonNameEnglish(lexicon, token);

@@ -136,6 +136,25 @@ TEST_F(PlacePhrasesTest, NamesLeftUntranslatedBecomePinyinNeverChineseCharacters
             << c.english;
 }
 
+TEST_F(PlacePhrasesTest, CrossReferencesInGlossesAreReadAsTheWordTheyPointTo) {
+    struct Case {
+        std::u16string token;
+        const char* english;
+    } cases[] = {
+        {u"see-北京[Bei3-jing1]", "Beijing"},
+        {u"abbr.-for-中國|中国[Zhong1-guo2]", "China"},
+        {u"variant-of-天人[Tian1-ren2]", "Tianren"},
+        {u"see-人天人[Ren2-tian1-Ren2]", "Rentian Ren"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(RewriteResult(lexicon, " || 0 :: " + Gbk(c.token), ""), std::string(" || 0 :: ") + c.english) << c.english;
+}
+
+TEST_F(PlacePhrasesTest, ChinesePunctuationIsWrittenAsEnglishPunctuation) {
+    EXPECT_EQ(RewriteResult(lexicon, " || 0 :: " + Gbk(u"，") + " || 101 :: " + Gbk(u"。") + " || 202 :: " + Gbk(u"〓"), ""),
+              " || 0 :: , || 101 :: . || 202 :: " + Gbk(u"〓"));
+}
+
 TEST_F(PlacePhrasesTest, PersonNamesTranslatedInLowerCaseAreCapitalised) {
     CClause clause = Clause({{u"李克强", "nr"}, {u"很", "d"}, {u"好", "a"}});
     EXPECT_EQ(RewriteResult(lexicon, " || 0 :: li keqiang || 102 :: is well", NamesText(lexicon, clause)),

@@ -57,7 +57,7 @@ std::string RewriteToken(CLexicon& lexicon, const std::string& token, const std:
     if ((name != nameTags.end() && IsPersonTag(name->second)) || HasNameDot(lexicon, token))
         return PersonNameEnglish(lexicon, token);
     std::string gloss, tag;
-    if (HyphenatedGlossOf(lexicon, token, gloss, tag)) return gloss;
+    if (HyphenatedGlossOf(lexicon, token, gloss, tag)) return IsGlossLeak(gloss) ? EnglishOfGlossLeak(lexicon, gloss) : gloss;
     return name != nameTags.end() ? NamePinyin(lexicon, token) : ReadablePinyin(lexicon, token);
 }
 

@@ -48,6 +48,7 @@ const char* const kCedictLines[] = {
     "學 学 [xue2] /to learn/",
     "很 很 [hen3] /very/",
     "李 李 [Li3] /surname Li/",
+    "中國 中國 [Zhong1 guo2] /see 中國|中国[Zhong1 guo2]/",
     "克 克 [ke4] /gram/",
     "强 强 [qiang2] /strong/",
     "甲乙丙丁戊己庚辛壬癸 甲乙丙丁戊己庚辛壬癸 [jia3 yi3 bing3 ding1 wu4 ji3 geng1 xin1 ren2 gui3] /heavenly stems/",

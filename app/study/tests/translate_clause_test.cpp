@@ -148,6 +148,8 @@ TEST_F(PlacePhrasesTest, CrossReferencesInGlossesAreReadAsTheWordTheyPointTo) {
     };
     for (const auto& c : cases)
         EXPECT_EQ(RewriteResult(lexicon, " || 0 :: " + Gbk(c.token), ""), std::string(" || 0 :: ") + c.english) << c.english;
+    // A word the engine leaves alone whose own gloss is such a reference.
+    EXPECT_EQ(RewriteResult(lexicon, " || 0 :: " + Gbk(u"中國"), ""), " || 0 :: China");
 }
 
 TEST_F(PlacePhrasesTest, ChinesePunctuationIsWrittenAsEnglishPunctuation) {

@@ -4,6 +4,7 @@
 #include <fstream>
 #include <iostream>
 #include <string>
+#include <vector>
 
 #include "true_case.h"
 
@@ -34,13 +35,15 @@ int main(int argc, char** argv) {
         std::cerr << "usage: build-true-caser --out FILE [--min-count N] TEXT...\n";
         return 2;
     }
+    const std::vector<std::string> forms = counts.forms(minCount);
     std::ofstream file(out, std::ios::binary);
-    long written = 0;
-    for (const std::string& form : counts.forms(minCount)) file << form << '\n', ++written;
+    // The header qelto's reader checks, so that a cut file is noticed.
+    file << "#true-caser " << forms.size() << '\n';
+    for (const std::string& form : forms) file << form << '\n';
     if (!file.flush()) {
         std::cerr << "build-true-caser: cannot write " << out << "\n";
         return 1;
     }
-    std::cout << "true caser: " << written << " spellings -> " << out << "\n";
+    std::cout << "true caser: " << forms.size() << " spellings -> " << out << "\n";
     return 0;
 }

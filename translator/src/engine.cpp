@@ -5,6 +5,7 @@
 
 #include "language_model.h"
 #include "phrase_dictionary_tree.h"
+#include "store_files.h"
 #include "translation_search.h"
 #include "true_caser.h"
 
@@ -32,12 +33,25 @@ bool canOpen(const std::string& path) {
     return true;
 }
 
+// The store reports some faults itself, not all: a built table with a file
+// missing, or one that fails to open, is named here, with the way to rebuild.
+void reportUnusableTable(bool opened) {
+    const lexicon::StoreFiles files = lexicon::storeFiles(lexicon::StoreVariant::PhraseTable, kPhraseTableFolder);
+    const char* rebuild = "delete data/srcidx.dat and run scripts/setup.sh to rebuild it";
+    for (const std::string* file : files.all())
+        if (!canOpen(*file)) {
+            std::fprintf(stderr, "qelto: %s is missing: the phrase table cannot be used; %s\n", file->c_str(), rebuild);
+            return;
+        }
+    if (!opened) std::fprintf(stderr, "qelto: the phrase table in data/ is damaged; %s\n", rebuild);
+}
+
 }  // namespace
 
 void loadModels() {
     auto table = std::make_unique<lexicon::PhraseDictionaryTree>(lexicon::StoreVariant::PhraseTable,
                                                                  kPhraseTableFolder);
-    table->loadOrBuild(kPhraseTableText);
+    reportUnusableTable(table->loadOrBuild(kPhraseTableText));
     auto lm = std::make_unique<LanguageModelSRI>();
     lm->loadModel(kLanguageModelPath);
     models().table = std::move(table);

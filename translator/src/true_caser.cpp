@@ -1,6 +1,7 @@
 #include "true_caser.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <fstream>
 
 namespace qelto {
@@ -26,8 +27,16 @@ bool TrueCaser::load(const std::string& path, std::string& error) {
         error = path + ": cannot be read";
         return false;
     }
+    std::string header;
+    std::getline(file, header);
+    long announced = -1;
+    if (header.starts_with(kHeader)) announced = std::strtol(header.c_str() + kHeader.size(), nullptr, 10);
+    if (announced < 0) {
+        error = path + ": line 1 is not \"" + std::string(kHeader) + "COUNT\"";
+        return false;
+    }
     std::unordered_map<std::string, std::string> spellings;
-    long number = 0;
+    long number = 1;
     for (std::string line; std::getline(file, line);) {
         ++number;
         if (!isSpelling(line)) {
@@ -38,6 +47,10 @@ bool TrueCaser::load(const std::string& path, std::string& error) {
     }
     if (file.bad()) {
         error = path + ": read error";
+        return false;
+    }
+    if (number - 1 != announced) {
+        error = path + ": announces " + std::to_string(announced) + " spellings but holds " + std::to_string(number - 1);
         return false;
     }
     spellings_ = std::move(spellings);

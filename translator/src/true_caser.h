@@ -3,14 +3,19 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <unordered_map>
 
 namespace qelto {
 
 class TrueCaser {
 public:
-    // Reads one spelling a line. A file that cannot be read, or a line that is
-    // not a word of printable ASCII without blanks, fails the load with a
+    // The first line: this and the number of spellings that follow.
+    static constexpr std::string_view kHeader = "#true-caser ";
+
+    // Reads the header, then one spelling a line. A file that cannot be read, or a line that is
+    // not a word of printable ASCII without blanks, or a count that does not
+    // match, fails the load with a
     // message naming the file and the line; the caser then changes nothing.
     bool load(const std::string& path, std::string& error);
     // Respells, in place, every run of bytes between spaces that is a known

@@ -94,18 +94,25 @@ TEST_F(QeltoLibrary, EveryTokenIsTranslatedEvenWhereTheBeamFavoursAFarJump) {
 }
 
 TEST_F(QeltoLibrary, TheTrueCaserSpellsTheEnglishAsTheCorpusDoes) {
-    folder.write("data/truecase.txt", "X\nMcQ\n");
+    folder.write("data/truecase.txt", "#true-caser 2\nX\nMcQ\n");
     load();
     EXPECT_EQ(translate("a b mcq"), " || 101 ::  X || 202 ::  McQ || 0 ::  y");
 }
 
 TEST_F(QeltoLibrary, ADamagedTrueCaserIsNamedAndNotUsed) {
-    folder.write("data/truecase.txt", "X\ntwo words\n");
-    ::testing::internal::CaptureStderr();
-    load();
-    const std::string errors = ::testing::internal::GetCapturedStderr();
-    EXPECT_NE(errors.find("data/truecase.txt: line 2"), std::string::npos) << errors;
-    EXPECT_EQ(translate("a b"), " || 101 ::  x || 0 ::  y");
+    const std::pair<const char*, const char*> damages[] = {
+        {"#true-caser 2\nX\ntwo words\n", "data/truecase.txt: line 3"},
+        {"#true-caser 3\nX\nMcQ\n", "data/truecase.txt: announces 3 spellings but holds 2"},
+        {"X\nMcQ\n", "data/truecase.txt: line 1"},
+    };
+    for (const auto& [content, message] : damages) {
+        folder.write("data/truecase.txt", content);
+        ::testing::internal::CaptureStderr();
+        load();
+        const std::string errors = ::testing::internal::GetCapturedStderr();
+        EXPECT_NE(errors.find(message), std::string::npos) << errors;
+        EXPECT_EQ(translate("a b"), " || 101 ::  x || 0 ::  y");
+    }
 }
 
 // Each of these runs in a fresh process, where cb has not been called yet.
@@ -190,6 +197,32 @@ TEST_F(QeltoLibrary, DamagedModelFilesNeitherCrashNorStopTranslation) {
         const std::string result = translate("a b q");
         EXPECT_NE(result.find(" ::  q"), std::string::npos) << name << ": " << result;
     }
+}
+
+TEST_F(QeltoLibrary, AMissingOrDamagedPhraseTableFileIsNamed) {
+    load();
+    const std::vector<std::pair<const char*, std::string>> faults = {
+        {"srctree.dat", "data/srctree.dat is missing"},
+        {"tgt.dat", "data/tgt.dat is missing"},
+        {"tgtvoc.dat", "data/tgtvoc.dat is missing"},
+    };
+    for (const auto& [name, message] : faults) {
+        testing::TestFolder other;
+        testing::WorkingFolder there(other.path());
+        other.write("data/EN.lm", testing::kOrderArpa);
+        other.write("data/phrase-table.0-0", kPhraseTable);
+        load();
+        fs::remove(other.path() / "data" / name);
+        ::testing::internal::CaptureStderr();
+        load();
+        const std::string errors = ::testing::internal::GetCapturedStderr();
+        EXPECT_NE(errors.find(message), std::string::npos) << name << ": " << errors;
+        EXPECT_NE(errors.find("delete data/srcidx.dat"), std::string::npos) << errors;
+    }
+    ::testing::internal::CaptureStderr();
+    folder.write("data/srcidx.dat", std::string(20, '\xff'));
+    load();
+    EXPECT_NE(::testing::internal::GetCapturedStderr().find("phrase table in data/ is damaged"), std::string::npos);
 }
 
 TEST_F(QeltoLibrary, LongResultIsCutAfterTheLastWholeSegment) {

@@ -73,6 +73,14 @@ std::size_t LongestMerge(CLexicon& lexicon, const std::vector<Token>& tokens, st
     return span;
 }
 
+// 三 分 之 二 (two thirds) must reach the translator as written, not as the
+// dictionary word 三分 ("somewhat") followed by 之 二.
+bool StartsFraction(CLexicon& lexicon, const std::vector<Token>& tokens, std::size_t cur) {
+    return tokens[cur].tag == "m" && cur + 2 < tokens.size() &&
+           tokens[cur + 1].word == lexicon::utf8ToGbk(lexicon.maps, "分") &&
+           tokens[cur + 2].word == lexicon::utf8ToGbk(lexicon.maps, "之");
+}
+
 std::size_t SingleByteRun(const std::string& word, std::size_t from) {
     std::size_t end = from;
     while (end < word.size() && GbkCharLength(word, end) == 1) ++end;
@@ -136,7 +144,8 @@ std::vector<StudyWord> MergeAndSplit(CLexicon& lexicon, const std::vector<Token>
     std::vector<StudyWord> words;
     for (std::size_t cur = 0; cur < tokens.size();) {
         StudyWord merged;
-        if (std::size_t span = LongestMerge(lexicon, tokens, cur, merged)) {
+        std::size_t span = StartsFraction(lexicon, tokens, cur) ? 0 : LongestMerge(lexicon, tokens, cur, merged);
+        if (span > 0) {
             words.push_back(std::move(merged));
             cur += span;
             continue;

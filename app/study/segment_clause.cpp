@@ -73,12 +73,16 @@ std::size_t LongestMerge(CLexicon& lexicon, const std::vector<Token>& tokens, st
     return span;
 }
 
+bool IsFractionAt(CLexicon& lexicon, const std::vector<Token>& tokens, std::size_t numeral) {
+    return tokens[numeral].tag == "m" && numeral + 2 < tokens.size() &&
+           tokens[numeral + 1].word == lexicon::utf8ToGbk(lexicon.maps, "分") &&
+           tokens[numeral + 2].word == lexicon::utf8ToGbk(lexicon.maps, "之");
+}
+
 // 三 分 之 二 (two thirds) must reach the translator as written, not as the
-// dictionary word 三分 ("somewhat") followed by 之 二.
+// dictionary words 三分 ("somewhat") or 分之 ("indicating a fraction").
 bool StartsFraction(CLexicon& lexicon, const std::vector<Token>& tokens, std::size_t cur) {
-    return tokens[cur].tag == "m" && cur + 2 < tokens.size() &&
-           tokens[cur + 1].word == lexicon::utf8ToGbk(lexicon.maps, "分") &&
-           tokens[cur + 2].word == lexicon::utf8ToGbk(lexicon.maps, "之");
+    return IsFractionAt(lexicon, tokens, cur) || (cur > 0 && IsFractionAt(lexicon, tokens, cur - 1));
 }
 
 std::size_t SingleByteRun(const std::string& word, std::size_t from) {

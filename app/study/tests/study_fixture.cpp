@@ -49,6 +49,7 @@ const char* const kCedictLines[] = {
     "很 很 [hen3] /very/",
     "李 李 [Li3] /surname Li/",
     "三分 三分 [san1 fen1] /somewhat/",
+    "分之 分之 [fen1 zhi1] /(indicating a fraction)/",
     "中國 中國 [Zhong1 guo2] /see 中國|中国[Zhong1 guo2]/",
     "克 克 [ke4] /gram/",
     "强 强 [qiang2] /strong/",

@@ -147,6 +147,13 @@ void PlacePhrases(CClause& clause, std::string_view rewritten, std::size_t first
     LeaveOutCountedMeasureWords(clause);
 }
 
+std::size_t PieceEnd(const std::vector<std::string>& glosses, std::size_t first) {
+    std::size_t end = first + 1, bytes = glosses[first].size();
+    while (end < glosses.size() && end - first < kPieceWords && bytes + 1 + glosses[end].size() <= kPieceBytes)
+        bytes += 1 + glosses[end++].size();
+    return end;
+}
+
 // A long clause goes to the engine in pieces whose codes can be placed and
 // whose English fits the result buffer, so that no word is left without it.
 void TranslateClause(CClause& clause) {
@@ -156,18 +163,19 @@ void TranslateClause(CClause& clause) {
     const std::string names = NamesText(lexicon, clause);
     const NameTags nameTags = NameTagsOf(clause);
     const std::vector<std::string> glosses = lexicon::splitWords(clause.glossLine);
-    if (glosses.size() != clause.words.size() || glosses.size() <= kPieceWords) {
+    if (glosses.size() != clause.words.size()) {
         std::string result = CallTranslator(lexicon.translateEntry, clause.glossLine);
         PlacePhrases(clause, RewriteResult(lexicon, result, names, nameTags));
         CapitaliseSentenceStart(clause);
         return;
     }
-    for (std::size_t first = 0; first < glosses.size(); first += kPieceWords) {
-        const std::size_t end = std::min(glosses.size(), first + kPieceWords);
+    for (std::size_t first = 0; first < glosses.size();) {
+        const std::size_t end = PieceEnd(glosses, first);
         std::string piece;
         for (std::size_t w = first; w < end; ++w) piece += " " + glosses[w];
         const std::string result = CallTranslator(lexicon.translateEntry, piece);
         PlacePhrases(clause, RewriteResult(lexicon, result, names, nameTags), first, end - first);
+        first = end;
     }
     CapitaliseSentenceStart(clause);
 }

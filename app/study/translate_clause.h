@@ -7,6 +7,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "app/study/clause.h"
 #include "app/study/clexicon.h"
@@ -16,8 +17,13 @@ namespace study {
 inline constexpr std::size_t kTranslateResult = 1000;  // qelto's result buffer
 // Phrase codes are first word * 100 + last word, so only clauses of up to 100 words can be aligned.
 inline constexpr std::size_t kAlignableWords = 100;
-// Longer clauses are translated in pieces of this many words.
+// Longer clauses are translated in pieces of at most this many words and
+// bytes of gloss, so that the English of each fits the result buffer.
 inline constexpr std::size_t kPieceWords = 40;
+inline constexpr std::size_t kPieceBytes = 400;
+
+// The end of the piece that starts at word first: at least one word.
+std::size_t PieceEnd(const std::vector<std::string>& glosses, std::size_t first);
 
 // Sends the gloss line through "tr" and places the result on the clause, its
 // first English word capitalised when the clause starts a sentence; with

@@ -71,6 +71,15 @@ INSTANTIATE_TEST_SUITE_P(
                       UnplacedCase{"NegativeCode", " || 0 :: ok || -101 :: stray", 4}),
     [](const auto& info) { return info.param.name; });
 
+TEST(TranslationPieces, EndAtTheWordOrByteLimitAndHoldAtLeastOneWord) {
+    const std::vector<std::string> short_(100, "ab"), long_(3, std::string(kPieceBytes + 5, '7'));
+    EXPECT_EQ(PieceEnd(short_, 0), kPieceWords);
+    EXPECT_EQ(PieceEnd(short_, 90), 100u);
+    EXPECT_EQ(PieceEnd(long_, 1), 2u);
+    const std::vector<std::string> mixed = {std::string(300, 'x'), std::string(99, 'y'), "z"};
+    EXPECT_EQ(PieceEnd(mixed, 0), 2u);  // 300 + 1 + 99 bytes
+}
+
 TEST_F(PlacePhrasesTest, ClauseTooLongForTheCodesGetsNoAlignment) {
     CClause clause = Clause({});
     clause.words.assign(kAlignableWords + 1, Gbk(u"好"));

@@ -15,7 +15,8 @@ namespace {
 // The most common surnames, and the two-character ones.
 constexpr std::string_view kSurnames =
     "王李张刘陈杨黄赵吴周徐孙马朱胡郭何高林罗郑梁谢宋唐许韩冯邓曹彭曾肖田董袁潘于蒋蔡余杜叶程苏魏吕丁任沈姚卢"
-    "姜崔钟谭陆汪范金石廖贾夏韦付方白邹孟熊秦邱江尹薛闫段雷侯龙史陶黎贺顾毛郝龚邵万钱严覃武戴莫孔向汤习温胡";
+    "姜崔钟谭陆汪范金石廖贾夏韦付方白邹孟熊秦邱江尹薛闫段雷侯龙史陶黎贺顾毛郝龚邵万钱严覃武戴莫孔向汤习温"
+    "施洪傅阎康易常乔赖文殷左庞樊兰牛甘柴邢凌包祝耿尚艾鲁柯葛管项阮佟岳齐褚蒙翟";
 constexpr std::string_view kDoubleSurnames[] = {"欧阳", "司马", "诸葛", "上官", "司徒", "东方", "皇甫", "令狐", "慕容",
                                                 "夏侯"};
 constexpr std::string_view kNameDot = "·";

@@ -68,6 +68,18 @@ std::size_t LongestMerge(CLexicon& lexicon, const std::vector<Token>& tokens, st
     return span;
 }
 
+bool IsFractionAt(CLexicon& lexicon, const std::vector<Token>& tokens, std::size_t numeral) {
+    return tokens[numeral].tag == "m" && numeral + 2 < tokens.size() &&
+           tokens[numeral + 1].word == lexicon::utf8ToGbk(lexicon.maps, "分") &&
+           tokens[numeral + 2].word == lexicon::utf8ToGbk(lexicon.maps, "之");
+}
+
+// 三 分 之 二 (two thirds) must reach the translator as written, not as the
+// dictionary words 三分 ("somewhat") or 分之 ("indicating a fraction").
+bool StartsFraction(CLexicon& lexicon, const std::vector<Token>& tokens, std::size_t cur) {
+    return IsFractionAt(lexicon, tokens, cur) || (cur > 0 && IsFractionAt(lexicon, tokens, cur - 1));
+}
+
 std::size_t SingleByteRun(const std::string& word, std::size_t from) {
     std::size_t end = from;
     while (end < word.size() && GbkCharLength(word, end) == 1) ++end;
@@ -131,7 +143,8 @@ std::vector<StudyWord> MergeAndSplit(CLexicon& lexicon, const std::vector<Token>
     std::vector<StudyWord> words;
     for (std::size_t cur = 0; cur < tokens.size();) {
         StudyWord merged;
-        if (std::size_t span = LongestMerge(lexicon, tokens, cur, merged)) {
+        std::size_t span = StartsFraction(lexicon, tokens, cur) ? 0 : LongestMerge(lexicon, tokens, cur, merged);
+        if (span > 0) {
             words.push_back(std::move(merged));
             cur += span;
             continue;

@@ -8,12 +8,31 @@ bool IsDigit(char16_t c) { return c >= u'0' && c <= u'9'; }
 
 bool IsSpace(char16_t c) { return c == u' ' || c == u'\t' || c == u'\u3000'; }
 
-// Without spaces, with single line breaks, not starting with one.
+bool IsLatinLetter(char16_t c) { return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z'); }
+
+bool IsLatinWordCharacter(char16_t c) { return IsLatinLetter(c) || IsDigit(c); }
+
+// Latin words keep the space between them, so that "Sutopo Purwo" stays two
+// words through the segmenter and the translation.
+bool SeparatesLatinWords(std::u16string_view out, std::u16string_view text, std::size_t i) {
+    std::size_t next = i;
+    while (next < text.size() && IsSpace(text[next])) ++next;
+    if (out.empty() || next == text.size()) return false;
+    const char16_t before = out.back(), after = text[next];
+    return IsLatinWordCharacter(before) && IsLatinWordCharacter(after) && (IsLatinLetter(before) || IsLatinLetter(after));
+}
+
+// Without spaces but those between Latin words, with single line breaks, not
+// starting with one.
 std::u16string WithoutBlanks(std::u16string_view text) {
     std::u16string out;
     out.reserve(text.size());
-    for (char16_t c : text) {
-        if (IsSpace(c)) continue;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char16_t c = text[i];
+        if (IsSpace(c)) {
+            if (SeparatesLatinWords(out, text, i)) out.push_back(u' ');
+            continue;
+        }
         if (c == u'\n' && (out.empty() || out.back() == u'\n')) continue;
         out.push_back(c);
     }

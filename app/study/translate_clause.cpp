@@ -1,12 +1,16 @@
 #include "app/study/translate_clause.h"
 
+#include <algorithm>
 #include <cctype>
 #include <set>
 
 #include <tavelin/engine_binding.h>
 
 #include "app/study/dictionary_gloss.h"
+#include "app/study/english_punctuation.h"
+#include "app/study/gloss_leaks.h"
 #include "app/study/measure_words.h"
+#include "app/study/name_english.h"
 #include "lexicon/text_utils.h"
 
 namespace study {
@@ -32,15 +36,28 @@ std::int64_t PhraseCode(std::string_view piece) {
     return code;
 }
 
-std::string RewriteToken(CLexicon& lexicon, const std::string& token, const std::set<std::string>& names) {
+bool IsPersonTag(const std::string& tag) { return tag.starts_with("nr"); }
+
+bool IsProperNameTag(const std::string& tag) {
+    return tag.starts_with("nr") || tag.starts_with("ns") || tag.starts_with("nt") || tag == "nz";
+}
+
+std::string RewriteToken(CLexicon& lexicon, const std::string& token, const std::set<std::string>& names,
+                         const NameTags& nameTags) {
+    if (IsGlossLeak(token)) return EnglishOfGlossLeak(lexicon, token);
     if (static_cast<unsigned char>(token[0]) < 0x81) {
         if (token[0] < 'a' || token[0] > 'z') return token;
         std::string capital = token;
         capital[0] = static_cast<char>(token[0] - 'a' + 'A');
         return names.contains(capital) ? capital : token;
     }
+    if (auto mark = EnglishPunctuation(lexicon.maps, token)) return *mark;
+    const auto name = nameTags.find(token);
+    if ((name != nameTags.end() && IsPersonTag(name->second)) || HasNameDot(lexicon, token))
+        return PersonNameEnglish(lexicon, token);
     std::string gloss, tag;
-    return HyphenatedGlossOf(lexicon, token, gloss, tag) ? gloss : token;
+    if (HyphenatedGlossOf(lexicon, token, gloss, tag)) return IsGlossLeak(gloss) ? EnglishOfGlossLeak(lexicon, gloss) : gloss;
+    return name != nameTags.end() ? NamePinyin(lexicon, token) : ReadablePinyin(lexicon, token);
 }
 
 void LeaveOutCountedMeasureWords(CClause& clause) {
@@ -52,6 +69,16 @@ void LeaveOutCountedMeasureWords(CClause& clause) {
     }
 }
 
+// The engine knows no sentences; the clause does.
+void CapitaliseSentenceStart(CClause& clause) {
+    if (clause.sentenceNumber == 0) return;
+    for (std::string& text : clause.phraseTexts) {
+        if (text.empty()) continue;
+        if (text[0] >= 'a' && text[0] <= 'z') text[0] = static_cast<char>(text[0] - 'a' + 'A');
+        return;
+    }
+}
+
 }  // namespace
 
 std::string CallTranslator(TranslateEntry translate, const std::string& glossLine) {
@@ -60,34 +87,50 @@ std::string CallTranslator(TranslateEntry translate, const std::string& glossLin
 
 std::string NamesText(CLexicon& lexicon, const CClause& clause) {
     std::string names;
-    for (const std::string& word : clause.words) {
+    for (std::size_t w = 0; w < clause.words.size(); ++w) {
         std::string gloss, tag;
-        if (GlossOf(lexicon, word, gloss, tag) && tag == "nx") names += " " + gloss;
+        if (w < clause.tags.size() && IsPersonTag(clause.tags[w]))
+            names += " " + PersonNameEnglish(lexicon, clause.words[w]);
+        else if (GlossOf(lexicon, clause.words[w], gloss, tag) && tag == "nx")
+            names += " " + gloss;
     }
     return names;
 }
 
-std::string RewriteResult(CLexicon& lexicon, std::string_view result, std::string_view names) {
+NameTags NameTagsOf(const CClause& clause) {
+    NameTags nameTags;
+    for (std::size_t w = 0; w < clause.words.size() && w < clause.tags.size(); ++w)
+        if (IsProperNameTag(clause.tags[w])) nameTags.emplace(clause.words[w], clause.tags[w]);
+    return nameTags;
+}
+
+std::string RewriteResult(CLexicon& lexicon, std::string_view result, std::string_view names,
+                          const NameTags& nameTags) {
     std::vector<std::string> nameWords = lexicon::splitWords(names);
     std::set<std::string> nameSet(nameWords.begin(), nameWords.end());
     std::string rewritten;
-    for (const std::string& token : lexicon::splitWords(result)) rewritten += " " + RewriteToken(lexicon, token, nameSet);
+    for (const std::string& token : lexicon::splitWords(result))
+        rewritten += " " + RewriteToken(lexicon, token, nameSet, nameTags);
     return rewritten;
 }
 
-void PlacePhrases(CClause& clause, std::string_view rewritten) {
+void PlacePhrases(CClause& clause, std::string_view rewritten, std::size_t firstWord, std::size_t wordCount) {
     clause.alignment.resize(clause.words.size(), 0);
     std::string text = WithoutLeadingBars(std::string(rewritten));
     if (text.empty()) return;
-    bool alignable = clause.words.size() <= kAlignableWords;
+    const std::size_t words = std::min(wordCount, clause.words.size() - std::min(firstWord, clause.words.size()));
+    bool alignable = words <= kAlignableWords;
     std::vector<bool> covered(clause.words.size(), false);
     std::vector<std::string> parts = lexicon::splitAt(text, "||");
-    for (std::size_t k = 0; k < parts.size(); ++k) {
-        std::size_t colons = parts[k].find("::");
-        std::string english = colons == std::string::npos ? "" : parts[k].substr(colons + 2);
-        std::int64_t code = PhraseCode(std::string_view(parts[k]).substr(0, colons));
+    for (const std::string& part : parts) {
+        const std::size_t k = clause.phraseTexts.size();
+        std::size_t colons = part.find("::");
+        std::string english = colons == std::string::npos ? "" : part.substr(colons + 2);
+        std::int64_t code = PhraseCode(std::string_view(part).substr(0, colons));
         std::int64_t start = code < 0 ? -1 : code / 100, end = code < 0 ? -1 : code % 100;
-        bool placed = alignable && start >= 0 && start <= end && end < static_cast<std::int64_t>(clause.words.size());
+        bool placed = alignable && start >= 0 && start <= end && end < static_cast<std::int64_t>(words);
+        start += static_cast<std::int64_t>(firstWord);
+        end += static_cast<std::int64_t>(firstWord);
         for (std::int64_t w = start; placed && w <= end; ++w) placed = !covered[w];
         clause.phraseStarts.push_back(placed ? static_cast<std::int32_t>(start) : kNotPlaced);
         clause.phraseEnds.push_back(placed ? static_cast<std::int32_t>(end) : kNotPlaced);
@@ -100,12 +143,37 @@ void PlacePhrases(CClause& clause, std::string_view rewritten) {
     LeaveOutCountedMeasureWords(clause);
 }
 
+std::size_t PieceEnd(const std::vector<std::string>& glosses, std::size_t first) {
+    std::size_t end = first + 1, bytes = glosses[first].size();
+    while (end < glosses.size() && end - first < kPieceWords && bytes + 1 + glosses[end].size() <= kPieceBytes)
+        bytes += 1 + glosses[end++].size();
+    return end;
+}
+
+// A long clause goes to the engine in pieces whose codes can be placed and
+// whose English fits the result buffer, so that no word is left without it.
 void TranslateClause(CClause& clause) {
     CLexicon& lexicon = *clause.lexicon;
     ClearTranslation(clause);
     clause.translated = true;
-    std::string result = CallTranslator(lexicon.translateEntry, clause.glossLine);
-    PlacePhrases(clause, RewriteResult(lexicon, result, NamesText(lexicon, clause)));
+    const std::string names = NamesText(lexicon, clause);
+    const NameTags nameTags = NameTagsOf(clause);
+    const std::vector<std::string> glosses = lexicon::splitWords(clause.glossLine);
+    if (glosses.size() != clause.words.size()) {
+        std::string result = CallTranslator(lexicon.translateEntry, clause.glossLine);
+        PlacePhrases(clause, RewriteResult(lexicon, result, names, nameTags));
+        CapitaliseSentenceStart(clause);
+        return;
+    }
+    for (std::size_t first = 0; first < glosses.size();) {
+        const std::size_t end = PieceEnd(glosses, first);
+        std::string piece;
+        for (std::size_t w = first; w < end; ++w) piece += " " + glosses[w];
+        const std::string result = CallTranslator(lexicon.translateEntry, piece);
+        PlacePhrases(clause, RewriteResult(lexicon, result, names, nameTags), first, end - first);
+        first = end;
+    }
+    CapitaliseSentenceStart(clause);
 }
 
 void ClearTranslation(CClause& clause) {

@@ -3,8 +3,11 @@
 #pragma once
 
 #include <cstddef>
+#include <map>
+#include <set>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "app/study/clause.h"
 #include "app/study/clexicon.h"
@@ -13,8 +16,16 @@ namespace study {
 
 // Phrase codes are first word * 100 + last word, so only clauses of up to 100 words can be aligned.
 inline constexpr std::size_t kAlignableWords = 100;
+// Longer clauses are translated in pieces of at most this many words and
+// bytes of gloss, so that the English of each fits the result buffer.
+inline constexpr std::size_t kPieceWords = 40;
+inline constexpr std::size_t kPieceBytes = 400;
 
-// Sends the gloss line through "tr" and places the result on the clause; with
+// The end of the piece that starts at word first: at least one word.
+std::size_t PieceEnd(const std::vector<std::string>& glosses, std::size_t first);
+
+// Sends the gloss line through "tr" and places the result on the clause, its
+// first English word capitalised when the clause starts a sentence; with
 // translation switched off the clause is translated without phrases.
 void TranslateClause(CClause& clause);
 
@@ -26,16 +37,26 @@ void ToggleTranslation(CClause& clause);
 // One call of "tr"; the result copied at once.
 std::string CallTranslator(TranslateEntry translate, const std::string& glossLine);
 
-// " " + the short gloss of every word that is a proper name.
+// " " + the short gloss of every word that is a proper name, and the
+// English of every person's name.
 std::string NamesText(CLexicon& lexicon, const CClause& clause);
 
+// The clause's words tagged as proper names, with their tags.
+using NameTags = std::map<std::string, std::string>;
+NameTags NameTagsOf(const CClause& clause);
+
 // The result token by token: lower-case words that are names written as the
-// names are, Chinese words the engine left alone replaced by their gloss.
-std::string RewriteResult(CLexicon& lexicon, std::string_view result, std::string_view names);
+// names are; Chinese words the engine left alone replaced by the English of
+// a person's name, their gloss, or else their pinyin (capitalised for names).
+std::string RewriteResult(CLexicon& lexicon, std::string_view result, std::string_view names,
+                          const NameTags& nameTags = {});
 
 // Reads the " || code :: words" segments into phrases and alignment. A phrase
 // whose words lie outside the clause, overlap an earlier phrase, or belong to
 // a clause too long for the codes keeps its English but is placed on no word.
-void PlacePhrases(CClause& clause, std::string_view rewritten);
+// The codes count from firstWord within a piece of wordCount words (the rest
+// of the clause by default); the phrases follow those already placed.
+void PlacePhrases(CClause& clause, std::string_view rewritten, std::size_t firstWord = 0,
+                  std::size_t wordCount = std::string::npos);
 
 }  // namespace study

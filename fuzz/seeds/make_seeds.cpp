@@ -177,6 +177,10 @@ int main(int argc, char** argv) {
     seeds["fuzz_sirvan_models"] = {fuzz::joinFrames(modelSeeds(models, {0, 1, 2, 3, 4, 5, 6}))};
     seeds["fuzz_qelto_tr"] = gbkOf(fuzz::sampleClauses());
     seeds["fuzz_qelto_text"] = replaceSeeds();
+    // Repeats, bracket depth, unit: a long clause, deep brackets, one long number.
+    seeds["fuzz_qelto_long"] = {std::string("\x40\x00", 2) + gbkOf({"中国 人民 的 学生"})[0],
+                                std::string("\x00\xFF", 2) + gbkOf({"很 好"})[0], std::string("\xFF\x00", 2) + "1234567890",
+                                std::string("\x10\x10", 2) + gbkOf({"我 是 ，"})[0]};
     seeds["fuzz_arpa"] = arpaSeeds(scratch);
     seeds["fuzz_phrase_store"] = storeSeeds(scratch);
     seeds["fuzz_store_build"] = buildSeeds();

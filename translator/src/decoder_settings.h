@@ -11,6 +11,9 @@ struct DecoderSettings {
     static constexpr std::size_t kMaxStackSize = 200;
     static constexpr float kBeamThreshold = -11.512925f;  // ln(0.00001)
     static constexpr int kDistortionLimit = 10;
+    // Bounds that keep the work of any input linear in its length.
+    static constexpr std::size_t kMaxClauseTokens = 100;
+    static constexpr std::size_t kMaxOptionsPerSpan = 30;
     static constexpr std::array<float, 9> kWeights = {0.3f, -1.0f, 1.0f, 0.2f, 0.2f,
                                                       0.2f, 0.2f, 0.2f, 0.2f};
 };

@@ -10,6 +10,7 @@ inline constexpr const char* kLanguageModelPath = "data/EN.lm";
 inline constexpr const char* kPhraseTableFolder = "data";
 inline constexpr const char* kPhraseTableText = "phrase-table.0-0";
 inline constexpr const char* kPhraseTableIndex = "data/srcidx.dat";
+inline constexpr const char* kTrueCasePath = "data/truecase.txt";
 
 // Builds the phrase table when needed and loads both models, replacing any
 // loaded before. Ends the process with status 1 when the language model or

@@ -6,7 +6,9 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
+#include <exception>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -30,14 +32,25 @@ struct TokenList {
 
 }  // namespace
 
+// No exception may leave the library: the caller is C.
 QELTO_EXPORT void cb(std::int32_t value) {
-    if (value == tavelin::kGuardValue) qelto::loadModels();
+    try {
+        if (value == tavelin::kGuardValue) qelto::loadModels();
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "qelto: the models could not be loaded: %s\n", e.what());
+    }
 }
 
 QELTO_EXPORT char* tr(const char* permutedSentence) {
     static qelto::ResultRing<std::array<char, kResultBufferSize>> buffers;
-    const std::string sentence = tavelin::unpermute(std::string(textOf(permutedSentence)));
-    const std::string result = qelto::translate(sentence, kResultBufferSize - 1);
+    std::string result;
+    try {
+        const std::string sentence = tavelin::unpermute(std::string(textOf(permutedSentence)));
+        result = qelto::translate(sentence, kResultBufferSize - 1);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "qelto: no translation: %s\n", e.what());
+        result.clear();
+    }
     auto& buffer = buffers.next();
     const std::size_t length = std::min(result.size(), kResultBufferSize - 1);
     std::memcpy(buffer.data(), result.data(), length);
@@ -50,23 +63,36 @@ QELTO_EXPORT std::int32_t dp() { return tavelin::kQeltoMark; }
 QELTO_EXPORT const char* rp(const char* text, const char* pattern, const char* replacement) {
     static qelto::ResultRing<std::string> results;
     auto& result = results.next();
-    result = qelto::replaceAll(textOf(text), textOf(pattern), textOf(replacement));
+    try {
+        result = qelto::replaceAll(textOf(text), textOf(pattern), textOf(replacement));
+    } catch (const std::exception&) {
+        result.clear();
+    }
     return result.c_str();
 }
 
 QELTO_EXPORT const char* const* tk(const char* text, const char* delimiters) {
     static qelto::ResultRing<TokenList> results;
     auto& result = results.next();
-    result.tokens = qelto::splitTokens(textOf(text), textOf(delimiters));
-    result.pointers.clear();
-    for (const auto& token : result.tokens) result.pointers.push_back(token.c_str());
-    result.pointers.push_back(nullptr);
-    return result.pointers.data();
+    try {
+        result.tokens = qelto::splitTokens(textOf(text), textOf(delimiters));
+        result.pointers.clear();
+        for (const auto& token : result.tokens) result.pointers.push_back(token.c_str());
+        result.pointers.push_back(nullptr);
+        return result.pointers.data();
+    } catch (const std::exception&) {
+        static const char* const none[] = {nullptr};
+        return none;
+    }
 }
 
 QELTO_EXPORT const char* mf() {
     static std::string missing;
-    missing = qelto::missingModelFiles();
+    try {
+        missing = qelto::missingModelFiles();
+    } catch (const std::exception&) {
+        missing.clear();
+    }
     return missing.c_str();
 }
 

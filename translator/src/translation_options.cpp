@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
 
+#include "number_rules.h"
 #include "phrase_dictionary_tree.h"
 #include "text_split.h"
 
@@ -12,6 +14,8 @@ namespace qelto {
 namespace {
 
 constexpr std::size_t kMaxLength = DecoderSettings::kMaxPhraseLength;
+// Enough for a full date such as 2018 年 10 月 5 日, or a number cut into pieces.
+constexpr std::size_t kMaxRuleTokens = 8;
 
 // Candidates with fewer than five scores count the missing ones as ln 1.
 ScoreVector phraseScores(const std::vector<float>& logScores) {
@@ -19,6 +23,19 @@ ScoreVector phraseScores(const std::vector<float>& logScores) {
     const std::size_t count = std::min(logScores.size(), kPhraseScoreCount);
     for (std::size_t i = 0; i < count; ++i) scores[kFirstPhraseScore + i] = logScores[i];
     return scores;
+}
+
+// Rule options stand beside the table's as if the table gave them
+// probability 1, placed after them so that ties keep the table's order.
+std::optional<PhraseOption> ruleOption(std::span<const std::string> source, std::size_t start,
+                                       const LanguageModelSRI& lm) {
+    if (source.size() > kMaxRuleTokens) return std::nullopt;
+    std::string joined;
+    for (const auto& token : source) joined += token;
+    const auto english = renderNumberExpression(joined);
+    if (!english) return std::nullopt;
+    return PhraseOption{static_cast<int>(start), static_cast<int>(start + source.size() - 1),
+                        EnglishPhrase(splitSentence(*english), lm)};
 }
 
 }  // namespace
@@ -80,15 +97,32 @@ OptionGrid::OptionGrid(const std::vector<std::string>& tokens, lexicon::PhraseDi
     for (std::size_t i = 0; i < tokens_; ++i)
         for (std::size_t length = 1; length <= std::min(kMaxLength, tokens_ - i); ++length) {
             const std::vector<std::string> source(tokens.begin() + i, tokens.begin() + i + length);
+            std::vector<PhraseOption> span;
             for (auto& candidate : table.getTargetPhrases(source))
-                add({static_cast<int>(i), static_cast<int>(i + length - 1),
-                     EnglishPhrase(std::move(candidate.words), lm), phraseScores(candidate.scores)},
-                    lm);
+                span.push_back(scored({static_cast<int>(i), static_cast<int>(i + length - 1),
+                                       EnglishPhrase(std::move(candidate.words), lm),
+                                       phraseScores(candidate.scores)},
+                                      lm));
+            if (auto rendered = ruleOption(source, i, lm)) span.push_back(scored(std::move(*rendered), lm));
+            for (auto& option : bestOptions(std::move(span))) keep(std::move(option));
         }
     for (std::size_t i = 0; i < tokens_; ++i)
         if (list(i, 1).empty())
-            add({static_cast<int>(i), static_cast<int>(i), EnglishPhrase({tokens[i]}, lm)}, lm);
+            keep(scored({static_cast<int>(i), static_cast<int>(i), EnglishPhrase({tokens[i]}, lm)}, lm));
     futureCosts_.combineSplits();
+}
+
+std::vector<PhraseOption> bestOptions(std::vector<PhraseOption> span) {
+    if (span.size() <= DecoderSettings::kMaxOptionsPerSpan) return span;
+    std::vector<std::size_t> order(span.size());
+    for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
+    std::stable_sort(order.begin(), order.end(),
+                     [&](std::size_t a, std::size_t b) { return span[a].futureScore > span[b].futureScore; });
+    order.resize(DecoderSettings::kMaxOptionsPerSpan);
+    std::sort(order.begin(), order.end());
+    std::vector<PhraseOption> best;
+    for (std::size_t i : order) best.push_back(std::move(span[i]));
+    return best;
 }
 
 const std::vector<PhraseOption>& OptionGrid::options(std::size_t start, std::size_t length) const {
@@ -105,7 +139,7 @@ std::vector<PhraseOption>& OptionGrid::list(std::size_t start, std::size_t lengt
 
 // The option keeps only the trigrams inside its phrase; the scores of its
 // first words depend on what comes before it and are added by the search.
-void OptionGrid::add(PhraseOption option, const LanguageModelSRI& lm) {
+PhraseOption scored(PhraseOption option, const LanguageModelSRI& lm) {
     const auto lmScores = phraseLmScores(lm, option.target);
     option.scores[kWordCount] = -static_cast<float>(option.target.words.size());
     option.futureScore = weightedSum(option.scores) + DecoderSettings::kWeights[kLanguageModel] * lmScores.full;
@@ -124,6 +158,11 @@ void OptionGrid::add(PhraseOption option, const LanguageModelSRI& lm) {
         bound.value += term;
         bound.magnitude += std::abs(term);
     }
+    return option;
+}
+
+void OptionGrid::keep(PhraseOption option) {
+    const WeightedBound& bound = option.weightedBound;
     WeightedBound& span = bounds_[static_cast<std::size_t>(option.start) * kMaxLength +
                                   static_cast<std::size_t>(option.end - option.start)];
     span.value = std::max(span.value, bound.value);

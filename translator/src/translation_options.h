@@ -78,13 +78,21 @@ public:
 
 private:
     std::vector<PhraseOption>& list(std::size_t start, std::size_t length);
-    void add(PhraseOption option, const LanguageModelSRI& lm);
+    void keep(PhraseOption option);
 
     std::size_t tokens_;
     std::vector<std::vector<PhraseOption>> lists_;  // by start, then length - 1
     std::vector<WeightedBound> bounds_;             // likewise
     FutureCostTable futureCosts_;
 };
+
+// The option with its word count, future score, inner language-model score
+// and weighted bound filled in.
+PhraseOption scored(PhraseOption option, const LanguageModelSRI& lm);
+
+// At most the per-span limit of options, those of the best future scores
+// (the earlier among equals), in their original order.
+std::vector<PhraseOption> bestOptions(std::vector<PhraseOption> span);
 
 // The sentence's tokens: maximal runs of bytes other than space and tab.
 std::vector<std::string> splitSentence(std::string_view sentence);

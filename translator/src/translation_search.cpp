@@ -18,6 +18,31 @@ bool spanIsFree(CoverageView coverage, std::size_t start, std::size_t length) {
                         [](std::uint8_t covered) { return covered != 0; });
 }
 
+// The longest prefix of at most limit bytes that splits no two-byte character.
+std::string cutToCharacters(const std::string& text, std::size_t limit) {
+    std::size_t end = 0;
+    while (end < text.size()) {
+        const std::size_t width = static_cast<unsigned char>(text[end]) >= 0x81 ? 2 : 1;
+        if (end + width > limit) break;
+        end += width;
+    }
+    return text.substr(0, end);
+}
+
+// A hypothesis whose first untranslated token lies beyond the distortion
+// limit to the left of its end could never be completed; such a dead end is
+// what once emptied the last stack. While the first gap stays within reach,
+// the tokens can always be finished one by one from left to right.
+bool staysCompletable(CoverageView coverage, std::size_t firstFree, std::size_t start, std::size_t length) {
+    std::size_t gap = firstFree;
+    if (start == firstFree) {
+        gap = start + length;
+        while (gap < coverage.size() && coverage[gap]) ++gap;
+        if (gap == coverage.size()) return true;
+    }
+    return static_cast<int>(start + length) - static_cast<int>(gap) <= DecoderSettings::kDistortionLimit;
+}
+
 // The weighted score of h after a jump, with the future cost that follows,
 // worked out in double.
 WeightedBound weightedBase(const SearchHypothesis& h, int jumpLength, float futureCost) {
@@ -73,8 +98,11 @@ void TranslationSearch::expand(const SearchHypothesis& h) {
     const auto firstFree = std::find(h.coverage.begin(), h.coverage.end(), 0);
     if (firstFree == h.coverage.end()) return;
     const UntranslatedRuns runs = untranslatedRuns(h.coverage);
-    for (auto s = static_cast<std::size_t>(firstFree - h.coverage.begin()); s < n; ++s) {
-        // Signed on purpose: any jump to the right is allowed.
+    const auto g = static_cast<std::size_t>(firstFree - h.coverage.begin());
+    // Beyond this start every phrase would leave g out of reach.
+    const std::size_t lastStart = std::min(n - 1, g + DecoderSettings::kDistortionLimit - 1);
+    for (std::size_t s = g; s <= lastStart; ++s) {
+        // Signed on purpose: a jump to the right is limited only by reach.
         const int jump = (h.sourceEnd + 1) - static_cast<int>(s);
         if (jump > DecoderSettings::kDistortionLimit) continue;
         for (std::size_t length = 1; length <= std::min<std::size_t>(DecoderSettings::kMaxPhraseLength, n - s);
@@ -82,6 +110,7 @@ void TranslationSearch::expand(const SearchHypothesis& h) {
             const auto& options = grid_.options(s, length);
             if (options.empty()) continue;
             if (!spanIsFree(h.coverage, s, length)) break;  // longer spans hold the same token
+            if (!staysCompletable(h.coverage, g, s, length)) continue;
             const float futureCost = grid_.futureCosts().costWith(runs, s, s + length - 1);
             const SearchStack& stack = stacks_[h.translatedTokens + length];
             const WeightedBound base = weightedBase(h, std::abs(jump), futureCost);
@@ -130,30 +159,53 @@ void TranslationSearch::add(SearchHypothesis x) {
     if (!stack.add(&kept)) hypotheses_.pop_back();
 }
 
-std::string resultString(const SearchHypothesis& best, std::size_t maxLength) {
+bool appendSegments(const SearchHypothesis& best, std::size_t firstToken, std::size_t maxLength, std::string& result) {
     std::vector<const SearchHypothesis*> chain;
     for (const auto* h = &best; h; h = h->previous) chain.push_back(h);
-    std::string result;
     for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
         const auto* h = *it;
         if (!h->option) continue;
         std::string words;
         for (const auto& word : h->option->target.words) words += " " + word;
         if (std::all_of(words.begin(), words.end(), isBlank)) continue;
-        const std::string segment =
-            " || " + std::to_string(h->sourceStart * 100 + h->sourceEnd) + " :: " + words;
-        if (result.size() + segment.size() > maxLength) break;
+        const std::size_t start = firstToken + static_cast<std::size_t>(h->sourceStart);
+        const std::size_t end = firstToken + static_cast<std::size_t>(h->sourceEnd);
+        const std::string segment = " || " + std::to_string(start * 100 + end) + " :: " + words;
+        if (result.size() + segment.size() > maxLength) {
+            // A single token too long for the buffer still shows its beginning.
+            const std::string cut = cutToCharacters(segment, maxLength);
+            if (result.empty() && cut.size() > segment.size() - words.size() + 1) result = cut;
+            return false;
+        }
         result += segment;
     }
+    return true;
+}
+
+std::string resultString(const SearchHypothesis& best, std::size_t maxLength) {
+    std::string result;
+    appendSegments(best, 0, maxLength, result);
     return result;
 }
 
+// Each piece of at most the clause limit is searched on its own, so that time
+// grows linearly with the sentence and memory stays fixed; the pieces stop
+// once the result is full.
 std::string translateSentence(std::string_view sentence, lexicon::PhraseDictionaryTree& table,
                               const LanguageModelSRI& lm, std::size_t maxLength) {
-    const OptionGrid grid(splitSentence(sentence), table, lm);
-    TranslationSearch search(grid, lm);
-    const SearchHypothesis* best = search.run();
-    return best ? resultString(*best, maxLength) : std::string(kNoTranslation);
+    const std::vector<std::string> tokens = splitSentence(sentence);
+    std::string result;
+    for (std::size_t first = 0; first < tokens.size(); first += DecoderSettings::kMaxClauseTokens) {
+        const std::size_t last = std::min(tokens.size(), first + DecoderSettings::kMaxClauseTokens);
+        const OptionGrid grid({tokens.begin() + static_cast<std::ptrdiff_t>(first),
+                               tokens.begin() + static_cast<std::ptrdiff_t>(last)},
+                              table, lm);
+        TranslationSearch search(grid, lm);
+        const SearchHypothesis* best = search.run();
+        if (!best) return std::string(kNoTranslation);
+        if (!appendSegments(*best, first, maxLength, result)) break;
+    }
+    return result;
 }
 
 }  // namespace qelto

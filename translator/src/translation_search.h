@@ -51,12 +51,15 @@ private:
     std::deque<SearchHypothesis> hypotheses_;  // owns every hypothesis any stack refers to
 };
 
-// The result string: one " || code :: words" segment per phrase with English
-// words, in English order; only whole segments, at most maxLength bytes.
+// Appends one " || code :: words" segment per phrase with English words, in
+// English order, its source tokens counted from firstToken; only whole
+// segments while the result stays within maxLength bytes. False when one did
+// not fit.
+bool appendSegments(const SearchHypothesis& best, std::size_t firstToken, std::size_t maxLength, std::string& result);
 std::string resultString(const SearchHypothesis& best, std::size_t maxLength);
 
-// Translates a sentence in natural byte order: "" for no token, "||0::" when
-// no translation covers every token.
+// Translates a sentence in natural byte order: "" for no token; a sentence
+// longer than the clause limit is translated piece by piece.
 std::string translateSentence(std::string_view sentence, lexicon::PhraseDictionaryTree& table,
                               const LanguageModelSRI& lm, std::size_t maxLength);
 

@@ -80,7 +80,7 @@ TEST_F(QeltoLibrary, ResultStringEdgeCases) {
     for (const auto& c : cases) EXPECT_EQ(translate(c.sentence), c.result) << '"' << c.sentence << '"';
 }
 
-TEST_F(QeltoLibrary, NoCompleteTranslation) {
+TEST_F(QeltoLibrary, EveryTokenIsTranslatedEvenWhereTheBeamFavoursAFarJump) {
     std::string sentence, tail;
     for (int i = 0; i < 22; ++i) {
         sentence += (i ? " t" : "t") + std::to_string(i);
@@ -88,7 +88,31 @@ TEST_F(QeltoLibrary, NoCompleteTranslation) {
     }
     folder.write("data/phrase-table.0-0", tail + " ||| big ||| 1 1 1 1 1\n");
     load();
-    EXPECT_EQ(translate(sentence), "||0::");
+    std::string expected;
+    for (int i = 0; i < 11; ++i) expected += " || " + std::to_string(i * 101) + " ::  t" + std::to_string(i);
+    EXPECT_EQ(translate(sentence), expected + " || 1121 ::  big");
+}
+
+TEST_F(QeltoLibrary, TheTrueCaserSpellsTheEnglishAsTheCorpusDoes) {
+    folder.write("data/truecase.txt", "#true-caser 2\nX\nMcQ\n");
+    load();
+    EXPECT_EQ(translate("a b mcq"), " || 101 ::  X || 202 ::  McQ || 0 ::  y");
+}
+
+TEST_F(QeltoLibrary, ADamagedTrueCaserIsNamedAndNotUsed) {
+    const std::pair<const char*, const char*> damages[] = {
+        {"#true-caser 2\nX\ntwo words\n", "data/truecase.txt: line 3"},
+        {"#true-caser 3\nX\nMcQ\n", "data/truecase.txt: announces 3 spellings but holds 2"},
+        {"X\nMcQ\n", "data/truecase.txt: line 1"},
+    };
+    for (const auto& [content, message] : damages) {
+        folder.write("data/truecase.txt", content);
+        ::testing::internal::CaptureStderr();
+        load();
+        const std::string errors = ::testing::internal::GetCapturedStderr();
+        EXPECT_NE(errors.find(message), std::string::npos) << errors;
+        EXPECT_EQ(translate("a b"), " || 101 ::  x || 0 ::  y");
+    }
 }
 
 // Each of these runs in a fresh process, where cb has not been called yet.
@@ -173,6 +197,32 @@ TEST_F(QeltoLibrary, DamagedModelFilesNeitherCrashNorStopTranslation) {
         const std::string result = translate("a b q");
         EXPECT_NE(result.find(" ::  q"), std::string::npos) << name << ": " << result;
     }
+}
+
+TEST_F(QeltoLibrary, AMissingOrDamagedPhraseTableFileIsNamed) {
+    load();
+    const std::vector<std::pair<const char*, std::string>> faults = {
+        {"srctree.dat", "data/srctree.dat is missing"},
+        {"tgt.dat", "data/tgt.dat is missing"},
+        {"tgtvoc.dat", "data/tgtvoc.dat is missing"},
+    };
+    for (const auto& [name, message] : faults) {
+        testing::TestFolder other;
+        testing::WorkingFolder there(other.path());
+        other.write("data/EN.lm", testing::kOrderArpa);
+        other.write("data/phrase-table.0-0", kPhraseTable);
+        load();
+        fs::remove(other.path() / "data" / name);
+        ::testing::internal::CaptureStderr();
+        load();
+        const std::string errors = ::testing::internal::GetCapturedStderr();
+        EXPECT_NE(errors.find(message), std::string::npos) << name << ": " << errors;
+        EXPECT_NE(errors.find("delete data/srcidx.dat"), std::string::npos) << errors;
+    }
+    ::testing::internal::CaptureStderr();
+    folder.write("data/srcidx.dat", std::string(20, '\xff'));
+    load();
+    EXPECT_NE(::testing::internal::GetCapturedStderr().find("phrase table in data/ is damaged"), std::string::npos);
 }
 
 TEST_F(QeltoLibrary, LongResultIsCutAfterTheLastWholeSegment) {

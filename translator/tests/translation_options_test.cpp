@@ -167,6 +167,21 @@ TEST(OptionGridLength, SpansOfMoreThanTwentyTokensAreNotLookedUp) {
     EXPECT_FLOAT_EQ(g.futureCosts().entry(0, 20), 20.0f + -19.0f);
 }
 
+// Candidate i has the first score 1 / (1 + (i * 7) % 40): the best thirty,
+// in table order, are the candidates whose (i * 7) % 40 is below 30.
+TEST(OptionGridLimit, ASpanKeepsOnlyItsBestOptionsInTableOrder) {
+    std::string table;
+    for (int i = 0; i < 40; ++i)
+        table += "a ||| w" + std::to_string(i) + " ||| " + std::to_string(1.0 / (1 + (i * 7) % 40)) + " 1 1 1 1\n";
+    testing::ModelFolder models(table, testing::kTinyArpa);
+    const OptionGrid g({"a"}, models.table(), models.lm());
+    std::vector<std::string> kept, expected;
+    for (const auto& o : g.options(0, 1)) kept.push_back(o.target.words[0]);
+    for (int i = 0; i < 40; ++i)
+        if ((i * 7) % 40 < 30) expected.push_back("w" + std::to_string(i));
+    EXPECT_EQ(kept, expected);
+}
+
 TEST(OptionGridSplit, TokensAreRunsOfBytesOtherThanSpaceAndTab) {
     EXPECT_EQ(splitSentence(" \t a\t\tbb  \xC4\xE3 \n"), (std::vector<std::string>{"a", "bb", "\xC4\xE3", "\n"}));
     EXPECT_TRUE(splitSentence(" \t \t").empty());

@@ -1,7 +1,9 @@
 // Whole searches on tiny models whose best translation is known.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
+#include <sstream>
 #include <string>
 
 #include "model_folder.h"
@@ -54,9 +56,10 @@ TEST(TranslationSearch, PhraseWithoutWordsAddsNoSegment) {
 }
 
 // Translating t11..t21 first as "big" scores so well after "<s>" that the beam
-// drops every other hypothesis with eleven tokens; after it no phrase may
-// start far enough to the left, so nothing covers the whole sentence.
-TEST(TranslationSearch, NoCompleteTranslationGivesTheFailureString) {
+// would drop every other hypothesis with eleven tokens; after it no phrase
+// could start far enough to the left. Such dead ends are never made, so the
+// sentence gets a translation that covers every token.
+TEST(TranslationSearch, NeverStrandsATokenBeyondTheDistortionLimit) {
     std::string sentence, tail;
     for (int i = 0; i < 22; ++i) {
         const std::string token = "t" + std::to_string(i);
@@ -64,7 +67,53 @@ TEST(TranslationSearch, NoCompleteTranslationGivesTheFailureString) {
         if (i >= 11) tail += (i > 11 ? " " : "") + token;
     }
     testing::ModelFolder models(tail + " ||| big ||| 1 1 1 1 1\n", testing::kOrderArpa);
-    EXPECT_EQ(translate(models, sentence), "||0::");
+    std::string expected;
+    for (int i = 0; i < 11; ++i) expected += " || " + std::to_string(i * 101) + " ::  t" + std::to_string(i);
+    EXPECT_EQ(translate(models, sentence), expected + " || 1121 ::  big");
+}
+
+// Long clauses with phrases that tempt the search to jump far ahead: every
+// token is still covered, once.
+TEST(TranslationSearch, LongClausesAreAlwaysCoveredWhole) {
+    std::string table;
+    for (int i = 0; i < 200; i += 7) {
+        std::string source;
+        for (int k = i; k < i + 6; ++k) source += (k > i ? " t" : "t") + std::to_string(k);
+        table += source + " ||| big ||| 1 1 1 1 1\n";
+    }
+    testing::ModelFolder models(table, testing::kOrderArpa);
+    for (int length : {20, 45, 99, 100, 101, 230}) {
+        std::string sentence;
+        for (int i = 0; i < length; ++i) sentence += " t" + std::to_string(i % 200);
+        const std::string result = translateSentence(sentence, models.table(), models.lm(), 1 << 20);
+        // "big" stands for six tokens, every other word for one.
+        std::istringstream words(result);
+        int covered = 0;
+        for (std::string word; words >> word;)
+            covered += word == "big" ? 6 : word.starts_with("t") ? 1 : 0;
+        EXPECT_EQ(covered, length) << result;
+    }
+}
+
+// A sentence beyond the clause limit is searched in pieces; the codes count
+// from the sentence's first token.
+TEST(TranslationSearch, LongSentencesAreTranslatedPieceByPiece) {
+    testing::ModelFolder models("a b ||| x ||| 1 1 1 1 1\n", testing::kOrderArpa);
+    std::string sentence;
+    for (int i = 0; i < 99; ++i) sentence += " q";
+    const std::string result = translateSentence(sentence + " a b q", models.table(), models.lm(), 1 << 20);
+    // "a b" straddles the limit, so each half passes through on its own.
+    EXPECT_TRUE(result.ends_with(" || 9898 ::  q || 9999 ::  a || 10100 ::  b || 10201 ::  q")) << result;
+}
+
+// Once the result is full the rest of a long sentence is not searched.
+TEST(TranslationSearch, HugeSentencesStopWhenTheResultIsFull) {
+    testing::ModelFolder models("a ||| x ||| 1 1 1 1 1\n", testing::kOrderArpa);
+    std::string sentence;
+    for (int i = 0; i < 400000; ++i) sentence += " a";
+    const std::string result = translateSentence(sentence, models.table(), models.lm(), 999);
+    EXPECT_LE(result.size(), 999u);
+    EXPECT_GT(result.size(), 900u);
 }
 
 TEST(TranslationSearch, ResultKeepsOnlyWholeSegmentsWithinTheLimit) {
@@ -73,6 +122,14 @@ TEST(TranslationSearch, ResultKeepsOnlyWholeSegmentsWithinTheLimit) {
     EXPECT_EQ(translateSentence("p q r", models.table(), models.lm(), full.size()), full);
     EXPECT_EQ(translateSentence("p q r", models.table(), models.lm(), full.size() - 1), " || 0 ::  p || 101 ::  q");
     EXPECT_EQ(translateSentence("p q r", models.table(), models.lm(), 10), "");
+}
+
+TEST(TranslationSearch, ATokenLongerThanTheResultShowsItsBeginning) {
+    testing::ModelFolder models("a ||| x ||| 1 1 1 1 1\n", testing::kOrderArpa);
+    EXPECT_EQ(translateSentence("123456789012", models.table(), models.lm(), 16), " || 0 ::  123456");
+    // Two-byte characters are never cut in half.
+    EXPECT_EQ(translateSentence("\xC4\xE3\xC4\xE3\xC4\xE3\xC4\xE3", models.table(), models.lm(), 15),
+              " || 0 ::  \xC4\xE3\xC4\xE3");
 }
 
 // After a phrase that ends at token 15 the next may start at token 6 (jump
@@ -96,15 +153,37 @@ TEST(TranslationSearch, DistortionLimitIsTenTokensToTheLeft) {
 
     std::set<int> starts;
     for (const auto* x : search.stack(10).hypotheses()) starts.insert(x->sourceStart);
-    std::set<int> expected = {6};
-    for (int s = 16; s < 30; ++s) expected.insert(s);
-    EXPECT_EQ(starts, expected);
+    // Jumping on to the right would leave token 0 out of reach for good.
+    EXPECT_EQ(starts, std::set<int>{6});
 }
 
+// To the right a phrase may start as far as the first untranslated token
+// stays within the distortion limit of its end.
+TEST(TranslationSearch, JumpsToTheRightKeepTheFirstGapWithinReach) {
+    testing::ModelFolder models("a ||| x ||| 1 1 1 1 1\n", testing::kOrderArpa);
+    std::vector<std::string> tokens;
+    for (int i = 0; i < 30; ++i) tokens.push_back("t" + std::to_string(i));
+    const OptionGrid grid(tokens, models.table(), models.lm());
+    TranslationSearch search(grid, models.lm());
+    CoverageMask mask(tokens.size(), 0);
+    for (int i = 0; i <= 4; ++i) mask[i] = 1;
+    SearchHypothesis h;
+    h.coverage = mask;
+    h.translatedTokens = 5;
+    h.sourceStart = 0;
+    h.sourceEnd = 4;
+    h.outputEnd = {5, {&tokens[3], models.lm().lookup(tokens[3])}, {&tokens[4], models.lm().lookup(tokens[4])}};
+    search.expand(h);
+    std::set<int> starts;
+    for (const auto* x : search.stack(6).hypotheses()) starts.insert(x->sourceStart);
+    EXPECT_EQ(starts, (std::set<int>{5, 6, 7, 8, 9, 10, 11, 12, 13, 14}));
+}
+
+// Within reach of token 0, that is.
 TEST(TranslationSearch, FirstPhraseMayStartAnywhereAndPaysItsStartAsDistortion) {
     testing::ModelFolder models("a ||| x ||| 1 1 1 1 1\n", testing::kOrderArpa);
     std::vector<std::string> tokens;
-    for (int i = 0; i < 14; ++i) tokens.push_back("t" + std::to_string(i));
+    for (int i = 0; i < 10; ++i) tokens.push_back("t" + std::to_string(i));
     const OptionGrid grid(tokens, models.table(), models.lm());
     TranslationSearch search(grid, models.lm());
     const CoverageMask mask(tokens.size(), 0);

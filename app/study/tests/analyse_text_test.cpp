@@ -52,11 +52,11 @@ TEST_F(AnalyseTextTest, LineBreaksStartParagraphsAndBlankLinesAddNothing) {
     EXPECT_TRUE(clauses[1].endsSentence);
 }
 
-TEST_F(AnalyseTextTest, SpacesAreRemoved) {
-    std::vector<CClause> clauses = AnalyseText(lexicon, u"Hello World");
+TEST_F(AnalyseTextTest, SpacesAreRemovedButThoseBetweenLatinWords) {
+    std::vector<CClause> clauses = AnalyseText(lexicon, u"Hello World 中国 好");
     ASSERT_EQ(clauses.size(), 1u);
-    EXPECT_EQ(Words(clauses[0]), WordList{u"HelloWorld"});
-    EXPECT_EQ(clauses[0].tags[0], "nx");
+    EXPECT_EQ(Words(clauses[0]), (WordList{u"Hello", u"World", u"中国", u"好"}));
+    EXPECT_EQ(clauses[0].glossLine.substr(0, 12), " Hello World");
 }
 
 TEST_F(AnalyseTextTest, LongClauseIsSegmentedInChunksOf130Characters) {

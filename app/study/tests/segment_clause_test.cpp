@@ -75,6 +75,13 @@ TEST_F(MergeAndSplitTest, SpanNeedsAtLeastOneSingleCharacter) {
               std::vector<std::u16string>{u"甲乙丙丁戊己庚辛壬癸"});
 }
 
+TEST_F(MergeAndSplitTest, AFractionIsNotMergedIntoADictionaryWord) {
+    EXPECT_EQ(WordsOf(MergeAndSplit(lexicon, Tokens({{u"三", "m"}, {u"分", "q"}, {u"之", "u"}, {u"二", "m"}}))),
+              (std::vector<std::u16string>{u"三", u"分", u"之", u"二"}));
+    EXPECT_EQ(WordsOf(MergeAndSplit(lexicon, Tokens({{u"三", "m"}, {u"分", "q"}, {u"好", "a"}}))),
+              (std::vector<std::u16string>{u"三分", u"好"}));
+}
+
 TEST_F(MergeAndSplitTest, UnknownThreeCharacterWordSplitsIntoKnownPairAndSingle) {
     std::vector<StudyWord> words = MergeAndSplit(lexicon, Tokens({{u"你好吗", "l"}}));
     ASSERT_EQ(WordsOf(words), (std::vector<std::u16string>{u"你好", u"吗"}));

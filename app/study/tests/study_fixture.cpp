@@ -23,7 +23,8 @@ const lexicon::testing::CodePairs kCharacters{
     {0xC8CB, u'巳'}, {0xE7CE, u'午'}, {0xB4CE, u'未'}, {0xEAC9, u'申'}, {0xCFD3, u'酉'}, {0xE7D0, u'戌'},
     {0xACA3, u'，'}, {0xA3A1, u'。'}, {0xBFA3, u'？'}, {0xA1A3, u'！'}, {0xBAA3, u'：'}, {0xBBA3, u'；'},
     {0xFEA1, u'〓'}, {0xA1A1, u'　'}, {0xE186, u'嗎'}, {0x578C, u'學'}, {0xA7D1, u'学'}, {0xECCC, u'天'},
-    {0x8082, u'個'}, {0xF887, u'國'}, {0xED81, u'來'},
+    {0x8082, u'個'}, {0xF887, u'國'}, {0xED81, u'來'}, {0xEEC0, u'李'}, {0xCBBF, u'克'}, {0xBFC7, u'强'},
+    {0xA4A1, u'·'}, {0xD6B7, u'分'}, {0xAED6, u'之'}, {0xFEB6, u'二'},
 };
 // 嗎 has no entry: a character outside GB2312 without a simplified form.
 const lexicon::testing::CodePairs kTraditional{{u'們', u'们'}, {u'學', u'学'}};
@@ -46,6 +47,12 @@ const char* const kCedictLines[] = {
     "天 天 [tian1] /day/",
     "學 学 [xue2] /to learn/",
     "很 很 [hen3] /very/",
+    "李 李 [Li3] /surname Li/",
+    "三分 三分 [san1 fen1] /somewhat/",
+    "分之 分之 [fen1 zhi1] /(indicating a fraction)/",
+    "中國 中國 [Zhong1 guo2] /see 中國|中国[Zhong1 guo2]/",
+    "克 克 [ke4] /gram/",
+    "强 强 [qiang2] /strong/",
     "甲乙丙丁戊己庚辛壬癸 甲乙丙丁戊己庚辛壬癸 [jia3 yi3 bing3 ding1 wu4 ji3 geng1 xin1 ren2 gui3] /heavenly stems/",
     "子丑寅卯辰巳午未申酉戌 子丑寅卯辰巳午未申酉戌 [zi3 chou3 yin2 mao3 chen2 si4 wu3 wei4 shen1 you3 xu1] "
     "/earthly branches/",

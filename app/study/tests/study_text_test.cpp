@@ -18,7 +18,9 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, NormaliseTest,
     ::testing::Values(NormaliseCase{u"3.14", u"3.14"}, NormaliseCase{u"好.你好", u"好。你好"},
                       NormaliseCase{u"1.2.3.", u"1.2.3。"}, NormaliseCase{u"a. 5", u"a。5"},
-                      NormaliseCase{u"3 . 14", u"3.14"}, NormaliseCase{u"Hello World", u"HelloWorld"},
+                      NormaliseCase{u"3 . 14", u"3.14"}, NormaliseCase{u"Hello  World", u"Hello World"},
+                      NormaliseCase{u"iPhone 8 发布", u"iPhone 8发布"}, NormaliseCase{u"你 好 a", u"你好a"},
+                      NormaliseCase{u"3 14", u"314"},
                       NormaliseCase{u"你\u3000好\t吗", u"你好吗"}, NormaliseCase{u"a,b?c!d:e;f", u"a，b？c！d：e；f"},
                       NormaliseCase{u"\n\n好\n \n\n你", u"好\n你"}, NormaliseCase{u"@#$%", u"@#$%"}));
 

@@ -71,6 +71,15 @@ INSTANTIATE_TEST_SUITE_P(
                       UnplacedCase{"NegativeCode", " || 0 :: ok || -101 :: stray", 4}),
     [](const auto& info) { return info.param.name; });
 
+TEST(TranslationPieces, EndAtTheWordOrByteLimitAndHoldAtLeastOneWord) {
+    const std::vector<std::string> short_(100, "ab"), long_(3, std::string(kPieceBytes + 5, '7'));
+    EXPECT_EQ(PieceEnd(short_, 0), kPieceWords);
+    EXPECT_EQ(PieceEnd(short_, 90), 100u);
+    EXPECT_EQ(PieceEnd(long_, 1), 2u);
+    const std::vector<std::string> mixed = {std::string(300, 'x'), std::string(99, 'y'), "z"};
+    EXPECT_EQ(PieceEnd(mixed, 0), 2u);  // 300 + 1 + 99 bytes
+}
+
 TEST_F(PlacePhrasesTest, ClauseTooLongForTheCodesGetsNoAlignment) {
     CClause clause = Clause({});
     clause.words.assign(kAlignableWords + 1, Gbk(u"好"));
@@ -116,6 +125,51 @@ TEST_F(PlacePhrasesTest, UntranslatedChineseWordsShowTheirGloss) {
     EXPECT_EQ(RewriteResult(lexicon, " || 0 :: " + Gbk(u"北京") + " || 101 :: " + Gbk(u"吗"), ""),
               " || 0 :: Beijing || 101 :: " + Gbk(u"吗"));
     EXPECT_EQ(RewriteResult(lexicon, "|| 0 :: " + Gbk(u"甲乙丙丁戊己庚辛壬癸"), ""), " || 0 :: heavenly-stems");
+}
+
+TEST_F(PlacePhrasesTest, NamesLeftUntranslatedBecomePinyinNeverChineseCharacters) {
+    const NameTags nameTags = {{Gbk(u"李克强"), "nr"}, {Gbk(u"克强"), "nr"}, {Gbk(u"天人"), "ns"}};
+    struct Case {
+        std::u16string word;
+        const char* english;
+    } cases[] = {
+        {u"李克强", "Li Keqiang"},   // a Chinese name, surname first
+        {u"克强", "Keqiang"},        // no surname: read as a foreign name
+        {u"李克·克强", "Like Keqiang"},  // a foreign name's parts
+        {u"天人", "Tianren"},        // a place without English in the dictionary
+        {u"人天", "rentian"},        // any other word without English
+        {u"北京", "Beijing"},        // the dictionary's English first
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(RewriteResult(lexicon, " || 0 :: " + Gbk(c.word), "", nameTags), std::string(" || 0 :: ") + c.english)
+            << c.english;
+}
+
+TEST_F(PlacePhrasesTest, CrossReferencesInGlossesAreReadAsTheWordTheyPointTo) {
+    struct Case {
+        std::u16string token;
+        const char* english;
+    } cases[] = {
+        {u"see-北京[Bei3-jing1]", "Beijing"},
+        {u"abbr.-for-中國|中国[Zhong1-guo2]", "China"},
+        {u"variant-of-天人[Tian1-ren2]", "Tianren"},
+        {u"see-人天人[Ren2-tian1-Ren2]", "Rentian Ren"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(RewriteResult(lexicon, " || 0 :: " + Gbk(c.token), ""), std::string(" || 0 :: ") + c.english) << c.english;
+    // A word the engine leaves alone whose own gloss is such a reference.
+    EXPECT_EQ(RewriteResult(lexicon, " || 0 :: " + Gbk(u"中國"), ""), " || 0 :: China");
+}
+
+TEST_F(PlacePhrasesTest, ChinesePunctuationIsWrittenAsEnglishPunctuation) {
+    EXPECT_EQ(RewriteResult(lexicon, " || 0 :: " + Gbk(u"，") + " || 101 :: " + Gbk(u"。") + " || 202 :: " + Gbk(u"〓"), ""),
+              " || 0 :: , || 101 :: . || 202 :: " + Gbk(u"〓"));
+}
+
+TEST_F(PlacePhrasesTest, PersonNamesTranslatedInLowerCaseAreCapitalised) {
+    CClause clause = Clause({{u"李克强", "nr"}, {u"很", "d"}, {u"好", "a"}});
+    EXPECT_EQ(RewriteResult(lexicon, " || 0 :: li keqiang || 102 :: is well", NamesText(lexicon, clause)),
+              " || 0 :: Li Keqiang || 102 :: is well");
 }
 
 TEST_F(PlacePhrasesTest, TranslationSwitchedOffGivesATranslatedClauseWithoutPhrases) {

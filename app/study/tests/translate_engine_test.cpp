@@ -23,7 +23,7 @@ protected:
 TEST_F(TranslateEngineTest, PhrasesArePlacedOnTheirWords) {
     CClause clause = Translated(u"他很好");
     EXPECT_TRUE(clause.translated);
-    EXPECT_EQ(clause.phraseTexts, (std::vector<std::string>{"he", "is very good"}));
+    EXPECT_EQ(clause.phraseTexts, (std::vector<std::string>{"He", "is very good"}));
     EXPECT_EQ(clause.phraseStarts, (std::vector<std::int32_t>{0, 1}));
     EXPECT_EQ(clause.phraseEnds, (std::vector<std::int32_t>{0, 2}));
     EXPECT_EQ(clause.alignment, (std::vector<std::int32_t>{3, 11, 12}));
@@ -32,12 +32,22 @@ TEST_F(TranslateEngineTest, PhrasesArePlacedOnTheirWords) {
 TEST_F(TranslateEngineTest, MeasureWordAfterANumeralHasNoEnglish) {
     CClause clause = Translated(u"三个人");
     EXPECT_EQ(clause.tags[0], "m");
-    EXPECT_EQ(clause.phraseTexts, (std::vector<std::string>{"three", "", "people"}));
+    EXPECT_EQ(clause.phraseTexts, (std::vector<std::string>{"Three", "", "people"}));
 }
 
 TEST_F(TranslateEngineTest, NameKeepsItsCapitalAndUntranslatedWordsShowTheirGloss) {
     CClause clause = Translated(u"北京天");
     EXPECT_EQ(clause.phraseTexts, (std::vector<std::string>{"Beijing", "day"}));
+}
+
+TEST_F(TranslateEngineTest, ClauseTooLongForThePhraseCodesIsTranslatedInPiecesOnEveryWord) {
+    std::u16string text;
+    for (int i = 0; i < 45; ++i) text += u"他很好";
+    CClause clause = Translated(text);
+    ASSERT_GT(clause.words.size(), kAlignableWords);
+    for (std::size_t w = 0; w < clause.words.size(); ++w) EXPECT_NE(clause.alignment[w], 0) << w;
+    EXPECT_EQ(clause.phraseStarts.back(), static_cast<std::int32_t>(clause.words.size()) - 2);
+    EXPECT_EQ(clause.phraseTexts.back(), "is very good");
 }
 
 TEST_F(TranslateEngineTest, TranslatingTwiceShowsThenHidesTheEnglish) {

@@ -1,0 +1,49 @@
+// build-true-caser --out FILE [--min-count N] TEXT...: the usual spelling of
+// every word a corpus of English (one sentence or paragraph a line) does not
+// write in lower case, one a line, for qelto's output.
+#include <fstream>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "true_case.h"
+
+int main(int argc, char** argv) {
+    std::string out;
+    long minCount = 5;
+    translation::TrueCaseCounts counts;
+    int texts = 0;
+    for (int i = 1; i < argc; ++i) {
+        const std::string argument = argv[i];
+        if (argument == "--out" && i + 1 < argc) {
+            out = argv[++i];
+            continue;
+        }
+        if (argument == "--min-count" && i + 1 < argc) {
+            minCount = std::stol(argv[++i]);
+            continue;
+        }
+        std::ifstream text(argument, std::ios::binary);
+        if (!text) {
+            std::cerr << "build-true-caser: cannot read " << argument << "\n";
+            return 1;
+        }
+        for (std::string line; std::getline(text, line);) counts.addLine(line);
+        ++texts;
+    }
+    if (out.empty() || texts == 0) {
+        std::cerr << "usage: build-true-caser --out FILE [--min-count N] TEXT...\n";
+        return 2;
+    }
+    const std::vector<std::string> forms = counts.forms(minCount);
+    std::ofstream file(out, std::ios::binary);
+    // The header qelto's reader checks, so that a cut file is noticed.
+    file << "#true-caser " << forms.size() << '\n';
+    for (const std::string& form : forms) file << form << '\n';
+    if (!file.flush()) {
+        std::cerr << "build-true-caser: cannot write " << out << "\n";
+        return 1;
+    }
+    std::cout << "true caser: " << forms.size() << " spellings -> " << out << "\n";
+    return 0;
+}

@@ -37,7 +37,7 @@ std::vector<GoldToken> JoinPersons(const std::vector<GoldToken>& tokens, const S
 }  // namespace
 
 bool IsNumeralUnit(const std::string& form) {
-    if (form == kNumberForm) return true;
+    if (form == kNumberWord) return true;
     if (form.size() != 2) return false;
     for (std::size_t k = 0; k + 1 < kNumerals.size(); k += 2)
         if (kNumerals.substr(k, 2) == form) return true;

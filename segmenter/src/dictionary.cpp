@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "model_file.h"
+#include "sirvan/gbk_class.h"
 
 namespace sirvan {
 
@@ -20,6 +21,32 @@ CDictionary::~CDictionary() = default;
 void CDictionary::Load(const std::filesystem::path& path) {
     ReadRows(path);
     ordered_ = std::all_of(rows_.begin(), rows_.end(), [&](const IndexRow& row) { return RowOrdered(row); });
+    BuildIndex();
+}
+
+// Bisection stays the rule; the index gives its answers faster, which holds
+// only when the rows are ordered.
+void CDictionary::BuildIndex() {
+    index_ = {};
+    if (!ordered_) return;
+    std::vector<std::uint32_t> sizes(rows_.size());
+    for (std::size_t row = 0; row < rows_.size(); ++row) sizes[row] = static_cast<std::uint32_t>(rows_[row].entries.size());
+    index_.Build(sizes, [&](std::size_t row, std::uint32_t k) { return Text(rows_[row].entries[k]); });
+}
+
+std::span<const DictEntry> CDictionary::Entries(int row, const TextPieces& rest) const {
+    const auto* group = index_.Find(row, rest, [&](int r, std::uint32_t k) { return Text(rows_[r].entries[k]); });
+    if (!group) return {};
+    return std::span<const DictEntry>(rows_[row].entries).subspan(group->first, group->count);
+}
+
+// The entries of one text are ordered by tag: the first not below `tag` is
+// where the bisection would stop.
+std::int32_t CDictionary::FrequencyIn(std::span<const DictEntry> entries, std::int32_t tag) const {
+    for (const DictEntry& entry : entries) {
+        if (entry.tag >= tag) return entry.tag == tag ? entry.frequency : 0;
+    }
+    return 0;
 }
 
 bool CDictionary::RowOrdered(const IndexRow& row) const {
@@ -70,6 +97,13 @@ EntryList CDictionary::AllEntries(std::string_view word) const {
     EntryList list;
     const auto key = RowOf(word);
     if (!key) return list;
+    if (ordered_) {
+        for (const DictEntry& entry : Entries(key->row, {key->rest})) {
+            if (list.count == kMaxEntries) break;
+            list.items[list.count++] = {entry.tag, entry.frequency};
+        }
+        return list;
+    }
     const IndexRow& row = rows_[key->row];
     constexpr auto kAnyTag = std::numeric_limits<std::int32_t>::min();
     for (std::size_t k = LowerBound(row, key->rest, kAnyTag);
@@ -82,11 +116,26 @@ EntryList CDictionary::AllEntries(std::string_view word) const {
 std::int32_t CDictionary::EntryFrequency(std::string_view word, std::int32_t tag) const {
     const auto key = RowOf(word);
     if (!key) return 0;
+    if (ordered_) return FrequencyIn(Entries(key->row, {key->rest}), tag);
     const IndexRow& row = rows_[key->row];
     const std::size_t k = LowerBound(row, key->rest, tag);
     if (k == row.entries.size()) return 0;
     const DictEntry& entry = row.entries[k];
     return (entry.tag == tag && Text(entry) == key->rest) ? entry.frequency : 0;
+}
+
+// The key's row comes from the first word's first character when that word
+// holds it whole and no space at either end of the key would be trimmed.
+std::int32_t CDictionary::PairFrequency(std::string_view first, std::string_view second) const {
+    const bool plain = ordered_ && first.size() >= 2 && first.front() != ' ' && !second.empty() && second.back() != ' ';
+    if (!plain) return EntryFrequency(BigramKey(first, second), kBigramTag);
+    const int type = CharClass(first, 0);
+    if (type == kClassDelimiter) return FrequencyIn(Entries(kDelimiterRow, {first, "@", second}), kBigramTag);
+    if (type != kClassChinese) return 0;
+    const auto trail = static_cast<unsigned char>(first[1]);
+    if (trail < 0xA1 || trail > 0xFE) return 0;
+    const int row = (static_cast<unsigned char>(first[0]) - 0xB0) * 94 + (trail - 0xA1);
+    return FrequencyIn(Entries(row, {first.substr(2), "@", second}), kBigramTag);
 }
 
 std::optional<PrefixMatch> CDictionary::FirstWithPrefix(std::string_view word) const {

@@ -1,5 +1,9 @@
 // The library's exported interface. Texts cross it permuted (see
 // <tavelin/interface.h>); models load only for the caller that passes the guard.
+//
+// Threads: once ld has returned, tc and ts may be called from several threads
+// at once, each on its own text; the models are only read and every other
+// buffer belongs to the call. ld and cd must not overlap any other call.
 #include <cstdint>
 #include <cstring>
 #include <string>

@@ -18,10 +18,15 @@ bool PrefixMatch::Spells(std::string_view word) const {
 CDictionary::CDictionary() = default;
 CDictionary::~CDictionary() = default;
 
-void CDictionary::Load(const std::filesystem::path& path) {
-    ReadRows(path);
-    ordered_ = std::all_of(rows_.begin(), rows_.end(), [&](const IndexRow& row) { return RowOrdered(row); });
+std::string CDictionary::Load(const std::filesystem::path& path) {
+    std::string problem = ReadRows(path);
+    ordered_ = true;
+    for (std::size_t row = 0; row < rows_.size() && ordered_; ++row) {
+        ordered_ = RowOrdered(rows_[row]);
+        if (!ordered_ && problem.empty()) problem = "row " + std::to_string(row) + " is not ordered by text and tag";
+    }
     BuildIndex();
+    return problem;
 }
 
 // Bisection stays the rule; the index gives its answers faster, which holds
@@ -56,32 +61,49 @@ bool CDictionary::RowOrdered(const IndexRow& row) const {
     });
 }
 
-void CDictionary::ReadRows(const std::filesystem::path& path) {
+std::string CDictionary::ReadRows(const std::filesystem::path& path) {
     for (auto& row : rows_) row = {};
     texts_.clear();
     const auto bytes = ReadWholeFile(path);
-    if (!bytes) return;
+    if (!bytes) return "cannot be read";
     ByteReader reader(*bytes);
+    std::string problem;  // the first one found
+    const auto where = [&](std::size_t row, const char* what) {
+        if (problem.empty()) {
+            problem = std::string(what) + " in row " + std::to_string(row) + " (file of " +
+                      std::to_string(bytes->size()) + " bytes)";
+        }
+        return problem;
+    };
     constexpr std::size_t kRecordHead = 12;
-    for (auto& row : rows_) {
+    for (std::size_t r = 0; r < rows_.size(); ++r) {
+        IndexRow& row = rows_[r];
         const auto count = reader.Int();
-        if (!count) return;
+        if (!count) return where(r, "ends");
+        if (*count < 0) where(r, "negative count");
         if (*count <= 0) continue;
         row.entries.reserve(std::min<std::size_t>(*count, reader.Remaining() / kRecordHead));
         for (std::int32_t k = 0; k < *count; ++k) {
             const auto frequency = reader.Int();
             const auto length = reader.Int();
             const auto tag = reader.Int();
-            if (!frequency || !length || !tag || *length < 0) return;
+            if (!frequency || !length || !tag) return where(r, "ends inside a record");
+            if (*length < 0) return where(r, "negative text length");
             const std::size_t start = reader.Position();
-            if (!reader.Skip(static_cast<std::size_t>(*length))) return;
-            if (texts_.size() + *length > std::numeric_limits<std::uint32_t>::max()) return;
+            if (!reader.Skip(static_cast<std::size_t>(*length))) return where(r, "text runs past the end");
+            if (texts_.size() + *length > std::numeric_limits<std::uint32_t>::max()) return where(r, "texts too large");
+            if (*frequency < 0) where(r, "negative frequency");
             row.entries.push_back({*length, static_cast<std::uint32_t>(texts_.size()), *tag,
                                    std::max(*frequency, 0)});
             row.count = static_cast<std::int32_t>(row.entries.size());
             texts_.append(*bytes, start, static_cast<std::size_t>(*length));
         }
     }
+    if (problem.empty() && reader.Remaining() > 0) {
+        problem = std::to_string(reader.Remaining()) + " bytes after the last row (file of " +
+                  std::to_string(bytes->size()) + " bytes)";
+    }
+    return problem;
 }
 
 std::size_t CDictionary::LowerBound(const IndexRow& row, std::string_view rest, std::int32_t tag) const {

@@ -58,7 +58,8 @@ public:
 
     // A file that cannot be opened leaves every row empty. A damaged file
     // keeps the records read before the damage; negative frequencies read as 0.
-    void Load(const std::filesystem::path& path);
+    // Returns what is wrong with the file, empty when it was read whole.
+    std::string Load(const std::filesystem::path& path);
 
     EntryList AllEntries(std::string_view word) const;
     std::int32_t EntryFrequency(std::string_view word, std::int32_t tag) const;
@@ -79,7 +80,7 @@ private:
     // First entry of the row whose (text, tag) is not below (rest, tag).
     std::size_t LowerBound(const IndexRow& row, std::string_view rest, std::int32_t tag) const;
     bool RowOrdered(const IndexRow& row) const;
-    void ReadRows(const std::filesystem::path& path);
+    std::string ReadRows(const std::filesystem::path& path);
     void BuildIndex();
     // The entries of a text in its row, found by hashing; only for an ordered dictionary.
     std::span<const DictEntry> Entries(int row, const TextPieces& rest) const;

@@ -2,7 +2,12 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <sys/wait.h>
+
+#include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <utility>
 
 #include "model_fixture.h"
 
@@ -48,6 +53,33 @@ TEST(SirvanCli, UsesTheModelsOfItsFolder) {
     tables.core = {{"中国", "ns", 50}};
     WriteModels(folder.Path(), tables);
     EXPECT_EQ(RunCli(folder, Gbk("中国\n")), (std::vector<std::string>{"中国/ns"}));
+}
+
+TEST(SirvanCli, RefusesDamagedModelsAndNamesMissingOnes) {
+    TempFolder folder;
+    ModelTables tables;
+    tables.core = {{"中国", "ns", 50}};
+    WriteModels(folder.Path(), tables);
+    const auto run = [&] {
+        folder.WriteBytes("in.txt", Gbk("中国\n"));
+        const std::string command = std::string(SIRVAN_CLI) + " --folder " + folder.Path().string() + " --library " +
+                                    SIRVAN_LIBRARY + " < " + folder.File("in.txt").string() + " > " +
+                                    folder.File("out.txt").string() + " 2> " + folder.File("err.txt").string();
+        const int status = std::system(command.c_str());
+        std::ifstream err(folder.File("err.txt"));
+        const std::string messages((std::istreambuf_iterator<char>(err)), std::istreambuf_iterator<char>());
+        return std::make_pair(WEXITSTATUS(status), messages);
+    };
+    const auto [missingStatus, missing] = run();
+    EXPECT_EQ(missingStatus, 0);
+    EXPECT_NE(missing.find("sirvan-cli: data/BigramCi.dct: cannot be read; its model is empty\n"), std::string::npos)
+        << missing;
+
+    std::filesystem::resize_file(folder.File("data/Ci.dct"), 100);
+    const auto [damagedStatus, damaged] = run();
+    EXPECT_EQ(damagedStatus, 3);
+    EXPECT_NE(damaged.find("sirvan-cli: data/Ci.dct: ends in row 25 (file of 100 bytes)\n"), std::string::npos)
+        << damaged;
 }
 
 }  // namespace

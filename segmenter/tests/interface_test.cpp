@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <random>
 #include <thread>
@@ -28,6 +29,7 @@ public:
         ts = Bind<char* (*)(const char*)>("ts");
         hm = Bind<std::int32_t (*)()>("hm");
         me = Bind<std::int32_t*>("me");
+        loadProblems = Bind<const char* (*)()>("sirvan_load_problems");
     }
     // The library keeps its models until cd, even at process end.
     ~Library() {
@@ -41,6 +43,7 @@ public:
     char* (*ts)(const char*);
     std::int32_t (*hm)();
     std::int32_t* me;
+    const char* (*loadProblems)();
 
 private:
     template <typename T>
@@ -193,6 +196,32 @@ TEST(Interface, DamagedModelFilesAreSurvived) {
     folder.WriteBytes("data/place.dct", Ints({-5, 1000, 1, 2, 0x7FFFFFF0}));
     LoadFrom(folder.Path());
     EXPECT_EQ(Utf8(CallTc(Gbk("啊中国"))), "啊/y 中/xx 国/xx");
+}
+
+TEST(Interface, LoadNamesEveryMissingOrDamagedFile) {
+    TempFolder folder;
+    ModelTables tables;
+    tables.core = {{"中国", "ns", 50}, {"啊", "y", 5}};
+    tables.bigram = {{"中国@啊", "3", 2}};
+    tables.pos = Table({{"ns", 5}}, {});
+    tables.person = {{"张", "1", 40}};
+    tables.personTable = Table({{"1", 5}}, {});
+    tables.place = {{"中", "1", 4}};
+    tables.placeTable = Table({{"1", 5}}, {});
+    WriteModels(folder.Path(), tables);
+    LoadFrom(folder.Path());
+    EXPECT_STREQ(Sirvan().loadProblems(), "");
+
+    const auto core = folder.Path() / "data/Ci.dct";
+    std::filesystem::resize_file(core, std::filesystem::file_size(core) / 2);
+    std::filesystem::remove(folder.Path() / "data/place.ctx");
+    LoadFrom(folder.Path());
+    const std::string problems = Sirvan().loadProblems();
+    EXPECT_EQ(problems.rfind("data/Ci.dct: ends in row ", 0), 0u) << problems;
+    EXPECT_NE(problems.find("\ndata/place.ctx: cannot be read\n"), std::string::npos) << problems;
+    EXPECT_EQ(std::count(problems.begin(), problems.end(), '\n'), 2);
+    Sirvan().cd();
+    EXPECT_STREQ(Sirvan().loadProblems(), "");
 }
 
 TEST(Interface, ArbitraryBytesAreSafe) {

@@ -61,7 +61,7 @@ TEST(TrainedModels, AnalyseTheFixtureAsRecorded) {
         GTEST_SKIP() << "no trained models in " << kProgramFolder << "; run scripts/setup.sh";
     }
     SegmenterModels models;
-    models.Load(kProgramFolder);
+    ASSERT_EQ(models.Load(kProgramFolder), "");
     for (const Case& c : kCases) {
         std::string result;
         for (const std::string& piece : ClausePieces(Gbk(c.text))) {

@@ -29,9 +29,8 @@ std::uint32_t TextIndex::Hash(int row, const TextPieces& key) {
 }
 
 void TextIndex::Insert(int row, std::uint32_t hash, Group group) {
-    const std::size_t mask = slots_.size() - 1;
-    std::size_t at = hash & mask;
-    while (slots_[at].row >= 0) at = (at + 1) & mask;
+    std::size_t at = Home(hash);
+    while (slots_[at].row >= 0) at = at + 1 == slots_.size() ? 0 : at + 1;
     slots_[at] = {row, hash, group};
 }
 

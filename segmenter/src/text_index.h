@@ -41,9 +41,11 @@ private:
         Group group;
     };
     static std::uint32_t Hash(int row, const TextPieces& key);
+    // The first slot to try: the hash scaled to the table's size.
+    std::size_t Home(std::uint32_t hash) const { return (static_cast<std::uint64_t>(hash) * slots_.size()) >> 32; }
     void Insert(int row, std::uint32_t hash, Group group);
 
-    std::vector<Slot> slots_;  // open addressing, a power of two, at most half full
+    std::vector<Slot> slots_;  // open addressing, at most three quarters full
 };
 
 template <typename TextOf>
@@ -52,9 +54,7 @@ void TextIndex::Build(const std::vector<std::uint32_t>& sizes, TextOf texts) {
     for (std::size_t row = 0; row < sizes.size(); ++row) {
         for (std::uint32_t k = 0; k < sizes[row]; ++k) groups += (k == 0 || texts(row, k) != texts(row, k - 1));
     }
-    std::size_t capacity = 16;
-    while (capacity < 2 * groups) capacity *= 2;
-    slots_.assign(capacity, Slot{});
+    slots_.assign(groups + groups / 3 + 1, Slot{});
     for (std::size_t row = 0; row < sizes.size(); ++row) {
         std::uint32_t first = 0;
         for (std::uint32_t k = 1; k <= sizes[row]; ++k) {
@@ -70,8 +70,7 @@ template <typename TextOf>
 const TextIndex::Group* TextIndex::Find(int row, const TextPieces& key, TextOf texts) const {
     if (slots_.empty()) return nullptr;
     const std::uint32_t hash = Hash(row, key);
-    const std::size_t mask = slots_.size() - 1;
-    for (std::size_t at = hash & mask;; at = (at + 1) & mask) {
+    for (std::size_t at = Home(hash);; at = at + 1 == slots_.size() ? 0 : at + 1) {
         const Slot& slot = slots_[at];
         if (slot.row < 0) return nullptr;
         if (slot.hash == hash && slot.row == row && key.Equals(texts(row, slot.group.first))) return &slot.group;

@@ -164,6 +164,9 @@ std::optional<PrefixMatch> CDictionary::FirstWithPrefix(std::string_view word) c
     const auto key = RowOf(word);
     if (!key) return std::nullopt;
     const IndexRow& row = rows_[key->row];
+    // A text of the row is its own first match: the bisection would stop at its first entry.
+    const std::span<const DictEntry> exact = ordered_ ? Entries(key->row, {key->rest}) : std::span<const DictEntry>();
+    if (!exact.empty()) return PrefixMatch{key->row, Text(exact.front()), exact.front().tag};
     const std::size_t k = LowerBound(row, key->rest, std::numeric_limits<std::int32_t>::min());
     if (k == row.entries.size()) return std::nullopt;
     const std::string_view text = Text(row.entries[k]);

@@ -45,7 +45,7 @@ private:
     std::size_t Home(std::uint32_t hash) const { return (static_cast<std::uint64_t>(hash) * slots_.size()) >> 32; }
     void Insert(int row, std::uint32_t hash, Group group);
 
-    std::vector<Slot> slots_;  // open addressing, at most three quarters full
+    std::vector<Slot> slots_;  // open addressing, at most half full
 };
 
 template <typename TextOf>
@@ -54,7 +54,9 @@ void TextIndex::Build(const std::vector<std::uint32_t>& sizes, TextOf texts) {
     for (std::size_t row = 0; row < sizes.size(); ++row) {
         for (std::uint32_t k = 0; k < sizes[row]; ++k) groups += (k == 0 || texts(row, k) != texts(row, k - 1));
     }
-    slots_.assign(groups + groups / 3 + 1, Slot{});
+    // Most lookups are of word pairs the dictionary lacks; at half full a miss
+    // ends after a probe or two.
+    slots_.assign(2 * groups + 1, Slot{});
     for (std::size_t row = 0; row < sizes.size(); ++row) {
         std::uint32_t first = 0;
         for (std::uint32_t k = 1; k <= sizes[row]; ++k) {

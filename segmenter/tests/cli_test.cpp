@@ -7,19 +7,29 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <utility>
 
 #include "model_fixture.h"
 
 namespace sirvan::test {
 namespace {
 
-std::vector<std::string> RunCli(const TempFolder& folder, const std::string& gbkInput) {
+// sirvan-cli on the input, its output and messages left in out.txt and
+// err.txt; the exit code.
+int Cli(const TempFolder& folder, const std::string& gbkInput) {
     folder.WriteBytes("in.txt", gbkInput);
     const std::string command = std::string(SIRVAN_CLI) + " --folder " + folder.Path().string() + " --library " +
                                 SIRVAN_LIBRARY + " < " + folder.File("in.txt").string() + " > " +
-                                folder.File("out.txt").string();
-    EXPECT_EQ(std::system(command.c_str()), 0);
+                                folder.File("out.txt").string() + " 2> " + folder.File("err.txt").string();
+    return WEXITSTATUS(std::system(command.c_str()));
+}
+
+std::string Messages(const TempFolder& folder) {
+    std::ifstream err(folder.File("err.txt"));
+    return std::string((std::istreambuf_iterator<char>(err)), std::istreambuf_iterator<char>());
+}
+
+std::vector<std::string> RunCli(const TempFolder& folder, const std::string& gbkInput) {
+    EXPECT_EQ(Cli(folder, gbkInput), 0);
     std::ifstream out(folder.File("out.txt"), std::ios::binary);
     std::vector<std::string> lines;
     for (std::string line; std::getline(out, line);) lines.push_back(Utf8(line));
@@ -60,26 +70,15 @@ TEST(SirvanCli, RefusesDamagedModelsAndNamesMissingOnes) {
     ModelTables tables;
     tables.core = {{"中国", "ns", 50}};
     WriteModels(folder.Path(), tables);
-    const auto run = [&] {
-        folder.WriteBytes("in.txt", Gbk("中国\n"));
-        const std::string command = std::string(SIRVAN_CLI) + " --folder " + folder.Path().string() + " --library " +
-                                    SIRVAN_LIBRARY + " < " + folder.File("in.txt").string() + " > " +
-                                    folder.File("out.txt").string() + " 2> " + folder.File("err.txt").string();
-        const int status = std::system(command.c_str());
-        std::ifstream err(folder.File("err.txt"));
-        const std::string messages((std::istreambuf_iterator<char>(err)), std::istreambuf_iterator<char>());
-        return std::make_pair(WEXITSTATUS(status), messages);
-    };
-    const auto [missingStatus, missing] = run();
-    EXPECT_EQ(missingStatus, 0);
-    EXPECT_NE(missing.find("sirvan-cli: data/BigramCi.dct: cannot be read; its model is empty\n"), std::string::npos)
-        << missing;
+    EXPECT_EQ(Cli(folder, Gbk("中国\n")), 0);
+    EXPECT_NE(Messages(folder).find("sirvan-cli: data/BigramCi.dct: cannot be read; its model is empty\n"),
+              std::string::npos)
+        << Messages(folder);
 
     std::filesystem::resize_file(folder.File("data/Ci.dct"), 100);
-    const auto [damagedStatus, damaged] = run();
-    EXPECT_EQ(damagedStatus, 3);
-    EXPECT_NE(damaged.find("sirvan-cli: data/Ci.dct: ends in row 25 (file of 100 bytes)\n"), std::string::npos)
-        << damaged;
+    EXPECT_EQ(Cli(folder, Gbk("中国\n")), 3);
+    EXPECT_NE(Messages(folder).find("sirvan-cli: data/Ci.dct: ends in row 25 (file of 100 bytes)\n"), std::string::npos)
+        << Messages(folder);
 }
 
 }  // namespace

@@ -89,11 +89,7 @@ TEST(ContextStatDamage, DamagedTablesGiveTheFloor) {
         if (!c.bytes.empty()) folder.WriteBytes("t.ctx", c.bytes);
         CContextStat table;
         const std::string problem = table.Load(folder.File("t.ctx"));
-        if (c.problem.empty()) {
-            EXPECT_EQ(problem, "");
-        } else {
-            EXPECT_NE(problem.find(c.problem), std::string::npos) << problem;
-        }
+        EXPECT_TRUE(Reports(problem, c.problem)) << problem;
         EXPECT_EQ(table.TagFrequency(n), c.freqOfN);
         EXPECT_DOUBLE_EQ(table.TransitionProbability(n, v), c.nToV);
     }

@@ -181,11 +181,7 @@ TEST(DictionaryDamage, KeepsWhatPrecedesTheDamage) {
         folder.WriteBytes("d.dct", c.bytes);
         CDictionary dictionary;
         const std::string problem = dictionary.Load(folder.File("d.dct"));
-        if (c.problem.empty()) {
-            EXPECT_EQ(problem, "");
-        } else {
-            EXPECT_NE(problem.find(c.problem), std::string::npos) << problem;
-        }
+        EXPECT_TRUE(Reports(problem, c.problem)) << problem;
         EXPECT_EQ(dictionary.Row(0).count, c.row0Count);
         EXPECT_EQ(dictionary.EntryFrequency(Gbk("啊呀"), PackTag("y")), c.expectedFrequency);
         EXPECT_EQ(dictionary.Row(1).count, c.row1Count);

@@ -176,7 +176,7 @@ Head Search::PopBest(int target) {
 }
 
 // Every word that can end a path at a source position starts a stream;
-// words of more than six atoms are never searched.
+// words of more than kMaxSearchedAtoms atoms are never searched.
 void Search::Open(int target) {
     positions_[target].opened = true;
     for (int first = std::max(1, target - kMaxSearchedAtoms + 1); first <= target; ++first) {

@@ -12,7 +12,7 @@
 namespace segtrain {
 namespace {
 
-constexpr std::size_t kLongestWord = 6;  // characters; the search reaches no longer word
+constexpr std::size_t kLongestWord = 6;  // characters; longer entries are mostly phrases
 
 bool IsGb2312Hanzi(unsigned char lead, unsigned char trail) {
     return lead >= 0xB0 && lead <= 0xF7 && trail >= 0xA1 && trail <= 0xFE;

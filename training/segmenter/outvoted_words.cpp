@@ -6,7 +6,7 @@
 namespace segtrain {
 namespace {
 
-constexpr std::size_t kLongestRun = 12;  // bytes: the six characters the search reaches
+constexpr std::size_t kLongestRun = 12;  // bytes: six characters, as long as the lexicon words
 
 }  // namespace
 

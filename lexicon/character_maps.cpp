@@ -13,6 +13,29 @@ constexpr std::size_t kMinimumBuffer = 1000;
 
 bool isAsciiPrintable(unsigned unit) { return unit >= 0x20 && unit <= 0x7E; }
 
+std::uint16_t gbkCode(const CharacterMaps& maps, char16_t unit) {
+    if (!maps.unicodeToGbkTable.empty()) return maps.unicodeToGbkTable[unit];
+    auto hit = maps.unicodeToGbkMap.find(unit);
+    return hit == maps.unicodeToGbkMap.end() ? 0 : hit->second;
+}
+
+std::optional<char16_t> unicodeUnit(const CharacterMaps& maps, std::uint16_t code) {
+    if (!maps.gbkToUnicodeTable.empty()) {
+        const std::int32_t unit = maps.gbkToUnicodeTable[code];
+        return unit < 0 ? std::nullopt : std::optional<char16_t>(static_cast<char16_t>(unit));
+    }
+    auto hit = maps.gbkToUnicodeMap.find(code);
+    return hit == maps.gbkToUnicodeMap.end() ? std::nullopt : std::optional<char16_t>(hit->second);
+}
+
+// Per-character map lookups were a tenth of segmenting a text end to end.
+void makeTables(CharacterMaps& maps) {
+    maps.gbkToUnicodeTable.assign(0x10000, -1);
+    for (const auto& [code, unit] : maps.gbkToUnicodeMap) maps.gbkToUnicodeTable[code] = unit;
+    maps.unicodeToGbkTable.assign(0x10000, 0);
+    for (const auto& [unit, code] : maps.unicodeToGbkMap) maps.unicodeToGbkTable[unit] = code;
+}
+
 std::string rawGbk(const CharacterMaps& maps, std::u16string_view text) {
     std::string out;
     out.reserve(text.size() * 2);
@@ -21,8 +44,7 @@ std::string rawGbk(const CharacterMaps& maps, std::u16string_view text) {
             out.push_back(static_cast<char>(unit));
             continue;
         }
-        auto hit = maps.unicodeToGbkMap.find(unit);
-        std::uint16_t code = hit == maps.unicodeToGbkMap.end() ? 0 : hit->second;
+        const std::uint16_t code = gbkCode(maps, unit);
         out.push_back(static_cast<char>(code & 0xFF));
         out.push_back(static_cast<char>(code >> 8));
     }
@@ -40,6 +62,7 @@ bool loadCharacterMapFiles(CharacterMaps& maps, const std::filesystem::path& dat
         maps.gbkToUnicodeMap[(*gbk)[i]] = static_cast<char16_t>((*unicode)[i]);
         maps.unicodeToGbkMap[static_cast<char16_t>((*unicode)[i])] = (*gbk)[i];
     }
+    makeTables(maps);
     auto traditional = readMapFile(dataFolder / "mptr.dat", true);
     if (!traditional) return false;
     auto simplified = readMapFile(dataFolder / "mpsp.dat", true);
@@ -62,8 +85,7 @@ std::u16string gbkToUnicode(const CharacterMaps& maps, std::string_view gbk) {
         }
         if (i + 1 >= gbk.size() || gbk[i + 1] == '\0') break;
         auto trail = static_cast<unsigned char>(gbk[i + 1]);
-        auto hit = maps.gbkToUnicodeMap.find(static_cast<std::uint16_t>(lead | (trail << 8)));
-        if (hit != maps.gbkToUnicodeMap.end()) out.push_back(hit->second);
+        if (auto unit = unicodeUnit(maps, static_cast<std::uint16_t>(lead | (trail << 8)))) out.push_back(*unit);
         i += 2;
     }
     return out;

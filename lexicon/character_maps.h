@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace lexicon {
 
@@ -15,6 +16,11 @@ struct CharacterMaps {
     std::map<std::uint16_t, char16_t> gbkToUnicodeMap;
     std::map<char16_t, std::uint16_t> unicodeToGbkMap;
     std::map<char16_t, char16_t> traditionalToSimplifiedMap;
+    // The first two maps as flat tables for the conversions, made by
+    // loadCharacterMapFiles: by code, -1 where there is none; by unit, 0.
+    // Maps filled otherwise are converted through the maps themselves.
+    std::vector<std::int32_t> gbkToUnicodeTable;
+    std::vector<std::uint16_t> unicodeToGbkTable;
 };
 
 // Reads mpun.dat, mpan.dat, mptr.dat and mpsp.dat in that order; a file that

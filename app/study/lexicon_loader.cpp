@@ -14,6 +14,13 @@ namespace {
 
 std::string CouldNotFind(const std::string& what) { return "Couldn't find " + what; }
 
+std::vector<std::string> ProblemLines(const std::string& problems) {
+    std::vector<std::string> lines;
+    for (std::size_t start = 0, end; (end = problems.find('\n', start)) != std::string::npos; start = end + 1)
+        lines.push_back(problems.substr(start, end - start));
+    return lines;
+}
+
 bool Readable(const char* path) { return std::ifstream(path, std::ios::binary).is_open(); }
 
 // Runs one engine's binding; what kept it from binding becomes messages.
@@ -46,6 +53,9 @@ bool BindSegmenter(CLexicon& lexicon, LoadMessages& messages) {
         const tavelin::SegmenterEntries segmenter =
             tavelin::openSegmenter(platform::EngineLibraryPath(lexicon.programFolder, tavelin::kSegmenterLibrary));
         tavelin::loadSegmenter(segmenter);
+        // A model file missing or damaged would change every cut without a word.
+        if (std::string problems = tavelin::segmenterLoadProblems(segmenter); !problems.empty())
+            throw tavelin::EngineError(ProblemLines(problems));
         lexicon.segmentEntry = segmenter.tc;
     });
 }

@@ -41,11 +41,15 @@ using SegmentEntry = void (*)(char* text);
 using TranslateEntry = char* (*)(const char* text);
 // qelto's "mf": the model files without which "cb" would end the process.
 using MissingFilesEntry = const char* (*)();
+// sirvan's "sirvan_load_problems": one line per model file the last "ld" found
+// missing or damaged, "path: what is wrong".
+using LoadProblemsEntry = const char* (*)();
 
 struct SegmenterEntries {
     std::string library;  // file name, for messages
     GuardEntry ld = nullptr;
     SegmentEntry tc = nullptr;
+    LoadProblemsEntry loadProblems = nullptr;  // optional: older libraries lack it
 };
 
 struct TranslatorEntries {
@@ -64,6 +68,9 @@ TranslatorEntries openTranslator(const std::filesystem::path& file);
 // gives no sign when it refuses the guard, but then analyses nothing, which
 // a probe shows: that throws an EngineError.
 void loadSegmenter(const SegmenterEntries& segmenter);
+// What the segmenter's last load found wrong, one line per file; empty when
+// all was well or the library cannot tell.
+std::string segmenterLoadProblems(const SegmenterEntries& segmenter);
 // "cb" with the guard value.
 void loadTranslator(const TranslatorEntries& translator);
 

@@ -29,6 +29,18 @@ TEST_F(CharacterMapsTest, MixedAsciiAndChineseRoundTrips) {
     EXPECT_EQ(unicodeToGbk(maps, unicode), gbk);
 }
 
+TEST_F(CharacterMapsTest, MapsFilledByHandConvertAsLoadedOnes) {
+    CharacterMaps byHand;
+    byHand.gbkToUnicodeMap = maps.gbkToUnicodeMap;
+    byHand.unicodeToGbkMap = maps.unicodeToGbkMap;
+    for (const std::string gbk : {"a\xD6\xD0z \xC4\xE3\xBA\xC3!", "\xD6\xD0\xFF\xFF\xCE\xC4", "\xD6"}) {
+        EXPECT_EQ(gbkToUnicode(byHand, gbk), gbkToUnicode(maps, gbk));
+    }
+    for (const std::u16string text : {u"a中z 你好!", u"中\xD800文", u"x\tx"}) {
+        EXPECT_EQ(unicodeToGbk(byHand, text), unicodeToGbk(maps, text));
+    }
+}
+
 TEST_F(CharacterMapsTest, CharacterWithoutCodeEndsTheText) {
     EXPECT_EQ(unicodeToGbk(maps, u"中\xD800文"), "\xD6\xD0");
     EXPECT_EQ(unicodeToGbk(maps, u"x\tx"), "x");  // tab takes the two-byte path

@@ -56,7 +56,8 @@ EngineError::EngineError(std::vector<std::string> problems)
 SegmenterEntries openSegmenter(const std::filesystem::path& file) {
     EntryResolver resolver(file);
     SegmenterEntries entries{resolver.name(), resolver.required<GuardEntry>("ld"),
-                             resolver.required<SegmentEntry>("tc")};
+                             resolver.required<SegmentEntry>("tc"),
+                             resolver.optional<LoadProblemsEntry>("sirvan_load_problems")};
     resolver.check();
     return entries;
 }
@@ -74,6 +75,10 @@ void loadSegmenter(const SegmenterEntries& segmenter) {
     // Even without a single model file a loaded segmenter tags a letter.
     if (callSegmenter(segmenter.tc, "a").empty())
         throw EngineError({segmenter.library + " did not accept the guard value"});
+}
+
+std::string segmenterLoadProblems(const SegmenterEntries& segmenter) {
+    return segmenter.loadProblems ? segmenter.loadProblems() : std::string();
 }
 
 void loadTranslator(const TranslatorEntries& translator) { translator.cb(kGuardValue); }

@@ -26,6 +26,8 @@ bool SirvanBinding::LoadModels(std::string& error) const {
     return Succeeds(error, [&] { tavelin::loadSegmenter(entries_); });
 }
 
+std::string SirvanBinding::LoadProblems() const { return tavelin::segmenterLoadProblems(entries_); }
+
 std::string SirvanBinding::Segment(const std::string& piece) const { return tavelin::callSegmenter(entries_.tc, piece); }
 
 }  // namespace sirvan

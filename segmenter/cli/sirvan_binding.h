@@ -19,6 +19,8 @@ public:
     // ld with the guard: loads the models from data/ in the working folder;
     // the reason when the library refuses the guard.
     bool LoadModels(std::string& error) const;
+    // What the last load found wrong, one line per model file.
+    std::string LoadProblems() const;
     // tc on one GBK piece, permuted on the way in and out.
     std::string Segment(const std::string& piece) const;
 

@@ -8,6 +8,9 @@
 // library (default: libsirvan.so beside the program). Lines may end in LF or
 // CRLF; output lines end in LF. Each line is cut after clause delimiters and
 // into chunks of at most 130 characters, the pieces the program sends.
+//
+// A missing model file is named on standard error and its model stays empty;
+// a damaged one is named and nothing is segmented (exit code 3).
 #include <unistd.h>
 
 #include <filesystem>
@@ -41,6 +44,20 @@ bool ParseOptions(int argc, char** argv, Options& options) {
     return true;
 }
 
+// Names every file of `problems` and tells whether one of them is there but damaged.
+bool ReportProblems(const std::string& problems) {
+    bool damaged = false;
+    std::size_t start = 0;
+    for (std::size_t end; (end = problems.find('\n', start)) != std::string::npos; start = end + 1) {
+        const std::string line = problems.substr(start, end - start);
+        const std::string file = line.substr(0, line.find(':'));
+        const bool present = std::filesystem::exists(file);
+        damaged = damaged || present;
+        std::cerr << "sirvan-cli: " << line << (present ? "" : "; its model is empty") << "\n";
+    }
+    return damaged;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -60,8 +77,14 @@ int main(int argc, char** argv) {
         return 1;
     }
     if (!sirvan.LoadModels(error)) {
-        std::cerr << "sirvan-cli: " << error << "\n";
+        std::cerr << "sirvan-cli: " << error << "
+";
         return 1;
+    }
+    if (ReportProblems(sirvan.LoadProblems())) {
+        std::cerr << "sirvan-cli: rebuild the models with scripts/setup.sh
+";
+        return 3;
     }
     std::string line;
     while (std::getline(std::cin, line)) {

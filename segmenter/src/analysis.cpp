@@ -34,11 +34,14 @@ std::string AnalyseSentence(const SegmenterModels& models, std::string_view sent
     BigramCache bigrams(graph.AtomCount(), models.core, models.bigram);
     SegmentationList first = SearchSegmentations(graph, models.core, bigrams);
     RecogniseNames(first, graph, models);
-    // Only the best ten of the second search are tagged.
-    SegmentationList second = SearchSegmentations(graph, models.core, bigrams, kTaggedSegmentations);
+    // Only the best ten of the second search are tagged; on a graph that no
+    // name changed they are the first search's best ten.
+    SegmentationList second;
+    if (graph.Amended()) second = SearchSegmentations(graph, models.core, bigrams, kTaggedSegmentations);
+    SegmentationList& ranked = graph.Amended() ? second : first;
     const PosModel pos{models.core, models.pos, models.posCosts};
-    const auto tags = PosLattice(second, graph, pos);
-    const Segmentation* chosen = RankSegmentations(second, *tags, pos);
+    const auto tags = PosLattice(ranked, graph, pos);
+    const Segmentation* chosen = RankSegmentations(ranked, *tags, pos);
     return chosen ? RenderResult(*chosen, atoms) : std::string();
 }
 

@@ -9,10 +9,17 @@ namespace {
 
 constexpr double kFloorProbability = 0.000001;
 
-// The caller has checked that the values are all there.
-void ReadCounts(ByteReader& reader, std::size_t count, std::vector<std::int32_t>& out) {
+// The caller has checked that the values are all there. False when one of
+// them was negative.
+bool ReadCounts(ByteReader& reader, std::size_t count, std::vector<std::int32_t>& out) {
     out.resize(count);
-    for (auto& value : out) value = std::max(*reader.Int(), 0);
+    bool whole = true;
+    for (auto& value : out) {
+        value = *reader.Int();
+        whole = whole && value >= 0;
+        value = std::max(value, 0);
+    }
+    return whole;
 }
 
 }  // namespace
@@ -24,16 +31,19 @@ CContextStat::~CContextStat() {
     while (nodes_) nodes_ = std::move(nodes_->next);
 }
 
-void CContextStat::Load(const std::filesystem::path& path) {
+std::string CContextStat::Load(const std::filesystem::path& path) {
     while (nodes_) nodes_ = std::move(nodes_->next);
     tableLen_ = 0;
     symbols_.clear();
     smallIndex_.fill(-1);
     const auto bytes = ReadWholeFile(path);
-    if (!bytes) return;
+    if (!bytes) return "cannot be read";
+    const std::string size = " (file of " + std::to_string(bytes->size()) + " bytes)";
     ByteReader reader(*bytes);
     const auto tableLen = reader.Int();
-    if (!tableLen || *tableLen < 0 || static_cast<std::size_t>(*tableLen) > reader.Remaining() / 4) return;
+    if (!tableLen || *tableLen < 0 || static_cast<std::size_t>(*tableLen) > reader.Remaining() / 4) {
+        return "tag count does not fit the file" + size;
+    }
     const auto n = static_cast<std::size_t>(*tableLen);
     symbols_.resize(n);
     for (auto& symbol : symbols_) symbol = *reader.Int();
@@ -42,15 +52,26 @@ void CContextStat::Load(const std::filesystem::path& path) {
 
     const std::size_t nodeBytes = 4 * (2 + n + n * n);
     std::unique_ptr<ContextStatNode>* tail = &nodes_;
+    bool negative = false;
     while (reader.Remaining() >= nodeBytes) {
         auto node = std::make_unique<ContextStatNode>();
         node->key = *reader.Int();
-        node->total = std::max(*reader.Int(), 0);
-        ReadCounts(reader, n, node->tagFreq);
-        ReadCounts(reader, n * n, node->transitions);
+        node->total = *reader.Int();
+        negative = negative || node->total < 0;
+        node->total = std::max(node->total, 0);
+        negative = !ReadCounts(reader, n, node->tagFreq) || negative;
+        negative = !ReadCounts(reader, n * n, node->transitions) || negative;
         *tail = std::move(node);
         tail = &(*tail)->next;
     }
+    if (!std::is_sorted(symbols_.begin(), symbols_.end()) ||
+        std::adjacent_find(symbols_.begin(), symbols_.end()) != symbols_.end()) {
+        return "tags not in ascending order" + size;
+    }
+    if (reader.Remaining() > 0) return "ends inside a node" + size;
+    if (!nodes_) return "holds no node" + size;
+    if (negative) return "negative count" + size;
+    return {};
 }
 
 int CContextStat::SymbolIndex(std::int32_t tag) const {

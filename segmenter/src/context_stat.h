@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace sirvan {
@@ -26,8 +27,9 @@ public:
 
     // A file that cannot be opened, or whose symbol list is damaged, gives a
     // table without nodes; a node cut short by the end of the file is dropped.
-    // Negative counts read as 0.
-    void Load(const std::filesystem::path& path);
+    // Negative counts read as 0. Returns what is wrong with the file, empty
+    // when it was read whole.
+    std::string Load(const std::filesystem::path& path);
 
     std::int32_t TagFrequency(std::int32_t tag) const;
     double TransitionProbability(std::int32_t prev, std::int32_t cur) const;

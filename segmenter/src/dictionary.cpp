@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "model_file.h"
+#include "sirvan/gbk_class.h"
 
 namespace sirvan {
 
@@ -17,9 +18,40 @@ bool PrefixMatch::Spells(std::string_view word) const {
 CDictionary::CDictionary() = default;
 CDictionary::~CDictionary() = default;
 
-void CDictionary::Load(const std::filesystem::path& path) {
-    ReadRows(path);
-    ordered_ = std::all_of(rows_.begin(), rows_.end(), [&](const IndexRow& row) { return RowOrdered(row); });
+std::string CDictionary::Load(const std::filesystem::path& path) {
+    std::string problem = ReadRows(path);
+    ordered_ = true;
+    for (std::size_t row = 0; row < rows_.size() && ordered_; ++row) {
+        ordered_ = RowOrdered(rows_[row]);
+        if (!ordered_ && problem.empty()) problem = "row " + std::to_string(row) + " is not ordered by text and tag";
+    }
+    BuildIndex();
+    return problem;
+}
+
+// Bisection stays the rule; the index gives its answers faster, which holds
+// only when the rows are ordered.
+void CDictionary::BuildIndex() {
+    index_ = {};
+    if (!ordered_) return;
+    std::vector<std::uint32_t> sizes(rows_.size());
+    for (std::size_t row = 0; row < rows_.size(); ++row) sizes[row] = static_cast<std::uint32_t>(rows_[row].entries.size());
+    index_.Build(sizes, [&](std::size_t row, std::uint32_t k) { return Text(rows_[row].entries[k]); });
+}
+
+std::span<const DictEntry> CDictionary::Entries(int row, const TextPieces& rest) const {
+    const auto* group = index_.Find(row, rest, [&](int r, std::uint32_t k) { return Text(rows_[r].entries[k]); });
+    if (!group) return {};
+    return std::span<const DictEntry>(rows_[row].entries).subspan(group->first, group->count);
+}
+
+// The entries of one text are ordered by tag: the first not below `tag` is
+// where the bisection would stop.
+std::int32_t CDictionary::FrequencyIn(std::span<const DictEntry> entries, std::int32_t tag) const {
+    for (const DictEntry& entry : entries) {
+        if (entry.tag >= tag) return entry.tag == tag ? entry.frequency : 0;
+    }
+    return 0;
 }
 
 bool CDictionary::RowOrdered(const IndexRow& row) const {
@@ -29,32 +61,49 @@ bool CDictionary::RowOrdered(const IndexRow& row) const {
     });
 }
 
-void CDictionary::ReadRows(const std::filesystem::path& path) {
+std::string CDictionary::ReadRows(const std::filesystem::path& path) {
     for (auto& row : rows_) row = {};
     texts_.clear();
     const auto bytes = ReadWholeFile(path);
-    if (!bytes) return;
+    if (!bytes) return "cannot be read";
     ByteReader reader(*bytes);
+    std::string problem;  // the first one found
+    const auto where = [&](std::size_t row, const char* what) {
+        if (problem.empty()) {
+            problem = std::string(what) + " in row " + std::to_string(row) + " (file of " +
+                      std::to_string(bytes->size()) + " bytes)";
+        }
+        return problem;
+    };
     constexpr std::size_t kRecordHead = 12;
-    for (auto& row : rows_) {
+    for (std::size_t r = 0; r < rows_.size(); ++r) {
+        IndexRow& row = rows_[r];
         const auto count = reader.Int();
-        if (!count) return;
+        if (!count) return where(r, "ends");
+        if (*count < 0) where(r, "negative count");
         if (*count <= 0) continue;
         row.entries.reserve(std::min<std::size_t>(*count, reader.Remaining() / kRecordHead));
         for (std::int32_t k = 0; k < *count; ++k) {
             const auto frequency = reader.Int();
             const auto length = reader.Int();
             const auto tag = reader.Int();
-            if (!frequency || !length || !tag || *length < 0) return;
+            if (!frequency || !length || !tag) return where(r, "ends inside a record");
+            if (*length < 0) return where(r, "negative text length");
             const std::size_t start = reader.Position();
-            if (!reader.Skip(static_cast<std::size_t>(*length))) return;
-            if (texts_.size() + *length > std::numeric_limits<std::uint32_t>::max()) return;
+            if (!reader.Skip(static_cast<std::size_t>(*length))) return where(r, "text runs past the end");
+            if (texts_.size() + *length > std::numeric_limits<std::uint32_t>::max()) return where(r, "texts too large");
+            if (*frequency < 0) where(r, "negative frequency");
             row.entries.push_back({*length, static_cast<std::uint32_t>(texts_.size()), *tag,
                                    std::max(*frequency, 0)});
             row.count = static_cast<std::int32_t>(row.entries.size());
             texts_.append(*bytes, start, static_cast<std::size_t>(*length));
         }
     }
+    if (problem.empty() && reader.Remaining() > 0) {
+        problem = std::to_string(reader.Remaining()) + " bytes after the last row (file of " +
+                  std::to_string(bytes->size()) + " bytes)";
+    }
+    return problem;
 }
 
 std::size_t CDictionary::LowerBound(const IndexRow& row, std::string_view rest, std::int32_t tag) const {
@@ -70,6 +119,13 @@ EntryList CDictionary::AllEntries(std::string_view word) const {
     EntryList list;
     const auto key = RowOf(word);
     if (!key) return list;
+    if (ordered_) {
+        for (const DictEntry& entry : Entries(key->row, {key->rest})) {
+            if (list.count == kMaxEntries) break;
+            list.items[list.count++] = {entry.tag, entry.frequency};
+        }
+        return list;
+    }
     const IndexRow& row = rows_[key->row];
     constexpr auto kAnyTag = std::numeric_limits<std::int32_t>::min();
     for (std::size_t k = LowerBound(row, key->rest, kAnyTag);
@@ -82,6 +138,7 @@ EntryList CDictionary::AllEntries(std::string_view word) const {
 std::int32_t CDictionary::EntryFrequency(std::string_view word, std::int32_t tag) const {
     const auto key = RowOf(word);
     if (!key) return 0;
+    if (ordered_) return FrequencyIn(Entries(key->row, {key->rest}), tag);
     const IndexRow& row = rows_[key->row];
     const std::size_t k = LowerBound(row, key->rest, tag);
     if (k == row.entries.size()) return 0;
@@ -89,10 +146,27 @@ std::int32_t CDictionary::EntryFrequency(std::string_view word, std::int32_t tag
     return (entry.tag == tag && Text(entry) == key->rest) ? entry.frequency : 0;
 }
 
+// The key's row comes from the first word's first character when that word
+// holds it whole and no space at either end of the key would be trimmed.
+std::int32_t CDictionary::PairFrequency(std::string_view first, std::string_view second) const {
+    const bool plain = ordered_ && first.size() >= 2 && first.front() != ' ' && !second.empty() && second.back() != ' ';
+    if (!plain) return EntryFrequency(BigramKey(first, second), kBigramTag);
+    const int type = CharClass(first, 0);
+    if (type == kClassDelimiter) return FrequencyIn(Entries(kDelimiterRow, {first, "@", second}), kBigramTag);
+    if (type != kClassChinese) return 0;
+    const auto trail = static_cast<unsigned char>(first[1]);
+    if (trail < 0xA1 || trail > 0xFE) return 0;
+    const int row = (static_cast<unsigned char>(first[0]) - 0xB0) * 94 + (trail - 0xA1);
+    return FrequencyIn(Entries(row, {first.substr(2), "@", second}), kBigramTag);
+}
+
 std::optional<PrefixMatch> CDictionary::FirstWithPrefix(std::string_view word) const {
     const auto key = RowOf(word);
     if (!key) return std::nullopt;
     const IndexRow& row = rows_[key->row];
+    // A text of the row is its own first match: the bisection would stop at its first entry.
+    const std::span<const DictEntry> exact = ordered_ ? Entries(key->row, {key->rest}) : std::span<const DictEntry>();
+    if (!exact.empty()) return PrefixMatch{key->row, Text(exact.front()), exact.front().tag};
     const std::size_t k = LowerBound(row, key->rest, std::numeric_limits<std::int32_t>::min());
     if (k == row.entries.size()) return std::nullopt;
     const std::string_view text = Text(row.entries[k]);

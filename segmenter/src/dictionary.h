@@ -6,11 +6,13 @@
 #include <cstdint>
 #include <filesystem>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "sirvan/model_layout.h"
+#include "text_index.h"
 
 namespace sirvan {
 
@@ -56,10 +58,13 @@ public:
 
     // A file that cannot be opened leaves every row empty. A damaged file
     // keeps the records read before the damage; negative frequencies read as 0.
-    void Load(const std::filesystem::path& path);
+    // Returns what is wrong with the file, empty when it was read whole.
+    std::string Load(const std::filesystem::path& path);
 
     EntryList AllEntries(std::string_view word) const;
     std::int32_t EntryFrequency(std::string_view word, std::int32_t tag) const;
+    // EntryFrequency(BigramKey(first, second), kBigramTag), without building the key.
+    std::int32_t PairFrequency(std::string_view first, std::string_view second) const;
     std::optional<PrefixMatch> FirstWithPrefix(std::string_view word) const;
 
     // Whether every row is sorted by text, then tag, as the lookups expect;
@@ -75,11 +80,16 @@ private:
     // First entry of the row whose (text, tag) is not below (rest, tag).
     std::size_t LowerBound(const IndexRow& row, std::string_view rest, std::int32_t tag) const;
     bool RowOrdered(const IndexRow& row) const;
-    void ReadRows(const std::filesystem::path& path);
+    std::string ReadRows(const std::filesystem::path& path);
+    void BuildIndex();
+    // The entries of a text in its row, found by hashing; only for an ordered dictionary.
+    std::span<const DictEntry> Entries(int row, const TextPieces& rest) const;
+    std::int32_t FrequencyIn(std::span<const DictEntry> entries, std::int32_t tag) const;
 
     std::array<IndexRow, kDictionaryRows> rows_;
     std::string texts_;
     bool ordered_ = true;
+    TextIndex index_;
 };
 
 }  // namespace sirvan

@@ -4,17 +4,9 @@
 
 #include <string_view>
 
+#include "sirvan/model_words.h"
+
 namespace sirvan {
-
-// frames every sentence
-inline constexpr std::string_view kBeginMarker = "\xCA\xBC##\xCA\xBC";  // 始##始
-
-inline constexpr std::string_view kEndMarker = "\xC4\xA9##\xC4\xA9";  // 末##末
-
-// placeholder words for number and letter atoms
-inline constexpr std::string_view kNumberWord = "\xCE\xB4##\xCA\xFD";  // 未##数
-
-inline constexpr std::string_view kStringWord = "\xCE\xB4##\xB4\xAE";  // 未##串
 
 // 月份 is matched as 月 over both atoms
 inline constexpr std::string_view kMonth = "\xD4\xC2";  // 月

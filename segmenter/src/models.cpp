@@ -4,17 +4,22 @@
 
 namespace sirvan {
 
-void SegmenterModels::Load(const std::filesystem::path& folder) {
-    core.Load(folder / kModelFiles[0]);
-    bigram.Load(folder / kModelFiles[1]);
-    pos.Load(folder / kModelFiles[2]);
-    person.Load(folder / kModelFiles[3]);
-    personTable.Load(folder / kModelFiles[4]);
-    place.Load(folder / kModelFiles[5]);
-    placeTable.Load(folder / kModelFiles[6]);
+std::string SegmenterModels::Load(const std::filesystem::path& folder) {
+    std::string problems;
+    const auto note = [&](const char* file, const std::string& problem) {
+        if (!problem.empty()) problems += std::string(file) + ": " + problem + "\n";
+    };
+    note(kModelFiles[0], core.Load(folder / kModelFiles[0]));
+    note(kModelFiles[1], bigram.Load(folder / kModelFiles[1]));
+    note(kModelFiles[2], pos.Load(folder / kModelFiles[2]));
+    note(kModelFiles[3], person.Load(folder / kModelFiles[3]));
+    note(kModelFiles[4], personTable.Load(folder / kModelFiles[4]));
+    note(kModelFiles[5], place.Load(folder / kModelFiles[5]));
+    note(kModelFiles[6], placeTable.Load(folder / kModelFiles[6]));
     posCosts = TransitionCosts(pos);
     personCosts = TransitionCosts(personTable);
     placeCosts = TransitionCosts(placeTable);
+    return problems;
 }
 
 }  // namespace sirvan

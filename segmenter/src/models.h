@@ -2,6 +2,7 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
 
 #include "context_stat.h"
 #include "dictionary.h"
@@ -11,8 +12,9 @@ namespace sirvan {
 
 struct SegmenterModels {
     // Reads the files of kModelFiles under `folder`, in their order; a
-    // missing file leaves its model empty.
-    void Load(const std::filesystem::path& folder);
+    // missing file leaves its model empty. Returns one line per file that is
+    // missing or damaged, naming it and what is wrong; empty when all are whole.
+    std::string Load(const std::filesystem::path& folder);
 
     CDictionary core;
     CDictionary bigram;

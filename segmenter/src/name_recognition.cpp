@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cmath>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -54,14 +55,22 @@ void WriteName(const Segmentation& segmentation, int first, int last, std::int32
     std::string text;
     for (int k = first; k <= last; ++k) text += segmentation.words[k].text;
     current = {graph.Keep(std::move(text)), tag, cost, start, start + slot};
+    graph.MarkAmended();
 }
 
 // Person role letters of the words between the markers, after a "z" for the
-// first, written into `roles`, whose room is reused from one segmentation to the next.
-void PersonRoleString(const Segmentation& segmentation, std::string& roles) {
+// first. They are written into `room` when it is large enough (a sentence
+// has at most kMaxAtoms words), else into `spill`.
+std::string_view PersonRoleString(const Segmentation& segmentation, std::span<char> room, std::string& spill) {
     const std::size_t n = segmentation.words.size();
-    roles.assign(n - 1, 'z');
+    char* roles = room.data();
+    if (n - 1 > room.size()) {
+        spill.resize(n - 1);
+        roles = spill.data();
+    }
+    roles[0] = 'z';
     for (std::size_t k = 1; k + 1 < n; ++k) roles[k] = static_cast<char>('A' + ChosenTag(segmentation.words[k]));
+    return std::string_view(roles, n - 1);
 }
 
 bool PatternApplies(std::string_view roles, int pos, const PersonPattern& pattern) {
@@ -132,9 +141,9 @@ double NameCost(const Segmentation& segmentation, int first, int count) {
 void RecognisePersons(const Segmentation& segmentation, WordGraph& graph) {
     const int n = static_cast<int>(segmentation.words.size());
     if (n < 3) return;
-    // The library is not reentrant, so one buffer serves every call.
-    static std::string roles;
-    PersonRoleString(segmentation, roles);
+    std::array<char, kMaxAtoms> room;
+    std::string spill;
+    const std::string_view roles = PersonRoleString(segmentation, room, spill);
     int pos = 1;
     while (pos < n - 1) {
         bool produced = false;

@@ -11,6 +11,12 @@ bool IsNumberPart(const SegWord& word) {
     return word.text == kNumberWord || IsOneCharOf(kChineseNumerals, word.text);
 }
 
+// A time unit that after a number names a point in time and joins it.
+bool IsPointInTime(const SegWord& word) {
+    if (IsOneCharOf(kPointUnits, word.text)) return true;
+    return IsOneCharOf(kTimeUnits, word.text) && TagName(word.candidates[word.chosen].tag) == kTimeTag;
+}
+
 std::string Trimmed(const std::string& text) {
     constexpr const char* kBlank = " \t\n\r";
     const std::size_t first = text.find_first_not_of(kBlank);
@@ -38,6 +44,12 @@ std::string RenderResult(const Segmentation& segmentation, const CSegGraph& atom
             continue;
         }
         for (; k + 1 < words.size() && IsNumberPart(words[k]); ++k) result += SurfaceText(words[k], atoms);
+        if (k + 1 < words.size() && IsPointInTime(words[k])) {
+            result += SurfaceText(words[k], atoms);
+            result += '/';
+            result += kTimeTag;
+            continue;
+        }
         --k;
         result += "/m";
     }

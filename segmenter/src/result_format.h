@@ -1,5 +1,6 @@
 // The text of an analysed sentence: " word/tag" items, number runs as one
-// item tagged "m", trimmed at both ends.
+// item tagged "m" (or "t" with the time unit that follows them as a point in
+// time), trimmed at both ends.
 #pragma once
 
 #include <string>

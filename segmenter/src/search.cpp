@@ -1,6 +1,7 @@
 #include "search.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 #include <memory>
@@ -17,18 +18,27 @@ constexpr double kSmoothing = 1.0 / 2079997;
 struct PathRef {
     int node;
     double score;
-    const GraphWord* last;
+    int sameLast;  // the next path of the position with the same last word, -1 while there is none
 };
+
+// The words that can end a path at a position: by their number of atoms
+// less one (the start word at position 0 is key 0).
+constexpr int kLastKeys = kMaxSearchedAtoms;
+constexpr std::array<int, kLastKeys> NoPaths() {
+    std::array<int, kLastKeys> none{};
+    none.fill(-1);
+    return none;
+}
 
 // One source of the paths of a position: the paths of an earlier position
 // whose last word is `last`, extended by `next`. They come in the source's
 // order, best first, so each stream is sorted.
 struct Stream {
     int source;
-    const GraphWord* last;
+    int lastKey;
     const GraphWord* next;
     double logProbability;
-    int cursor;  // rank in the source's paths from which to look for the next one
+    int used;  // rank of the source path last taken, -1 before the first
 };
 
 // A stream's next path in the merge, or, while the source has not yet
@@ -39,6 +49,7 @@ struct Head {
     double score;
     std::uint32_t order;  // source position * 256 + rank
     std::uint32_t stream;
+    int rank;  // of the source path, for a head that is not a bound
     bool bound;
 };
 static_assert(kBeamWidth < 256);
@@ -66,6 +77,9 @@ private:
         int paths = 0;
         int streams = 0;
         int heads = 0;
+        // Per last-word key, the first and the latest path ending in it.
+        std::array<int, kLastKeys> firstWith = NoPaths();
+        std::array<int, kLastKeys> latestWith = NoPaths();
     };
 
     PathRef* Paths(int position) { return &paths_[static_cast<std::size_t>(position) * kBeamWidth]; }
@@ -80,6 +94,8 @@ private:
     bool HeadOf(int target, int index, Head& head);
     void PushHead(int target, int index);
     Head PopBest(int target);
+    // Adds a path whose last word is `last` to the position's list.
+    void Append(int target, const GraphWord* last, double score);
     // Whether `head` would come before every head the position holds.
     bool First(int target, const Head& head);
     SegmentationList Collect() const;
@@ -112,18 +128,23 @@ void Search::Start() {
     startWord_ = {kBeginMarker, 0, entries.count > 0 ? static_cast<double>(entries.items[0].frequency) : 0, 0, 0};
     nodes_.reserve(static_cast<std::size_t>(graph_.AtomCount()) * 64);
     nodes_.push_back({&startWord_, 0, 0.0, -1});
-    Paths(0)[0] = {0, 0.0, &startWord_};
-    positions_[0] = {true, true, 1, 0, 0};
+    Paths(0)[0] = {0, 0.0, -1};
+    positions_[0].opened = positions_[0].finished = true;
+    positions_[0].paths = 1;
+    positions_[0].firstWith[0] = positions_[0].latestWith[0] = 0;
 }
 
 bool Search::HeadOf(int target, int index, Head& head) {
-    Stream& stream = Streams(target)[index];
+    const Stream& stream = Streams(target)[index];
     const Position& source = positions_[stream.source];
     const PathRef* paths = Paths(stream.source);
-    while (stream.cursor < source.paths && paths[stream.cursor].last != stream.last) ++stream.cursor;
-    const std::uint32_t order = static_cast<std::uint32_t>(stream.source) * 256 + static_cast<std::uint32_t>(stream.cursor);
-    if (stream.cursor < source.paths) {
-        head = {paths[stream.cursor].score + stream.logProbability, order, static_cast<std::uint32_t>(index), false};
+    const int rank = stream.used < 0 ? source.firstWith[stream.lastKey] : paths[stream.used].sameLast;
+    const auto orderOf = [&](int at) {
+        return static_cast<std::uint32_t>(stream.source) * 256 + static_cast<std::uint32_t>(at);
+    };
+    if (rank >= 0) {
+        head = {paths[rank].score + stream.logProbability, orderOf(rank), static_cast<std::uint32_t>(index), rank,
+                false};
         return true;
     }
     if (source.finished) return false;
@@ -131,7 +152,7 @@ bool Search::HeadOf(int target, int index, Head& head) {
     // and rank after every path made so far.
     const double bound = source.paths == 0 ? std::numeric_limits<double>::infinity()
                                            : paths[source.paths - 1].score + stream.logProbability;
-    head = {bound, order, static_cast<std::uint32_t>(index), true};
+    head = {bound, orderOf(source.paths), static_cast<std::uint32_t>(index), -1, true};
     return true;
 }
 
@@ -155,27 +176,40 @@ Head Search::PopBest(int target) {
 }
 
 // Every word that can end a path at a source position starts a stream;
-// words of more than six atoms are never searched.
+// words of more than kMaxSearchedAtoms atoms are never searched.
 void Search::Open(int target) {
     positions_[target].opened = true;
     for (int first = std::max(1, target - kMaxSearchedAtoms + 1); first <= target; ++first) {
         const GraphWord& next = graph_.Slot(first, target - first);
         if (next.text.empty()) continue;
         const int source = first - 1;
-        const auto open = [&](const GraphWord& last) {
+        const auto open = [&](const GraphWord& last, int lastKey) {
             const int index = positions_[target].streams++;
-            Streams(target)[index] = {source, &last, &next, bigrams_.LogProbability(last, next), 0};
+            Streams(target)[index] = {source, lastKey, &next, bigrams_.LogProbability(last, next), -1};
             PushHead(target, index);
         };
         if (source == 0) {
-            open(startWord_);
+            open(startWord_, 0);
             continue;
         }
         for (int start = std::max(1, source - kMaxSearchedAtoms + 1); start <= source; ++start) {
             const GraphWord& last = graph_.Slot(start, source - start);
-            if (!last.text.empty()) open(last);
+            if (!last.text.empty()) open(last, source - start);
         }
     }
+}
+
+void Search::Append(int target, const GraphWord* last, double score) {
+    Position& at = positions_[target];
+    const int key = last->endAtom - last->startAtom;
+    const int rank = at.paths++;
+    Paths(target)[rank] = {static_cast<int>(nodes_.size()), score, -1};
+    if (at.latestWith[key] < 0) {
+        at.firstWith[key] = rank;
+    } else {
+        Paths(target)[at.latestWith[key]].sameLast = rank;
+    }
+    at.latestWith[key] = rank;
 }
 
 bool Search::First(int target, const Head& head) {
@@ -207,10 +241,10 @@ bool Search::Produce(int target) {
             PushHead(target, static_cast<int>(head.stream));
             continue;
         }
-        const int previous = Paths(stream.source)[stream.cursor].node;
-        Paths(target)[at.paths++] = {static_cast<int>(nodes_.size()), head.score, stream.next};
+        const int previous = Paths(stream.source)[head.rank].node;
+        Append(target, stream.next, head.score);
         nodes_.push_back({stream.next, target, head.score, previous});
-        ++stream.cursor;
+        stream.used = head.rank;
         PushHead(target, static_cast<int>(head.stream));
         return true;
     }
@@ -263,8 +297,8 @@ SegmentationList Search::Run() {
 // an unsigned number.
 double BigramLogProbability(const GraphWord& prev, const GraphWord& next, const CDictionary& core,
                             const CDictionary& bigram) {
-    const double d = prev.tag < 0 ? core.EntryFrequency(prev.text, 2) : prev.value;
-    const double e = bigram.EntryFrequency(BigramKey(prev.text, next.text), kBigramTag);
+    const double d = prev.tag < 0 ? core.EntryFrequency(prev.text, kPlaceholderTag) : prev.value;
+    const double e = bigram.PairFrequency(prev.text, next.text);
     return std::log(0.1 * (d + 1) / 2159997 + 0.9 * ((1 - kSmoothing) * e / (d + 1) + kSmoothing));
 }
 

@@ -9,7 +9,8 @@
 namespace sirvan {
 
 inline constexpr int kBeamWidth = 200;
-inline constexpr int kMaxSearchedAtoms = 6;
+// Longer words than the six atoms first searched: 中华人民共和国 is seven.
+inline constexpr int kMaxSearchedAtoms = 12;
 
 struct PathNode {
     const GraphWord* word;

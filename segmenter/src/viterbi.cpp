@@ -34,6 +34,15 @@ void Viterbi(Segmentation& segmentation, const TransitionCosts& costs, TagLattic
         lattice.Attach(words[k]);
         lattice.SetCosted(words[k].node);
         const auto& before = words[k - 1].candidates;
+        if (before.size() == 1) {
+            // Most words have one candidate: nothing to choose.
+            const TagCandidate& only = before[0];
+            for (TagCandidate& candidate : words[k].candidates) {
+                candidate.back = 0;
+                candidate.cost += only.cost + costs.Cost(only.symbol, candidate.symbol);
+            }
+            continue;
+        }
         for (TagCandidate& candidate : words[k].candidates) {
             double best = std::numeric_limits<double>::infinity();
             int bestIndex = 0;

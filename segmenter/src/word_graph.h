@@ -38,8 +38,13 @@ public:
     // Keeps a text alive for as long as the graph, for slot words built here.
     std::string_view Keep(std::string text);
 
+    // Whether a word was written after the graph was built (a recognised name).
+    bool Amended() const { return amended_; }
+    void MarkAmended() { amended_ = true; }
+
 private:
     int atomCount_;
+    bool amended_ = false;
     std::vector<GraphWord> slots_;
     std::deque<std::string> texts_;
 };

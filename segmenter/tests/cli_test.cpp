@@ -2,19 +2,34 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <sys/wait.h>
+
+#include <filesystem>
 #include <fstream>
+#include <iterator>
 
 #include "model_fixture.h"
 
 namespace sirvan::test {
 namespace {
 
-std::vector<std::string> RunCli(const TempFolder& folder, const std::string& gbkInput) {
+// sirvan-cli on the input, its output and messages left in out.txt and
+// err.txt; the exit code.
+int Cli(const TempFolder& folder, const std::string& gbkInput) {
     folder.WriteBytes("in.txt", gbkInput);
     const std::string command = std::string(SIRVAN_CLI) + " --folder " + folder.Path().string() + " --library " +
                                 SIRVAN_LIBRARY + " < " + folder.File("in.txt").string() + " > " +
-                                folder.File("out.txt").string();
-    EXPECT_EQ(std::system(command.c_str()), 0);
+                                folder.File("out.txt").string() + " 2> " + folder.File("err.txt").string();
+    return WEXITSTATUS(std::system(command.c_str()));
+}
+
+std::string Messages(const TempFolder& folder) {
+    std::ifstream err(folder.File("err.txt"));
+    return std::string((std::istreambuf_iterator<char>(err)), std::istreambuf_iterator<char>());
+}
+
+std::vector<std::string> RunCli(const TempFolder& folder, const std::string& gbkInput) {
+    EXPECT_EQ(Cli(folder, gbkInput), 0);
     std::ifstream out(folder.File("out.txt"), std::ios::binary);
     std::vector<std::string> lines;
     for (std::string line; std::getline(out, line);) lines.push_back(Utf8(line));
@@ -48,6 +63,22 @@ TEST(SirvanCli, UsesTheModelsOfItsFolder) {
     tables.core = {{"中国", "ns", 50}};
     WriteModels(folder.Path(), tables);
     EXPECT_EQ(RunCli(folder, Gbk("中国\n")), (std::vector<std::string>{"中国/ns"}));
+}
+
+TEST(SirvanCli, RefusesDamagedModelsAndNamesMissingOnes) {
+    TempFolder folder;
+    ModelTables tables;
+    tables.core = {{"中国", "ns", 50}};
+    WriteModels(folder.Path(), tables);
+    EXPECT_EQ(Cli(folder, Gbk("中国\n")), 0);
+    EXPECT_NE(Messages(folder).find("sirvan-cli: data/BigramCi.dct: cannot be read; its model is empty\n"),
+              std::string::npos)
+        << Messages(folder);
+
+    std::filesystem::resize_file(folder.File("data/Ci.dct"), 100);
+    EXPECT_EQ(Cli(folder, Gbk("中国\n")), 3);
+    EXPECT_NE(Messages(folder).find("sirvan-cli: data/Ci.dct: ends in row 25 (file of 100 bytes)\n"), std::string::npos)
+        << Messages(folder);
 }
 
 }  // namespace

@@ -68,23 +68,28 @@ TEST(ContextStatDamage, DamagedTablesGiveTheFloor) {
         std::string bytes;
         std::int32_t freqOfN;
         double nToV;
+        std::string problem;  // as Load reports it
     };
+    const double whole = 0.9 * 3 / 6 + 0.1 * 6 / 10.0;
     const std::vector<Case> cases = {
-        {"whole table", Ints({2, n, v}) + node, 6, 0.9 * 3 / 6 + 0.1 * 6 / 10.0},
-        {"missing file", "", 0, 0.000001},
-        {"huge tableLen", Ints({0x7FFFFFFF, n, v}) + node, 0, 0.000001},
-        {"negative tableLen", Ints({-2, n, v}) + node, 0, 0.000001},
-        {"node cut short", Ints({2, n, v, 0, 10, 6, 4, 1}), 0, 0.000001},
-        {"key only", Ints({2, n, v, 0}), 0, 0.000001},
-        {"second node cut short", Ints({2, n, v}) + node + Ints({1, 2}), 6, 0.9 * 3 / 6 + 0.1 * 6 / 10.0},
-        {"negative counts", Ints({2, n, v, 0, 10, -6, 4, 1, -3, 2, 0}), 0, 0.000001},
+        {"whole table", Ints({2, n, v}) + node, 6, whole, ""},
+        {"missing file", "", 0, 0.000001, "cannot be read"},
+        {"huge tableLen", Ints({0x7FFFFFFF, n, v}) + node, 0, 0.000001, "tag count does not fit the file (file of 44"},
+        {"negative tableLen", Ints({-2, n, v}) + node, 0, 0.000001, "tag count does not fit the file"},
+        {"node cut short", Ints({2, n, v, 0, 10, 6, 4, 1}), 0, 0.000001, "ends inside a node"},
+        {"key only", Ints({2, n, v, 0}), 0, 0.000001, "ends inside a node"},
+        {"second node cut short", Ints({2, n, v}) + node + Ints({1, 2}), 6, whole, "ends inside a node"},
+        {"negative counts", Ints({2, n, v, 0, 10, -6, 4, 1, -3, 2, 0}), 0, 0.000001, "negative count"},
+        {"tags out of order", Ints({2, v, n}) + node, 0, 0.000001, "tags not in ascending order"},
+        {"no node", Ints({2, n, v}), 0, 0.000001, "holds no node"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         TempFolder folder;
         if (!c.bytes.empty()) folder.WriteBytes("t.ctx", c.bytes);
         CContextStat table;
-        table.Load(folder.File("t.ctx"));
+        const std::string problem = table.Load(folder.File("t.ctx"));
+        EXPECT_TRUE(Reports(problem, c.problem)) << problem;
         EXPECT_EQ(table.TagFrequency(n), c.freqOfN);
         EXPECT_DOUBLE_EQ(table.TransitionProbability(n, v), c.nToV);
     }

@@ -153,26 +153,35 @@ TEST(DictionaryDamage, KeepsWhatPrecedesTheDamage) {
         int row0Count;                   // entries loaded into row 0 (啊...)
         std::int32_t expectedFrequency;  // of 啊呀/y
         int row1Count;                   // entries loaded into row 1 (阿...)
+        std::string problem;             // the first one, as Load reports it
     };
+    const std::string whole = Ints({1}) + good + std::string(4 * 6767, '\0');
     const std::vector<Case> cases = {
-        {"empty file", "", 0, 0, 0},
-        {"three bytes", std::string("\x01\x00\x00", 3), 0, 0, 0},
-        {"count only", Ints({1}), 0, 0, 0},
-        {"record cut in its head", Ints({2}) + good + Ints({7, 2}), 1, 7, 0},
-        {"record cut in its text", Ints({2}) + good + Ints({7, 2, 1}) + ah.substr(0, 1), 1, 7, 0},
-        {"length past the end", Ints({1, 7, 1000000, 1}) + ah, 0, 0, 0},
-        {"negative length", Ints({2}) + good + Ints({7, -5, 1}) + Ints({1, 1, 0, 1}), 1, 7, 0},
-        {"huge count", Ints({0x7FFFFFFF}) + good, 1, 7, 0},
-        {"negative count", Ints({-3, 1, 4, 0, PackTag("n")}), 0, 0, 1},
-        {"negative frequency", Ints({1, -9, 2, PackTag("y")}) + ah, 1, 0, 0},
-        {"rows missing at the end", Ints({1}) + good + Ints({1, 4, 0, PackTag("n")}), 1, 7, 1},
+        {"empty file", "", 0, 0, 0, "ends in row 0 (file of 0 bytes)"},
+        {"three bytes", std::string("\x01\x00\x00", 3), 0, 0, 0, "ends in row 0 (file of 3 bytes)"},
+        {"count only", Ints({1}), 0, 0, 0, "ends inside a record in row 0"},
+        {"record cut in its head", Ints({2}) + good + Ints({7, 2}), 1, 7, 0, "ends inside a record in row 0"},
+        {"record cut in its text", Ints({2}) + good + Ints({7, 2, 1}) + ah.substr(0, 1), 1, 7, 0,
+         "text runs past the end in row 0"},
+        {"length past the end", Ints({1, 7, 1000000, 1}) + ah, 0, 0, 0, "text runs past the end in row 0"},
+        {"negative length", Ints({2}) + good + Ints({7, -5, 1}) + Ints({1, 1, 0, 1}), 1, 7, 0,
+         "negative text length in row 0"},
+        {"huge count", Ints({0x7FFFFFFF}) + good, 1, 7, 0, "ends inside a record in row 0"},
+        {"negative count", Ints({-3, 1, 4, 0, PackTag("n")}), 0, 0, 1, "negative count in row 0"},
+        {"negative frequency", Ints({1, -9, 2, PackTag("y")}) + ah, 1, 0, 0, "negative frequency in row 0"},
+        {"rows missing at the end", Ints({1}) + good + Ints({1, 4, 0, PackTag("n")}), 1, 7, 1, "ends in row 2 ("},
+        {"bytes after the last row", whole + "x", 1, 7, 0, "1 bytes after the last row"},
+        {"row out of order", Ints({2}) + good + Ints({3, 0, PackTag("n")}) + std::string(4 * 6767, '\0'), 2, 0, 0,
+         "row 0 is not ordered by text and tag"},
+        {"whole file", whole, 1, 7, 0, ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         TempFolder folder;
         folder.WriteBytes("d.dct", c.bytes);
         CDictionary dictionary;
-        dictionary.Load(folder.File("d.dct"));
+        const std::string problem = dictionary.Load(folder.File("d.dct"));
+        EXPECT_TRUE(Reports(problem, c.problem)) << problem;
         EXPECT_EQ(dictionary.Row(0).count, c.row0Count);
         EXPECT_EQ(dictionary.EntryFrequency(Gbk("啊呀"), PackTag("y")), c.expectedFrequency);
         EXPECT_EQ(dictionary.Row(1).count, c.row1Count);
@@ -190,7 +199,7 @@ TEST(DictionaryDamage, MissingFileAndReloadLeaveNoEntries) {
     CDictionary dictionary;
     dictionary.Load(folder.File("d.dct"));
     ASSERT_EQ(dictionary.AllEntries(Gbk("人")).count, 1);
-    dictionary.Load(folder.File("missing.dct"));
+    EXPECT_EQ(dictionary.Load(folder.File("missing.dct")), "cannot be read");
     EXPECT_EQ(dictionary.AllEntries(Gbk("人")).count, 0);
 }
 

@@ -5,8 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <random>
+#include <thread>
+#include <vector>
 
 #include <tavelin/interface.h>
 
@@ -26,6 +29,7 @@ public:
         ts = Bind<char* (*)(const char*)>("ts");
         hm = Bind<std::int32_t (*)()>("hm");
         me = Bind<std::int32_t*>("me");
+        loadProblems = Bind<const char* (*)()>("sirvan_load_problems");
     }
     // The library keeps its models until cd, even at process end.
     ~Library() {
@@ -39,6 +43,7 @@ public:
     char* (*ts)(const char*);
     std::int32_t (*hm)();
     std::int32_t* me;
+    const char* (*loadProblems)();
 
 private:
     template <typename T>
@@ -193,6 +198,32 @@ TEST(Interface, DamagedModelFilesAreSurvived) {
     EXPECT_EQ(Utf8(CallTc(Gbk("啊中国"))), "啊/y 中/xx 国/xx");
 }
 
+TEST(Interface, LoadNamesEveryMissingOrDamagedFile) {
+    TempFolder folder;
+    ModelTables tables;
+    tables.core = {{"中国", "ns", 50}, {"啊", "y", 5}};
+    tables.bigram = {{"中国@啊", "3", 2}};
+    tables.pos = Table({{"ns", 5}}, {});
+    tables.person = {{"张", "1", 40}};
+    tables.personTable = Table({{"1", 5}}, {});
+    tables.place = {{"中", "1", 4}};
+    tables.placeTable = Table({{"1", 5}}, {});
+    WriteModels(folder.Path(), tables);
+    LoadFrom(folder.Path());
+    EXPECT_STREQ(Sirvan().loadProblems(), "");
+
+    const auto core = folder.Path() / "data/Ci.dct";
+    std::filesystem::resize_file(core, std::filesystem::file_size(core) / 2);
+    std::filesystem::remove(folder.Path() / "data/place.ctx");
+    LoadFrom(folder.Path());
+    const std::string problems = Sirvan().loadProblems();
+    EXPECT_EQ(problems.rfind("data/Ci.dct: ends in row ", 0), 0u) << problems;
+    EXPECT_NE(problems.find("\ndata/place.ctx: cannot be read\n"), std::string::npos) << problems;
+    EXPECT_EQ(std::count(problems.begin(), problems.end(), '\n'), 2);
+    Sirvan().cd();
+    EXPECT_STREQ(Sirvan().loadProblems(), "");
+}
+
 TEST(Interface, ArbitraryBytesAreSafe) {
     TempFolder folder;
     ModelTables tables;
@@ -216,6 +247,44 @@ TEST(Interface, ArbitraryBytesAreSafe) {
         const std::string result = CallTc(text);  // checks the room itself
         if (text.size() > 487) EXPECT_EQ(result, "");
         EXPECT_EQ(CallTs(text), result);
+    }
+}
+
+TEST(Interface, ThreadsAnalyseDifferentTextsAtOnce) {
+    TempFolder folder;
+    ModelTables tables;
+    tables.core = {{"中国", "ns", 50}, {"人民", "n", 40}, {"中", "f", 5}, {"人", "n", 9}};
+    tables.bigram = {{"中国@人民", "3", 20}};
+    tables.person = {{"张", "1", 40}, {"小", "2", 30}, {"明", "3", 30}};
+    WriteModels(folder.Path(), tables);
+    LoadFrom(folder.Path());
+    std::mt19937 random(11);
+    const std::string pieces[] = {Gbk("中国"), Gbk("人民"), Gbk("张小明"), Gbk("，"), "12", "ab", Gbk("中")};
+    std::vector<std::string> texts(64);
+    for (std::string& text : texts) {
+        for (std::size_t k = 0, words = 1 + random() % 40; k < words; ++k) text += pieces[random() % std::size(pieces)];
+        if (text.size() > 487) text.resize(487);
+    }
+    std::vector<std::string> alone;
+    for (const std::string& text : texts) alone.push_back(CallTs(text));
+    constexpr int kThreads = 8;
+    std::vector<std::vector<std::string>> together(kThreads);
+    std::vector<std::thread> threads;
+    for (int t = 0; t < kThreads; ++t) {
+        threads.emplace_back([&, t] {
+            for (int round = 0; round < 4; ++round) {
+                for (std::size_t k = 0; k < texts.size(); ++k) {
+                    const std::size_t at = (k * 7 + t) % texts.size();  // each thread in its own order
+                    together[t].push_back(at % 2 ? CallTc(texts[at]) : CallTs(texts[at]));
+                }
+            }
+        });
+    }
+    for (std::thread& thread : threads) thread.join();
+    for (int t = 0; t < kThreads; ++t) {
+        for (std::size_t k = 0; k < together[t].size(); ++k) {
+            ASSERT_EQ(together[t][k], alone[(k % texts.size() * 7 + t) % texts.size()]) << "thread " << t;
+        }
     }
 }
 

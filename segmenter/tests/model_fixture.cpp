@@ -103,4 +103,8 @@ std::string Ints(const std::vector<std::int32_t>& values) {
     return bytes;
 }
 
+bool Reports(const std::string& problem, const std::string& expected) {
+    return expected.empty() ? problem.empty() : problem.find(expected) != std::string::npos;
+}
+
 }  // namespace sirvan::test

@@ -36,6 +36,10 @@ struct TransitionRow {
 ContextTable Table(const std::vector<std::pair<std::string, std::int64_t>>& tags,
                    const std::vector<TransitionRow>& transitions);
 
+// Whether a model loader's report says `expected` (a part of it), or, for
+// an empty `expected`, nothing.
+bool Reports(const std::string& problem, const std::string& expected);
+
 // A fresh empty folder under the system's temporary folder, removed at exit.
 class TempFolder {
 public:

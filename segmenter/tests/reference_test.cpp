@@ -50,7 +50,7 @@ std::vector<std::vector<const PlainNode*>> PlainSearch(const WordGraph& graph, c
         for (const int index : lists[p]) {
             const PlainNode node = *store[index];
             const int a = node.endAtom + 1;
-            for (int i = a; i < a + std::min(count - a, 6); ++i) {
+            for (int i = a; i < a + std::min(count - a, kMaxSearchedAtoms); ++i) {
                 const GraphWord& slot = graph.Slot(a, i - a);
                 if (slot.text.empty()) continue;
                 const double score = node.score + PlainLogProbability(node.word, slot, models);

@@ -10,7 +10,8 @@ namespace sirvan::test {
 namespace {
 
 TEST(ResultFormat, TableOfSegmentations) {
-    const std::int32_t m = PackTag("m"), n = PackTag("n"), nx = PackTag("nx"), w = PackTag("w"), q = PackTag("q");
+    const std::int32_t m = PackTag("m"), n = PackTag("n"), nx = PackTag("nx"), w = PackTag("w"), q = PackTag("q"),
+                       t = PackTag("t");
     struct Case {
         std::string name;
         std::vector<HandWord> words;
@@ -30,6 +31,14 @@ TEST(ResultFormat, TableOfSegmentations) {
         {"no words", {}, ""},
         {"a number word of two characters is no numeral", {{"三百", m}}, "三百/m"},
         {"一 inside a word", {{"一样", PackTag("a")}}, "一样/a"},
+        {"a date takes its time units", {{"未##数", m, {"1998"}}, {"年", t}, {"未##数", m, {"１２"}}, {"月", t}},
+         "1998年/t １２月/t"},
+        {"a numeral year", {{"一", m}, {"九", m}, {"九", m}, {"七", m}, {"年", t}}, "一九九七年/t"},
+        {"an hour whatever its tag", {{"未##数", m, {"10"}}, {"时", PackTag("Ng")}}, "10时/t"},
+        {"a span of time stays apart", {{"未##数", m, {"3"}}, {"年", q}, {"三", m}, {"分", q}}, "3/m 年/q 三/m 分/q"},
+        {"minutes as a point in time", {{"未##数", m, {"5"}}, {"分", t}}, "5分/t"},
+        {"a time unit without a number", {{"年", t}, {"月", t}}, "年/t 月/t"},
+        {"a time unit that is not one character", {{"未##数", m, {"5"}}, {"年底", t}}, "5/m 年底/t"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -134,12 +134,15 @@ TEST_F(SearchTest, TheBeamKeepsTwoHundredPaths) {
     }
 }
 
-TEST_F(SearchTest, WordsOverSixAtomsAreNeverSearched) {
-    Load({{"甲乙丙丁戊己庚", "n", 1000}}, {});
-    const SegmentationList list = Search("甲乙丙丁戊己庚");
-    for (const Segmentation& segmentation : list.items) {
-        for (const SegWord& word : segmentation.words) EXPECT_LT(word.endAtom - word.startAtom, 6);
+TEST_F(SearchTest, WordsOfUpToTwelveAtomsAreSearched) {
+    const std::string seven = "中华人民共和国";
+    const std::string thirteen = "甲乙丙丁戊己庚辛壬癸子丑寅";
+    Load({{seven, "ns", 1000}, {thirteen, "n", 1000}}, {});
+    EXPECT_EQ(Search(seven).items.front().words.size(), 1u + 2);
+    for (const Segmentation& segmentation : Search(thirteen).items) {
+        for (const SegWord& word : segmentation.words) EXPECT_LT(word.endAtom - word.startAtom, kMaxSearchedAtoms);
     }
+    static_assert(kMaxSearchedAtoms == 12);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "corpus_reader.h"
@@ -28,5 +29,19 @@ struct ClauseSplit {
 };
 
 ClauseSplit SplitCorpus(const std::vector<Paragraph>& paragraphs, int heldOutFrom);
+
+// Calls `run` with the text of every run of two or more consecutive words of
+// the clause that spans at most `maxBytes`.
+template <typename Run>
+void ForEachRun(const Clause& clause, std::size_t maxBytes, Run run) {
+    for (std::size_t first = 0; first < clause.tokens.size(); ++first) {
+        const std::size_t begin = clause.tokens[first].span.begin;
+        for (std::size_t last = first + 1; last < clause.tokens.size(); ++last) {
+            const std::size_t end = clause.tokens[last].span.end;
+            if (end - begin > maxBytes) break;
+            run(std::string_view(clause.text).substr(begin, end - begin));
+        }
+    }
+}
 
 }  // namespace segtrain

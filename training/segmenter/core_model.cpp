@@ -26,7 +26,7 @@ const GoldName* NameHolding(const Span& span, const std::vector<GoldName>& names
     return nullptr;
 }
 
-bool IsPlaceholder(const std::string& form) { return form == kNumberForm || form == kStringForm; }
+bool IsPlaceholder(const std::string& form) { return form == kNumberWord || form == kStringWord; }
 
 // Only words filed under a row are looked up; the others (characters of class
 // other, Chinese characters outside GB2312) are counted in the tag table only.
@@ -62,19 +62,19 @@ CountedClause CountWords(const Clause& clause, NamePolicy policy, const SurnameS
 
 void CoreModel::AddClause(const Clause& clause, NamePolicy policy, const SurnameSet& commonSurnames) {
     CountedClause counted = CountWords(clause, policy, commonSurnames);
-    words.Add(std::string(kBeginForm), kBeginTag);
-    words.Add(std::string(kEndForm), kEndTag);
+    words.Add(std::string(kBeginMarker), kBeginTag);
+    words.Add(std::string(kEndMarker), kEndTag);
     for (const CountedWord& word : counted.filedOnly) words.Add(word.form, word.tag);
 
     std::vector<std::int32_t> tagSequence{kBeginTag};
-    std::string previous(kBeginForm);
+    std::string previous(kBeginMarker);
     for (const CountedWord& word : counted.sequence) {
         if (word.inCore) words.Add(word.form, IsPlaceholder(word.form) ? kPlaceholderTag : word.tag);
         if (Fileable(previous)) bigrams.Add(sirvan::BigramKey(previous, word.form), sirvan::kBigramTag);
         tagSequence.push_back(word.tag);
         previous = word.form;
     }
-    if (Fileable(previous)) bigrams.Add(sirvan::BigramKey(previous, kEndForm), sirvan::kBigramTag);
+    if (Fileable(previous)) bigrams.Add(sirvan::BigramKey(previous, kEndMarker), sirvan::kBigramTag);
     tagSequence.push_back(kEndTag);
     tags.AddSequence(tagSequence);
 }

@@ -22,7 +22,7 @@ FirstCut::~FirstCut() = default;
 
 std::vector<CutWord> FirstCut::Cut(const std::string& clause) const {
     sirvan::CSegGraph atoms;
-    atoms.SplitAtoms(std::string(kBeginForm) + clause + std::string(kEndForm));
+    atoms.SplitAtoms(std::string(kBeginMarker) + clause + std::string(kEndMarker));
     sirvan::WordGraph graph(atoms.atomCount);
     sirvan::BuildWordGraph(atoms, models_->core, graph);
     sirvan::SegmentationList found = sirvan::SearchSegmentations(graph, models_->core, models_->bigrams);

@@ -2,6 +2,7 @@
 
 #include "graph_units.h"
 #include "sirvan/model_layout.h"
+#include "sirvan/model_words.h"
 
 namespace segtrain {
 namespace {
@@ -34,10 +35,18 @@ std::vector<GoldToken> JoinPersons(const std::vector<GoldToken>& tokens, const S
     return joined;
 }
 
+bool IsTimeUnit(const std::string& form) {
+    if (form.size() != 2) return false;
+    for (std::size_t k = 0; k + 1 < sirvan::kTimeUnits.size(); k += 2) {
+        if (sirvan::kTimeUnits.substr(k, 2) == form) return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 bool IsNumeralUnit(const std::string& form) {
-    if (form == kNumberForm) return true;
+    if (form == kNumberWord) return true;
     if (form.size() != 2) return false;
     for (std::size_t k = 0; k + 1 < kNumerals.size(); k += 2)
         if (kNumerals.substr(k, 2) == form) return true;
@@ -56,11 +65,15 @@ std::vector<GoldWord> NormalisedGold(const std::vector<GoldToken>& tokens, const
     for (const GoldToken& token : JoinPersons(tokens, commonSurnames)) {
         for (const GraphUnit& unit : GraphUnits(token)) {
             bool numeral = IsNumeralUnit(unit.form);
+            const std::string tag = sirvan::TagName(unit.tag);
             if (numeral && numberOpen) {
                 words.back().span.end = unit.span.end;
                 words.back().tag = "m";
+            } else if (numberOpen && tag == sirvan::kTimeTag && IsTimeUnit(unit.form)) {
+                words.back().span.end = unit.span.end;
+                words.back().tag = tag;
             } else {
-                words.push_back({unit.span, numeral ? "m" : sirvan::TagName(unit.tag)});
+                words.push_back({unit.span, numeral ? "m" : tag});
             }
             numberOpen = numeral;
         }

@@ -7,7 +7,9 @@
 //      a Latin letter, as in "１９９８年") is split into its graph units, the
 //      numbers tagged m and letter runs nx;
 //   3. a run of number units and single numeral characters is one m word, as
-//      the segmenter prints it.
+//      the segmenter prints it;
+//   4. such a run and a time unit after it tagged t are one t word, as the
+//      corpus and the segmenter write a point in time ("１９９８年/t").
 #pragma once
 
 #include <cstdint>

@@ -34,13 +34,13 @@ GraphUnit PlaceholderUnit(std::string_view text, const Atom& atom) {
     switch (atom.type) {
         case sirvan::kClassSingleByte:
             if (surface.find_first_not_of("+-1234567890") == std::string_view::npos)
-                return {std::string(kNumberForm), sirvan::PackTag("m"), atom.span};
-            return {std::string(kStringForm), sirvan::PackTag("nx"), atom.span};
+                return {std::string(kNumberWord), sirvan::PackTag("m"), atom.span};
+            return {std::string(kStringWord), sirvan::PackTag("nx"), atom.span};
         case sirvan::kClassLetter:
-            return {std::string(kStringForm), sirvan::PackTag("nx"), atom.span};
+            return {std::string(kStringWord), sirvan::PackTag("nx"), atom.span};
         case sirvan::kClassNumber:
         case sirvan::kClassIndex:
-            return {std::string(kNumberForm), sirvan::PackTag("m"), atom.span};
+            return {std::string(kNumberWord), sirvan::PackTag("m"), atom.span};
         case sirvan::kClassOther:
             return {std::string(surface), sirvan::kClassOther, atom.span};
         default:  // a Chinese character outside GB2312: no dictionary knows it

@@ -11,17 +11,17 @@
 #include <vector>
 
 #include "name_roles.h"
+#include "sirvan/model_words.h"
 
 namespace segtrain {
 
-inline constexpr std::string_view kNumberForm = "\xCE\xB4##\xCA\xFD";   // 未##数
-inline constexpr std::string_view kStringForm = "\xCE\xB4##\xB4\xAE";   // 未##串
-inline constexpr std::string_view kBeginForm = "\xCA\xBC##\xCA\xBC";    // 始##始
-inline constexpr std::string_view kEndForm = "\xC4\xA9##\xC4\xA9";      // 末##末
-
-inline constexpr std::int32_t kBeginTag = 1;
-inline constexpr std::int32_t kEndTag = 4;
-inline constexpr std::int32_t kPlaceholderTag = 2;  // the tag under which placeholders are counted
+using sirvan::kBeginMarker;
+using sirvan::kBeginTag;
+using sirvan::kEndMarker;
+using sirvan::kEndTag;
+using sirvan::kNumberWord;
+using sirvan::kPlaceholderTag;
+using sirvan::kStringWord;
 
 struct GraphUnit {
     std::string form;   // dictionary form used for every lookup

@@ -12,7 +12,7 @@
 namespace segtrain {
 namespace {
 
-constexpr std::size_t kLongestWord = 6;  // characters; the search reaches no longer word
+constexpr std::size_t kLongestWord = 6;  // characters; longer entries are mostly phrases
 
 bool IsGb2312Hanzi(unsigned char lead, unsigned char trail) {
     return lead >= 0xB0 && lead <= 0xF7 && trail >= 0xA1 && trail <= 0xFE;
@@ -92,16 +92,12 @@ DictionaryCounts LexiconEntries(const std::vector<LexiconWord>& words, const std
     for (const LexiconWord& word : words) forms.insert(word.form);
     // Forms that the corpus writes as a run of several whole words.
     std::unordered_set<std::string> cut;
-    for (const Clause& clause : training)
-        for (std::size_t first = 0; first < clause.tokens.size(); ++first) {
-            const std::size_t begin = clause.tokens[first].span.begin;
-            for (std::size_t last = first + 1; last < clause.tokens.size(); ++last) {
-                const std::size_t end = clause.tokens[last].span.end;
-                if (end - begin > 2 * kLongestWord) break;
-                std::string run = clause.text.substr(begin, end - begin);
-                if (forms.count(run)) cut.insert(std::move(run));
-            }
-        }
+    for (const Clause& clause : training) {
+        ForEachRun(clause, 2 * kLongestWord, [&](std::string_view run) {
+            std::string text(run);
+            if (forms.count(text)) cut.insert(std::move(text));
+        });
+    }
     DictionaryCounts entries;
     for (const LexiconWord& word : words)
         if (!cut.count(word.form) && entries.Total(word.form) == 0) entries.Add(word.form, word.tag, frequency);

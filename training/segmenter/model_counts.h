@@ -18,6 +18,8 @@ class DictionaryCounts {
 public:
     void Add(const std::string& word, std::int32_t tag, std::int64_t count = 1);
     void Merge(const DictionaryCounts& other);
+    // Drops the word with all its tags.
+    void Remove(const std::string& word) { entries_.erase(word); }
     std::int64_t Count(const std::string& word, std::int32_t tag) const;
     std::int64_t Total(const std::string& word) const;
     std::vector<sirvan::DictionaryWord> Words() const;

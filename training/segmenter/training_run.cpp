@@ -6,12 +6,16 @@
 
 #include "first_cut.h"
 #include "lexicon_words.h"
+#include "outvoted_words.h"
 #include "reduplication.h"
 #include "role_model.h"
 #include "sirvan/model_layout.h"
 
 namespace segtrain {
 namespace {
+
+// Cuts per whole occurrence from which a word is left out of Ci.dct.
+constexpr std::int64_t kOutvotingRatio = 2;
 
 double SecondsSince(std::chrono::steady_clock::time_point start) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
@@ -52,6 +56,7 @@ void TrainModels(const TrainingOptions& options, std::ostream& log) {
         folds[clause.day % options.folds].AddClause(clause, options.names, surnames);
     CoreModel all;
     for (const CoreModel& fold : folds) all.Merge(fold);
+    DropOutvotedWords(all.words, split.training, kOutvotingRatio);
     std::vector<LexiconWord> offered = ReduplicatedForms(all.words);
     if (!options.lexicon.empty())
         for (LexiconWord& word : ReadLexicon(options.lexicon)) offered.push_back(std::move(word));

@@ -45,10 +45,11 @@ std::string Rendered(const std::string& text, const std::vector<GoldWord>& words
 TEST(GoldWords, NormalisationJoinsNamesAndFollowsTheNumberPrinting) {
     auto tokens = Tokens({{"主席", "n"}, {"江", "nr"}, {"泽民", "nr"}, {"、", "w"}, {"李", "nr"}, {"鹏", "nr"},
                           {"１９９８年", "t"}, {"三", "m"}, {"点", "q"}, {"半", "m"}, {"３．５％", "m"}, {"克林顿", "nr"},
-                          {"ＡＰＥＣ会议", "n"}});
+                          {"ＡＰＥＣ会议", "n"}, {"３", "m"}, {"年", "q"}});
     std::string text = Text(tokens);
     EXPECT_EQ(Rendered(text, NormalisedGold(tokens, {})),
-              Gbk("主席/n 江泽民/nr 、/w 李鹏/nr １９９８/m 年/t 三点/m 半/m ３．５/m ％/m 克林顿/nr ＡＰＥＣ/nx 会议/n"));
+              Gbk("主席/n 江泽民/nr 、/w 李鹏/nr １９９８年/t 三点/m 半/m ３．５/m ％/m 克林顿/nr ＡＰＥＣ/nx 会议/n "
+                  "３/m 年/q"));
     EXPECT_EQ(RawGold(tokens).size(), tokens.size());
 }
 

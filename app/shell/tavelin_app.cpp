@@ -6,7 +6,7 @@
 #include <QWebEngineProfile>
 
 #include "app/shell/tavelin_dlg.h"
-#include "app/study/dialogs/study_file.h"
+#include "app/shell/study_file.h"
 #include "lexicon/reporter.h"
 
 namespace {

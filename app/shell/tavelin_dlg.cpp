@@ -4,24 +4,25 @@
 #include <QIcon>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QTextEdit>
 #include <QToolButton>
 #include <QUrl>
 #include <QWebEnginePage>
 #include <QWindowStateChangeEvent>
 
 #include "app/browser/browser_dlg.h"
+#include "app/frame/page_view.h"
 #include "app/pages/dialogs/example_dlg.h"
 #include "app/pages/dialogs/hsk_dlg.h"
 #include "app/pages/dialogs/review_dlg.h"
+#include "app/resources/web_addresses.h"
 #include "app/shell/about_dlg.h"
 #include "app/shell/dialog_load.h"
 #include "app/shell/en_tab_ctrl.h"
-#include "app/shell/pages/page_view.h"
-#include "app/shell/web_addresses.h"
+#include "app/speech/dialog_set.h"
 #include "app/study/dialogs/explain_dlg.h"
 #include "app/study/dialogs/import_dlg.h"
 #include "app/study/dialogs/sentence_dlg.h"
-#include "app/speech/dialog_set.h"
 #include "lexicon/learner_lists.h"
 #include "platform/settings_store.h"
 
@@ -118,22 +119,57 @@ int CTavelinDlg::DoModal(const std::function<void()>& started) {
 }
 
 void CTavelinDlg::createPages() {
-    pages_ = {new CBrowserDlg(tabs_), new CImportDlg(tabs_),  new CSentenceDlg(tabs_), new CExplainDlg(tabs_),
-              new CExampleDlg(tabs_), new CHskDlg(tabs_),     new CReviewDlg(tabs_)};
+    auto* browser = new CBrowserDlg(tabs_, *this);
+    textPage_ = new CImportDlg(tabs_, *this);
+    beginnerPage_ = new CSentenceDlg(tabs_, *this);
+    advancedPage_ = new CExplainDlg(tabs_, *this);
+    examplesPage_ = new CExampleDlg(tabs_, *this);
+    hskPage_ = new CHskDlg(tabs_, *this);
+    reviewPage_ = new CReviewDlg(tabs_, *this);
+    pages_ = {browser, textPage_, beginnerPage_, advancedPage_, examplesPage_, hskPage_, reviewPage_};
     for (CPageDlg* page : pages_) page->hide();
 }
 
-CHskDlg* CTavelinDlg::hskPage() const { return static_cast<CHskDlg*>(pages_[TabHsk]); }
+void CTavelinDlg::SetExamplesWord(const QString& word) { examplesPage_->SetExamplesWord(word); }
 
-CReviewDlg* CTavelinDlg::reviewPage() const { return static_cast<CReviewDlg*>(pages_[TabReview]); }
+void CTavelinDlg::ShowExamplesFor(const QString& word) { examplesPage_->ShowExamplesFor(word); }
 
-CExampleDlg* CTavelinDlg::examplesPage() const { return static_cast<CExampleDlg*>(pages_[TabExamples]); }
+void CTavelinDlg::BuildExamplesPage(const std::string& query) { examplesPage_->BuildExamplesPage(query); }
 
-void CTavelinDlg::SetExamplesWord(const QString& word) { examplesPage()->SetExamplesWord(word); }
+void CTavelinDlg::Speak(std::u16string_view text) {
+    platform::SpeakText(speech_.voice.get(), QString::fromStdU16String(std::u16string(text)));
+}
 
-void CTavelinDlg::ShowExamplesFor(const QString& word) { examplesPage()->ShowExamplesFor(word); }
+void CTavelinDlg::ShowTab(int tab) {
+    ShowPage(tab);
+    page(tab)->update();
+}
 
-void CTavelinDlg::BuildExamplesPage(const std::string& query) { examplesPage()->BuildExamplesPage(query); }
+void CTavelinDlg::LoadStudyPages(const std::u16string& beginner, const std::u16string& advanced) {
+    beginnerPage_->LoadPage(beginner);
+    advancedPage_->LoadPage(advanced);
+}
+
+void CTavelinDlg::ShowBeginnerClause(std::int32_t clause) {
+    beginnerPage_->document().SelectBeginnerClause(clause);
+    ShowTab(TabBeginner);
+}
+
+void CTavelinDlg::ShowAdvancedClause(std::int32_t clause) {
+    advancedPage_->document().SelectAdvancedClause(clause);
+    ShowTab(TabAdvanced);
+}
+
+void CTavelinDlg::ShowExamples(std::u16string_view word) {
+    const QString text = QString::fromStdU16String(std::u16string(word));
+    SetExamplesWord(text);
+    ShowExamplesFor(text);
+}
+
+void CTavelinDlg::StudyText(const QString& text) {
+    textPage_->textEdit()->setPlainText(text);
+    textPage_->AnalyseText(text);
+}
 
 void CTavelinDlg::layoutControls() {
     const int cx = width();
@@ -159,10 +195,10 @@ void CTavelinDlg::ShowPage(int tab) {
 
 void CTavelinDlg::buildPendingPage(int tab) {
     if (tab == TabHsk && hskPending_) {
-        hskPage()->BuildPage();
+        hskPage_->BuildPage();
         hskPending_ = false;
     } else if (tab == TabReview && reviewPending_) {
-        reviewPage()->BuildPage();
+        reviewPage_->BuildPage();
         reviewPending_ = false;
     }
 }

@@ -15,8 +15,10 @@
 #include <string>
 #include <vector>
 
+#include "app/frame/page_services.h"
 #include "app/study/clause.h"
 #include "app/study/clexicon.h"
+#include "app/study/html/study_pages.h"
 #include "platform/speech.h"
 
 class CEnTabCtrl;
@@ -31,7 +33,7 @@ class CReviewDlg;
 class QToolButton;
 class QMenu;
 
-class CTavelinDlg : public QDialog {
+class CTavelinDlg : public QDialog, public PageServices {
     Q_OBJECT
 public:
     static constexpr int IDD = 102;
@@ -45,7 +47,7 @@ public:
     static constexpr int ID_SELECT_ALL = 32781;
     static constexpr int ID_COPY = 32780;
 
-    enum Tab { TabBrowser, TabText, TabBeginner, TabAdvanced, TabExamples, TabHsk, TabReview, TabCount };
+    using enum PageTab;
 
     static constexpr int kMinimumWidth = 1000;
     static constexpr int kMinimumHeight = 700;
@@ -62,18 +64,19 @@ public:
     // OnInitDialog, then the modal run; started, when given, is the first thing the run does.
     int DoModal(const std::function<void()>& started = {});
 
-    study::CLexicon* lexicon() const { return lexicon_.get(); }
-    std::vector<std::unique_ptr<study::CClause>>& clauses() { return clauses_; }
+    study::CLexicon* lexicon() override { return lexicon_.get(); }
+    study::ClauseList& clauses() override { return clauses_; }
+    const std::filesystem::path& documentsFolder() const override { return documentsFolder_; }
     platform::Speech& speech() { return speech_; }
-    const std::filesystem::path& documentsFolder() const { return documentsFolder_; }
 
     CEnTabCtrl* tabStrip() const { return tabs_; }
     QToolButton* settingsButton() const { return settingsButton_; }
     QMenu* setupMenu() const { return setupMenu_; }
     CPageDlg* page(int tab) const { return pages_[std::size_t(tab)]; }
-    CHskDlg* hskPage() const;
-    CReviewDlg* reviewPage() const;
-    CExampleDlg* examplesPage() const;
+    CImportDlg* textPage() const { return textPage_; }
+    CHskDlg* hskPage() const { return hskPage_; }
+    CReviewDlg* reviewPage() const { return reviewPage_; }
+    CExampleDlg* examplesPage() const { return examplesPage_; }
     int currentTab() const { return currentTab_; }
 
     // Shows exactly this page; the HSK and Review pages are built on their first showing.
@@ -85,6 +88,16 @@ public:
     void ShowExamplesFor(const QString& word);
     // The same for a GBK query.
     void BuildExamplesPage(const std::string& query);
+
+    void Speak(std::u16string_view text) override;
+    void ShowTab(int tab) override;
+    void LoadStudyPages(const std::u16string& beginner, const std::u16string& advanced) override;
+    void ShowBeginnerClause(std::int32_t clause) override;
+    void ShowAdvancedClause(std::int32_t clause) override;
+    void ShowExamples(std::u16string_view word) override;
+    void StudyText(const QString& text) override;
+    void SelectAll() override { OnSelectAll(); }
+    void Copy() override { OnCopy(); }
 
     void OnSelectAll();
     void OnCopy();
@@ -121,6 +134,12 @@ private:
     QToolButton* settingsButton_;
     QMenu* setupMenu_;
     std::array<CPageDlg*, TabCount> pages_{};
+    CImportDlg* textPage_ = nullptr;
+    CSentenceDlg* beginnerPage_ = nullptr;
+    CExplainDlg* advancedPage_ = nullptr;
+    CExampleDlg* examplesPage_ = nullptr;
+    CHskDlg* hskPage_ = nullptr;
+    CReviewDlg* reviewPage_ = nullptr;
     std::unique_ptr<study::CLexicon> lexicon_;
     std::vector<std::unique_ptr<study::CClause>> clauses_;
     platform::Speech speech_;

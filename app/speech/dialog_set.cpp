@@ -12,7 +12,7 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
-#include "app/shell/web_addresses.h"
+#include "app/resources/web_addresses.h"
 #include "platform/audio_output.h"
 #include "platform/message_box.h"
 #include "platform/settings_store.h"

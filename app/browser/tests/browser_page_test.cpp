@@ -14,10 +14,10 @@
 
 #include "app/browser/browser_dlg.h"
 #include "app/shell/en_tab_ctrl.h"
-#include "app/shell/pages/page_view.h"
+#include "app/frame/page_view.h"
 #include "app/shell/tavelin_dlg.h"
 #include "app/shell/url_schemes.h"
-#include "app/shell/web_addresses.h"
+#include "app/resources/web_addresses.h"
 #include "app/study/dialogs/import_dlg.h"
 #include "browser_lexicon_fixture.h"
 #include "gui_test_main.h"

@@ -18,7 +18,7 @@ public:
     static constexpr int IDC_REBUILD = 1039;
     static constexpr int kSearchBandHeight = 60;
 
-    explicit CExampleDlg(CEnTabCtrl* tabStrip);
+    CExampleDlg(QWidget* parent, PageServices& services);
 
     QLineEdit* wordBox() const { return wordBox_; }
     QPushButton* rebuildButton() const { return rebuildButton_; }

@@ -2,18 +2,18 @@
 
 #include "app/pages/dialogs/learning_document.h"
 #include "app/pages/dialogs/learning_host.h"
-#include "app/shell/tavelin_dlg.h"
+#include "app/frame/page_services.h"
 
 void CHskDlg::BuildPage() {
-    study::CLexicon* lexicon = mainWindow()->lexicon();
+    study::CLexicon* lexicon = services().lexicon();
     if (!lexicon) return;
     LoadPage(pages::BuildHskPage(*lexicon, state_, LearningFontsFromSettings()));
 }
 
 void CHskDlg::OnVerb(const study::AppAddress& address) {
-    CTavelinDlg* main = mainWindow();
-    if (!main->lexicon()) return;
-    CLearningHost host(main);
+    study::CLexicon* lexicon = services().lexicon();
+    if (!lexicon) return;
+    CLearningHost host(services());
     CLearningDocument page(*this);
-    pages::DoHskVerb({*main->lexicon(), host}, page, state_, address);
+    pages::DoHskVerb({*lexicon, host}, page, state_, address);
 }

@@ -8,7 +8,7 @@ class CHskDlg : public CStudyPageDlg {
 public:
     static constexpr int IDD = 184;
 
-    explicit CHskDlg(CEnTabCtrl* tabStrip) : CStudyPageDlg(tabStrip, PageBrowser::Deferred) {}
+    CHskDlg(QWidget* parent, PageServices& services) : CStudyPageDlg(parent, services, PageBrowser::Deferred) {}
 
     // Built on the first showing of the tab, not at start.
     void BuildPage();

@@ -2,22 +2,23 @@
 
 #include "app/pages/dialogs/learning_document.h"
 #include "app/pages/dialogs/learning_host.h"
-#include "app/shell/tavelin_dlg.h"
+#include "app/frame/page_services.h"
 
-CReviewDlg::CReviewDlg(CEnTabCtrl* tabStrip) : CStudyPageDlg(tabStrip, PageBrowser::Deferred) {
-    if (study::CLexicon* lexicon = mainWindow()->lexicon()) pages::StartReviewPage(*lexicon);
+CReviewDlg::CReviewDlg(QWidget* parent, PageServices& services)
+    : CStudyPageDlg(parent, services, PageBrowser::Deferred) {
+    if (study::CLexicon* lexicon = services.lexicon()) pages::StartReviewPage(*lexicon);
 }
 
 void CReviewDlg::BuildPage() {
-    study::CLexicon* lexicon = mainWindow()->lexicon();
+    study::CLexicon* lexicon = services().lexicon();
     if (!lexicon) return;
     LoadPage(pages::BuildReviewPage(*lexicon, state_, LearningFontsFromSettings()));
 }
 
 void CReviewDlg::OnVerb(const study::AppAddress& address) {
-    CTavelinDlg* main = mainWindow();
-    if (!main->lexicon()) return;
-    CLearningHost host(main);
+    study::CLexicon* lexicon = services().lexicon();
+    if (!lexicon) return;
+    CLearningHost host(services());
     CLearningDocument page(*this);
-    pages::DoReviewVerb({*main->lexicon(), host}, page, state_, address);
+    pages::DoReviewVerb({*lexicon, host}, page, state_, address);
 }

@@ -9,7 +9,7 @@ public:
     static constexpr int IDD = 186;
 
     // The review lists start empty and the quiz Chinese first.
-    explicit CReviewDlg(CEnTabCtrl* tabStrip);
+    CReviewDlg(QWidget* parent, PageServices& services);
 
     // Built on the first showing of the tab, not at start.
     void BuildPage();

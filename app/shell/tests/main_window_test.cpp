@@ -11,7 +11,7 @@
 #include "app/pages/dialogs/hsk_dlg.h"
 #include "app/pages/dialogs/review_dlg.h"
 #include "app/shell/en_tab_ctrl.h"
-#include "app/shell/pages/page_view.h"
+#include "app/frame/page_view.h"
 #include "app/shell/tavelin_dlg.h"
 #include "app/study/dialogs/study_page_dlg.h"
 #include "gui_test_main.h"

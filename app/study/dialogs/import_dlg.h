@@ -6,7 +6,7 @@
 
 #include <QString>
 
-#include "app/shell/pages/page_dlg.h"
+#include "app/frame/page_dlg.h"
 
 class QLabel;
 class QPushButton;
@@ -25,7 +25,7 @@ public:
     static constexpr int IDC_PROCESSING = 1029;
     static constexpr int IDC_TOOLS = 1012;
 
-    explicit CImportDlg(CEnTabCtrl* tabStrip);
+    CImportDlg(QWidget* parent, PageServices& services);
 
     void OnPaste();
     void OnClear();

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "app/shell/pages/page_dlg.h"
+#include "app/frame/page_dlg.h"
 #include "app/study/dialogs/web_page_document.h"
 #include "app/study/html/app_address.h"
 
@@ -20,7 +20,7 @@ public:
 protected:
     // The browser starts with an empty document, or, for a page built on its
     // first showing, unloaded.
-    explicit CStudyPageDlg(CEnTabCtrl* tabStrip, PageBrowser start = PageBrowser::Blank);
+    CStudyPageDlg(QWidget* parent, PageServices& services, PageBrowser start = PageBrowser::Blank);
 
     virtual void OnVerb(const study::AppAddress& address) = 0;
 

@@ -10,7 +10,7 @@
 #include <QTextEdit>
 
 #include "app/study/dialogs/explain_dlg.h"
-#include "app/study/dialogs/study_file.h"
+#include "app/shell/study_file.h"
 #include "app/study/html/beginner_page.h"
 #include "app/study/html/html_escape.h"
 #include "gui_test_main.h"

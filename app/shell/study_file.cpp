@@ -1,4 +1,4 @@
-#include "app/study/dialogs/study_file.h"
+#include "app/shell/study_file.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -21,7 +21,7 @@ void StudyFile(CTavelinDlg& mainWindow, const QString& path) {
     }
     QString text = QString::fromUtf8(file.readAll());
     if (text.startsWith(QChar(0xFEFF))) text.remove(0, 1);
-    auto* textPage = static_cast<CImportDlg*>(mainWindow.page(CTavelinDlg::TabText));
+    CImportDlg* textPage = mainWindow.textPage();
     mainWindow.ShowPage(CTavelinDlg::TabText);
     textPage->textEdit()->setPlainText(text);
     textPage->OnStudy();

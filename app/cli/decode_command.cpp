@@ -19,7 +19,7 @@ int runDecode(const Arguments& arguments) {
     }
     study::CLexicon lexicon;
     if (!loadStudyLexicon(lexicon, true, "decode")) return 1;
-    if (!lexicon.translateEntry) return 1;
+    if (!lexicon.engines.translateEntry) return 1;
     std::string line;
     for (long number = 1; std::getline(std::cin, line); ++number) {
         if (line.ends_with('\r')) line.pop_back();
@@ -28,7 +28,7 @@ int runDecode(const Arguments& arguments) {
             std::cout << '\n';
             continue;
         }
-        const std::string result = study::CallTranslator(lexicon.translateEntry, lexicon::utf8ToGbk(lexicon.maps, line));
+        const std::string result = study::CallTranslator(lexicon.engines.translateEntry, lexicon::utf8ToGbk(lexicon.maps, line));
         std::cout << lexicon::gbkToUtf8(lexicon.maps, result) << '\n';
     }
     return 0;

@@ -59,7 +59,7 @@ int runSegment(const Arguments& arguments) {
     }
     study::CLexicon lexicon;
     if (!loadStudyLexicon(lexicon, false, "segment")) return 1;
-    if (!lexicon.segmentEntry) return 1;
+    if (!lexicon.engines.segmentEntry) return 1;
     std::string line;
     for (long number = 1; std::getline(std::cin, line); ++number) {
         if (line.ends_with('\r')) line.pop_back();

@@ -7,6 +7,7 @@
 #include <iterator>
 
 #include "app/study/analyse_text.h"
+#include "app/study/word_counters.h"
 #include "lexicon/character_maps.h"
 #include "lexicon/utf8.h"
 #include "study_lexicon.h"
@@ -29,9 +30,9 @@ void printClause(const study::CLexicon& lexicon, const study::CClause& clause, b
     if (withGloss) std::cout << "\tgloss:" << lexicon::gbkToUtf8(lexicon.maps, clause.glossLine) << '\n';
 }
 
-void printCounters(const study::CLexicon& lexicon) {
-    std::cout << "words " << lexicon.wordCounters[0] << ", by HSK level 1-6:";
-    for (std::size_t level = 1; level < study::kWordCounters; ++level) std::cout << ' ' << lexicon.wordCounters[level];
+void printCounters(const study::WordCounters& counters) {
+    std::cout << "words " << counters[0] << ", by HSK level 1-6:";
+    for (std::size_t level = 1; level < study::kWordCounters; ++level) std::cout << ' ' << counters[level];
     std::cout << '\n';
 }
 
@@ -50,8 +51,9 @@ int runStudy(const Arguments& arguments) {
     }
     study::CLexicon lexicon;
     if (!loadStudyLexicon(lexicon, false, "study")) return 1;
-    for (const study::CClause& clause : study::AnalyseText(lexicon, *text)) printClause(lexicon, clause, withGloss);
-    printCounters(lexicon);
+    const std::vector<study::CClause> clauses = study::AnalyseText(lexicon, *text);
+    for (const study::CClause& clause : clauses) printClause(lexicon, clause, withGloss);
+    printCounters(study::CountWords(lexicon.hsk, clauses));
     return 0;
 }
 

@@ -34,7 +34,7 @@ int runTranslate(const Arguments& arguments) {
     }
     study::CLexicon lexicon;
     if (!loadStudyLexicon(lexicon, true, "translate")) return 1;
-    if (!lexicon.translateEntry) return 1;
+    if (!lexicon.engines.translateEntry) return 1;
     std::string line;
     for (long number = 1; std::getline(std::cin, line); ++number) {
         if (line.ends_with('\r')) line.pop_back();

@@ -4,18 +4,16 @@
 #pragma once
 
 #include <QDialog>
-#include <QRect>
-#include <QSize>
-#include <QTimer>
 #include <array>
 #include <filesystem>
 #include <functional>
 #include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
 #include "app/frame/page_services.h"
+#include "app/pages/html/learning_pages.h"
+#include "app/shell/window_placement.h"
 #include "app/study/clause.h"
 #include "app/study/clexicon.h"
 #include "app/study/html/study_pages.h"
@@ -77,6 +75,7 @@ public:
     CHskDlg* hskPage() const { return hskPage_; }
     CReviewDlg* reviewPage() const { return reviewPage_; }
     CExampleDlg* examplesPage() const { return examplesPage_; }
+    const pages::ShownExamples& shownExamples() const { return shownExamples_; }
     int currentTab() const { return currentTab_; }
 
     // Shows exactly this page; the HSK and Review pages are built on their first showing.
@@ -119,14 +118,6 @@ private:
     void showSetupMenu();
     void buildPendingPage(int tab);
     void triggerInCurrentBrowser(int action);
-    bool storesPlacement() const;
-    // Moves the window to the stored (or default) place; returns where it went.
-    QRect applyStoredPlacement();
-    void restoreFromMaximised();
-    void endRestore();
-    // True while a restore is still under way; ends it once the window is in place.
-    bool settlingRestore();
-    void saveLearnerLists();
 
     std::filesystem::path programFolder_;
     std::filesystem::path documentsFolder_;
@@ -142,13 +133,10 @@ private:
     CReviewDlg* reviewPage_ = nullptr;
     std::unique_ptr<study::CLexicon> lexicon_;
     std::vector<std::unique_ptr<study::CClause>> clauses_;
+    pages::ShownExamples shownExamples_;
     platform::Speech speech_;
     int currentTab_ = TabBrowser;
-    bool placementLock_ = false;
-    // While a restore is under way: the rectangle it moves the window to.
-    std::optional<QRect> restoreTarget_;
-    QTimer restoreSettle_;
-    QSize lastNormalSize_;
+    WindowPlacement placement_;
     bool hskPending_ = true;
     bool reviewPending_ = true;
 };

@@ -58,7 +58,7 @@ void BindSegmenter(CLexicon& lexicon, LoadMessages& messages) {
     BoundPair bound;
     if (!BindPair(kSegmenterLibrary, "ld", "tc", lexicon, messages, bound)) return;
     reinterpret_cast<GuardEntry>(bound.init)(tavelin::kGuardValue);
-    lexicon.segmentEntry = reinterpret_cast<SegmentEntry>(bound.work);
+    lexicon.engines.segmentEntry = reinterpret_cast<SegmentEntry>(bound.work);
 }
 
 void BindTranslator(CLexicon& lexicon, LoadMessages& messages) {
@@ -69,7 +69,7 @@ void BindTranslator(CLexicon& lexicon, LoadMessages& messages) {
         return;
     }
     reinterpret_cast<GuardEntry>(bound.init)(tavelin::kGuardValue);
-    lexicon.translateEntry = reinterpret_cast<TranslateEntry>(bound.work);
+    lexicon.engines.translateEntry = reinterpret_cast<TranslateEntry>(bound.work);
 }
 
 LoadMessages LoadLexicon(CLexicon& lexicon, const std::filesystem::path& documentsFolder) {
@@ -78,7 +78,7 @@ LoadMessages LoadLexicon(CLexicon& lexicon, const std::filesystem::path& documen
     BindTranslator(lexicon, messages);
     LoadDictionaryStore(lexicon);
     lexicon.exampleCorpus.open();  // a damaged or missing corpus is reported on the diagnostic stream
-    lexicon.learnerListsLoaded = lexicon::loadCharacterMaps(lexicon.maps, lexicon.hsk, lexicon.learner, documentsFolder);
+    lexicon.learner.loaded = lexicon::loadCharacterMaps(lexicon.maps, lexicon.hsk, lexicon.learner.lists, documentsFolder);
     return messages;
 }
 

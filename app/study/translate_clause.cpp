@@ -108,7 +108,7 @@ void TranslateClause(CClause& clause) {
     CLexicon& lexicon = *clause.lexicon;
     ClearTranslation(clause);
     clause.translated = true;
-    std::string result = CallTranslator(lexicon.translateEntry, clause.glossLine);
+    std::string result = CallTranslator(lexicon.engines.translateEntry, clause.glossLine);
     PlacePhrases(clause, RewriteResult(lexicon, result, NamesText(lexicon, clause)));
 }
 

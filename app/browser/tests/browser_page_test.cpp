@@ -315,13 +315,13 @@ private slots:
                                            ".forEach(function(a, i) { setTimeout(function() {"
                                            " window.location.assign(a); }, 50 * i); });"
                                            "</script>")});
-        const auto knownBefore = window_->lexicon()->learner.knownWords;
+        const auto knownBefore = window_->lexicon()->learner.lists.knownWords;
         const int boxesBefore = boxes_->texts().size();
         QVERIFY(Open("/hostile"));
         QTest::qWait(800);
         QCOMPARE(web()->url(), server_->url("/hostile"));
         QCOMPARE(window_->currentTab(), int(CTavelinDlg::TabBrowser));
-        QVERIFY(window_->lexicon()->learner.knownWords == knownBefore);
+        QVERIFY(window_->lexicon()->learner.lists.knownWords == knownBefore);
         QCOMPARE(boxes_->texts().size(), boxesBefore);
         QVERIFY(Evaluate(web(), "document.getElementById('t') ? 1 : 0").toInt() == 1);
     }

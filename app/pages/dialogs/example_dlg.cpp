@@ -3,7 +3,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "app/pages/dialogs/learning_document.h"
 #include "app/pages/dialogs/learning_host.h"
 #include "app/pages/html/examples_page.h"
 #include "app/frame/page_services.h"
@@ -27,8 +26,8 @@ QFont WordBoxFont() {
 
 }  // namespace
 
-CExampleDlg::CExampleDlg(QWidget* parent, PageServices& services)
-    : CStudyPageDlg(parent, services), wordBox_(new QLineEdit(this)), rebuildButton_(new QPushButton(this)) {
+CExampleDlg::CExampleDlg(QWidget* parent, PageServices& services, pages::ShownExamples& shownExamples)
+    : CLearningPageDlg(parent, services, shownExamples), wordBox_(new QLineEdit(this)), rebuildButton_(new QPushButton(this)) {
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, Qt::white);
     palette.setColor(QPalette::Button, Qt::white);
@@ -54,7 +53,7 @@ void CExampleDlg::ShowExamplesFor(const QString& word) {
 void CExampleDlg::BuildExamplesPage(const std::string& query) {
     study::CLexicon* lexicon = services().lexicon();
     if (!lexicon) return;
-    LoadPage(pages::BuildExamplesPage(*lexicon, query, LearningFontsFromSettings()));
+    LoadPage(pages::BuildExamplesPage(*lexicon, shownExamples_, query, LearningFontsFromSettings()));
     services().ShowTab(TabExamples);
 }
 
@@ -65,15 +64,13 @@ void CExampleDlg::OnRebuild() {
 }
 
 void CExampleDlg::OnVerb(const study::AppAddress& address) {
-    study::CLexicon* lexicon = services().lexicon();
-    if (!lexicon) return;
-    CLearningHost host(services());
-    CLearningDocument page(*this);
-    pages::DoExamplesVerb({*lexicon, host}, page, address);
+    RunVerb([&](const pages::LearningContext& context, pages::LearningDocument& page) {
+        pages::DoExamplesVerb(context, page, address);
+    });
 }
 
 // The browser fills the page below the search band.
 void CExampleDlg::resizeEvent(QResizeEvent* event) {
-    CStudyPageDlg::resizeEvent(event);
+    CLearningPageDlg::resizeEvent(event);
     browser()->setGeometry(0, kSearchBandHeight, width(), qMax(0, height() - kSearchBandHeight));
 }

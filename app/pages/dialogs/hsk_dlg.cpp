@@ -1,8 +1,7 @@
 #include "app/pages/dialogs/hsk_dlg.h"
 
-#include "app/pages/dialogs/learning_document.h"
-#include "app/pages/dialogs/learning_host.h"
 #include "app/frame/page_services.h"
+#include "app/pages/dialogs/learning_host.h"
 
 void CHskDlg::BuildPage() {
     study::CLexicon* lexicon = services().lexicon();
@@ -11,9 +10,7 @@ void CHskDlg::BuildPage() {
 }
 
 void CHskDlg::OnVerb(const study::AppAddress& address) {
-    study::CLexicon* lexicon = services().lexicon();
-    if (!lexicon) return;
-    CLearningHost host(services());
-    CLearningDocument page(*this);
-    pages::DoHskVerb({*lexicon, host}, page, state_, address);
+    RunVerb([&](const pages::LearningContext& context, pages::LearningDocument& page) {
+        pages::DoHskVerb(context, page, state_, address);
+    });
 }

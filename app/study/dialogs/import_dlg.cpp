@@ -18,6 +18,7 @@
 #include "app/study/html/advanced_page.h"
 #include "app/study/html/beginner_page.h"
 #include "app/study/traditional.h"
+#include "app/study/word_counters.h"
 
 namespace {
 
@@ -163,13 +164,14 @@ void CImportDlg::ConvertTraditional(const QString& text) {
 void CImportDlg::AnalyseText(const QString& text) {
     if (study::CLexicon* lexicon = services().lexicon()) {
         ConvertTraditional(text);
+        std::vector<study::CClause> analysed = study::AnalyseText(*lexicon, text.toStdU16String());
+        counters_ = study::CountWords(lexicon->hsk, analysed);
         study::ClauseList& clauses = services().clauses();
         clauses.clear();
-        for (study::CClause& clause : study::AnalyseText(*lexicon, text.toStdU16String()))
-            clauses.push_back(std::make_unique<study::CClause>(std::move(clause)));
+        for (study::CClause& clause : analysed) clauses.push_back(std::make_unique<study::CClause>(std::move(clause)));
         study::StudyFonts fonts = StudyFontsFromSettings();
         services().LoadStudyPages(study::BuildBeginnerPage(clauses, fonts),
-                                  study::BuildAdvancedPage(clauses, lexicon->wordCounters, fonts));
+                                  study::BuildAdvancedPage(clauses, counters_, fonts));
     }
     processing_->hide();
     services().ShowTab(TabBeginner);

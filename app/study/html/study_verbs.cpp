@@ -148,7 +148,7 @@ void DoBeginnerVerb(const StudyContext& study, PageDocument& page, const AppAddr
         return;
     }
     DoWordVerb(study, page, address, WordPopups::UntranslatedOnly, [&](const std::string& word, const ListChange& change) {
-        ApplyListChange(study.lexicon.learner, word, change);
+        ApplyListChange(study.lexicon.learner.lists, word, change);
     });
 }
 
@@ -161,7 +161,7 @@ void DoAdvancedVerb(const StudyContext& study, PageDocument& page, AdvancedPageS
         return;
     }
     if (verb == u"tagKnown") {
-        page.SetBorders(ListFrames(study.clauses, study.lexicon.learner));
+        page.SetBorders(ListFrames(study.clauses, study.lexicon.learner.lists));
         state.tagKnown = true;
         return;
     }
@@ -171,7 +171,7 @@ void DoAdvancedVerb(const StudyContext& study, PageDocument& page, AdvancedPageS
         return;
     }
     DoWordVerb(study, page, address, WordPopups::Always, [&](const std::string& word, const ListChange& change) {
-        ApplyListChange(study.lexicon.learner, word, change);
+        ApplyListChange(study.lexicon.learner.lists, word, change);
         if (state.tagKnown) page.SetBorders(WordFrames(study.clauses, word, FrameFor(change)));
     });
 }

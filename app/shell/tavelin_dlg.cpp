@@ -23,8 +23,6 @@
 #include "app/study/dialogs/explain_dlg.h"
 #include "app/study/dialogs/import_dlg.h"
 #include "app/study/dialogs/sentence_dlg.h"
-#include "lexicon/learner_lists.h"
-#include "platform/settings_store.h"
 
 namespace {
 
@@ -70,7 +68,7 @@ CTavelinDlg::CTavelinDlg(const std::filesystem::path& programFolder, const std::
 }
 
 CTavelinDlg::~CTavelinDlg() {
-    if (lexicon_) study::SaveLearnerState(lexicon_->learner, lexicon_->maps, documentsFolder_);
+    if (saver_) saver_->Save();
     placement_.StoreMaximised();
 }
 
@@ -78,6 +76,7 @@ void CTavelinDlg::OnInitDialog() {
     DialogLoad loading(programFolder_, documentsFolder_, this);
     loading.exec();
     lexicon_ = loading.takeLexicon();
+    if (lexicon_) saver_ = std::make_unique<LearnerListSaver>(*lexicon_, documentsFolder_);
 
     platform::InitSpeech(speech_);
 

@@ -13,6 +13,7 @@
 
 #include "app/frame/page_services.h"
 #include "app/pages/html/learning_pages.h"
+#include "app/shell/learner_list_saver.h"
 #include "app/shell/window_placement.h"
 #include "app/study/clause.h"
 #include "app/study/clexicon.h"
@@ -54,7 +55,7 @@ public:
     // lists live in <documents>/Tavelin.
     CTavelinDlg(const std::filesystem::path& programFolder, const std::filesystem::path& documentsFolder,
                 QWidget* parent = nullptr);
-    // Saves the to-learn list, then the known list, then whether the window was maximised.
+    // Saves the learner's lists, then whether the window was maximised.
     ~CTavelinDlg() override;
 
     // Loads the lexicon behind the loading window and builds the pages.
@@ -132,6 +133,7 @@ private:
     CHskDlg* hskPage_ = nullptr;
     CReviewDlg* reviewPage_ = nullptr;
     std::unique_ptr<study::CLexicon> lexicon_;
+    std::unique_ptr<LearnerListSaver> saver_;
     std::vector<std::unique_ptr<study::CClause>> clauses_;
     pages::ShownExamples shownExamples_;
     platform::Speech speech_;

@@ -51,17 +51,14 @@ void DoExamplesVerb(const LearningContext& context, LearningDocument& page, cons
     } else if (verb == u"knowThis" || verb == u"notKnowThis") {
         bool known = verb == u"knowThis";
         WithElementWord(lexicon, page, address.argument, [&lexicon, known](const std::string& word) {
-            if (known)
-                lexicon.learner.lists.knownWords.insert(word);
-            else
-                lexicon.learner.lists.knownWords.erase(word);
+            study::ApplyListChange(lexicon.learner, word, {lexicon::LearnerList::Known, known});
         });
     } else if (verb == u"review") {
         std::optional<study::ReviewArgument> review = study::ParseReviewArgument(address.argument);
         if (!review) return;
         ReviewMark mark = review->mark;
         WithElementWord(lexicon, page, review->id, [&lexicon, mark](const std::string& word) {
-            SetLearningState(lexicon.learner.lists, word, mark);
+            SetLearningState(lexicon.learner, word, mark);
         });
     }
 }

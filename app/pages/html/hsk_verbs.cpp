@@ -29,7 +29,7 @@ void Review(study::CLexicon& lexicon, LearningDocument& page, std::u16string_vie
     if (!listed) return;
     std::vector<study::ElementValue> borders;
     for (const study::ListChange& change : study::ReviewChanges(review->mark)) {
-        study::ApplyListChange(lexicon.learner.lists, *listed->word, change);
+        study::ApplyListChange(lexicon.learner, *listed->word, change);
         borders.push_back({u"k" + listed->id, std::u16string(BorderAfter(change))});
     }
     page.SetBorders(borders);

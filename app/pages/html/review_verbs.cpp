@@ -45,7 +45,7 @@ void DoReviewVerb(const LearningContext& context, LearningDocument& page, Review
     } else if (verb == u"review") {
         std::optional<study::ReviewArgument> review = study::ParseReviewArgument(address.argument);
         std::optional<ListedWord> listed = review ? ReviewWord(state, review->id) : std::nullopt;
-        if (listed) SetLearningState(lexicon.learner.lists, *listed->word, review->mark);
+        if (listed) SetLearningState(lexicon.learner, *listed->word, review->mark);
     } else if (verb == u"setDirection") {
         state.exampleEnglishFirst = study::LeadingNumber(address.argument);
     } else if (verb == u"reveal") {

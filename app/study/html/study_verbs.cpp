@@ -110,14 +110,6 @@ std::vector<ListChange> ReviewChanges(ReviewMark mark) {
     return {};
 }
 
-void ApplyListChange(lexicon::LearnerLists& lists, const std::string& word, const ListChange& change) {
-    std::set<std::string>& words = lexicon::wordsOf(lists, change.list);
-    if (change.added)
-        words.insert(word);
-    else
-        words.erase(word);
-}
-
 void SpeakClause(const StudyContext& study, PageDocument& page, std::int32_t index) {
     const CClause* found = ClauseAt(study, index);
     if (!found || found->words.empty()) return;
@@ -148,7 +140,7 @@ void DoBeginnerVerb(const StudyContext& study, PageDocument& page, const AppAddr
         return;
     }
     DoWordVerb(study, page, address, WordPopups::UntranslatedOnly, [&](const std::string& word, const ListChange& change) {
-        ApplyListChange(study.lexicon.learner.lists, word, change);
+        ApplyListChange(study.lexicon.learner, word, change);
     });
 }
 
@@ -171,7 +163,7 @@ void DoAdvancedVerb(const StudyContext& study, PageDocument& page, AdvancedPageS
         return;
     }
     DoWordVerb(study, page, address, WordPopups::Always, [&](const std::string& word, const ListChange& change) {
-        ApplyListChange(study.lexicon.learner.lists, word, change);
+        ApplyListChange(study.lexicon.learner, word, change);
         if (state.tagKnown) page.SetBorders(WordFrames(study.clauses, word, FrameFor(change)));
     });
 }

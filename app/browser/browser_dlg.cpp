@@ -60,7 +60,7 @@ int StoredZoom() { return platform::RegReadInt(kZoomSetting).value_or(kDefaultZo
 
 CBrowserDlg::CBrowserDlg(QWidget* parent, PageServices& services)
     : CPageDlg(parent, services, PageBrowser::Deferred, kToolRowHeight),
-      page_(new CBrowserWebPage({[this](const study::AppAddress& address) { onVerb(address); },
+      page_(new BrowserWebPage({[this](const study::AppAddress& address) { onVerb(address); },
                                  [this](const QUrl& url, bool mainFrame) { onNavigating(url, mainFrame); },
                                  [this](const QUrl& requested) { onNewWindow(requested); }},
                                 browser())),

@@ -9,7 +9,7 @@
 #include "app/frame/page_dlg.h"
 #include "app/study/html/app_address.h"
 
-class CBrowserWebPage;
+class BrowserWebPage;
 class QCheckBox;
 class QComboBox;
 class QLabel;
@@ -94,7 +94,7 @@ private:
     void copySelection();
     void focusBrowser();
 
-    CBrowserWebPage* page_;
+    BrowserWebPage* page_;
     QWidget* toolRow_;
     QStatusBar* statusBar_;
     QLabel* statusPane_;

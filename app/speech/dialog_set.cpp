@@ -134,11 +134,11 @@ void DialogSet::OnInitDialog() {
     selectMainVoice();
     chosen_ = main_.voiceToken;
 
-    if (platform::engineStarted()) {
+    if (platform::EngineStarted()) {
         preview_ = std::make_unique<platform::SpeechVoice>();
         preview_->SetVoice(chosen_);
     }
-    previewButton_->setEnabled(preview_ && platform::audioDeviceAvailable());
+    previewButton_->setEnabled(preview_ && platform::AudioDeviceAvailable());
 
     rateSlider_->setRange(platform::kSlowestRate, platform::kFastestRate);
     rateSlider_->setTickInterval(1);

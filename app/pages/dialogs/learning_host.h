@@ -5,7 +5,7 @@
 #include "app/frame/services_host.h"
 #include "app/pages/html/learning_pages.h"
 
-class CLearningHost : public ServicesHost<pages::LearningPageHost> {
+class LearningHost : public ServicesHost<pages::LearningPageHost> {
 public:
     using ServicesHost::ServicesHost;
 

@@ -11,6 +11,6 @@ void CExplainDlg::LoadPage(const std::u16string& html) {
 void CExplainDlg::OnVerb(const study::AppAddress& address) {
     study::CLexicon* lexicon = services().lexicon();
     if (!lexicon) return;
-    CStudyHost host(services());
+    StudyHost host(services());
     study::DoAdvancedVerb({*lexicon, services().clauses(), host}, document(), state_, address);
 }

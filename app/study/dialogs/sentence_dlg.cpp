@@ -6,6 +6,6 @@
 void CSentenceDlg::OnVerb(const study::AppAddress& address) {
     study::CLexicon* lexicon = services().lexicon();
     if (!lexicon) return;
-    CStudyHost host(services());
+    StudyHost host(services());
     study::DoBeginnerVerb({*lexicon, services().clauses(), host}, document(), address);
 }

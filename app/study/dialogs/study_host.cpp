@@ -4,4 +4,4 @@ study::StudyFonts StudyFontsFromSettings() {
     return {FontSettingCss("font_beg_cn"), FontSettingCss("font_beg_en"), FontSettingCss("font_adv_cn")};
 }
 
-study::StudyFonts CStudyHost::Fonts() { return StudyFontsFromSettings(); }
+study::StudyFonts StudyHost::Fonts() { return StudyFontsFromSettings(); }

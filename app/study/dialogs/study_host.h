@@ -5,7 +5,7 @@
 #include "app/frame/services_host.h"
 #include "app/study/html/study_verbs.h"
 
-class CStudyHost : public ServicesHost<study::StudyPageHost> {
+class StudyHost : public ServicesHost<study::StudyPageHost> {
 public:
     using ServicesHost::ServicesHost;
 

@@ -6,7 +6,7 @@
 
 CStudyPageDlg::CStudyPageDlg(QWidget* parent, PageServices& services, PageBrowser start)
     : CPageDlg(parent, services, start),
-      page_(new CStudyWebPage([this](const study::AppAddress& address) { OnVerb(address); }, browser())),
+      page_(new StudyWebPage([this](const study::AppAddress& address) { OnVerb(address); }, browser())),
       document_(page_) {
     browser()->setPage(page_);
     if (start == PageBrowser::Blank) page_->setUrl(QUrl(QStringLiteral("about:blank")));

@@ -9,7 +9,7 @@
 #include "app/study/dialogs/web_page_document.h"
 #include "app/study/html/app_address.h"
 
-class CStudyWebPage;
+class StudyWebPage;
 
 class CStudyPageDlg : public CPageDlg {
 public:
@@ -25,6 +25,6 @@ protected:
     virtual void OnVerb(const study::AppAddress& address) = 0;
 
 private:
-    CStudyWebPage* page_;
+    StudyWebPage* page_;
     WebPageDocument document_;
 };

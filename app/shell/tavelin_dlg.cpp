@@ -126,7 +126,7 @@ void CTavelinDlg::Speak(std::u16string_view text) {
 
 void CTavelinDlg::ShowTab(int tab) {
     ShowPage(tab);
-    page(tab)->update();
+    if (tab == currentTab_) page(tab)->update();
 }
 
 void CTavelinDlg::LoadStudyPages(const std::u16string& beginner, const std::u16string& advanced) {

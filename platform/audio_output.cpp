@@ -53,6 +53,6 @@ void AudioDevice::play(const Utterance& utterance, const std::atomic<bool>& stop
         audio_object_drain(device_);
 }
 
-bool audioDeviceAvailable() { return AudioDevice::open(engineSampleRate()) != nullptr; }
+bool AudioDeviceAvailable() { return AudioDevice::open(EngineSampleRate()) != nullptr; }
 
 }  // namespace platform

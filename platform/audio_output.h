@@ -30,6 +30,6 @@ private:
 };
 
 // Whether the engine's speech could be heard now.
-bool audioDeviceAvailable();
+bool AudioDeviceAvailable();
 
 }  // namespace platform

@@ -24,7 +24,7 @@ std::int16_t rateFromSetting(std::int32_t stored) {
 
 void InitSpeech(Speech& speech) {
     const std::optional<VoiceToken> token = configuredVoice();
-    if (!engineStarted()) {
+    if (!EngineStarted()) {
         ShowMessage(QStringLiteral("Failed to initialize the speech component!"));
         return;
     }

@@ -60,19 +60,19 @@ QString trimmedText(const char* text) { return text ? QString::fromUtf8(text).tr
 
 double Utterance::seconds() const { return sampleRate > 0 ? double(samples.size()) / sampleRate : 0.0; }
 
-bool engineStarted() {
+bool EngineStarted() {
     Engine& e = engine();
     std::lock_guard guard(e.lock);
     return startLocked(e);
 }
 
-int engineSampleRate() {
+int EngineSampleRate() {
     Engine& e = engine();
     std::lock_guard guard(e.lock);
     return startLocked(e) ? e.sampleRate : 0;
 }
 
-std::vector<VoiceToken> engineVoices() {
+std::vector<VoiceToken> EngineVoices() {
     Engine& e = engine();
     std::lock_guard guard(e.lock);
     std::vector<VoiceToken> voices;
@@ -87,7 +87,7 @@ std::vector<VoiceToken> engineVoices() {
     return voices;
 }
 
-Utterance synthesise(const QString& text, const QString& voiceId, int wordsPerMinute, int volume) {
+Utterance Synthesise(const QString& text, const QString& voiceId, int wordsPerMinute, int volume) {
     Engine& e = engine();
     std::lock_guard guard(e.lock);
     Utterance result;

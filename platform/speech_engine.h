@@ -18,15 +18,15 @@ struct Utterance {
 };
 
 // Starts the engine on the first call; false when it cannot start (its data missing).
-bool engineStarted();
+bool EngineStarted();
 
 // Samples per second of everything the engine synthesises; 0 when it is not running.
-int engineSampleRate();
+int EngineSampleRate();
 
-std::vector<VoiceToken> engineVoices();
+std::vector<VoiceToken> EngineVoices();
 
 // Synthesises plain text (markup is read as text) in memory. An empty voice id
 // means the voice the engine starts with. Empty without a running engine.
-Utterance synthesise(const QString& text, const QString& voiceId, int wordsPerMinute, int volume);
+Utterance Synthesise(const QString& text, const QString& voiceId, int wordsPerMinute, int volume);
 
 }  // namespace platform

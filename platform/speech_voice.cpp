@@ -18,7 +18,7 @@ QString defaultVoiceId() {
 
 }  // namespace
 
-int wordsPerMinute(int rate) {
+int WordsPerMinute(int rate) {
     rate = std::clamp(rate, kSlowestRate, kFastestRate);
     const double end = rate < 0 ? espeakRATE_MINIMUM : espeakRATE_MAXIMUM;
     const double fraction = std::abs(rate) / double(kFastestRate);
@@ -78,11 +78,11 @@ Utterance SpeechVoice::Render(const QString& text) const {
         rate = rate_;
         volume = volume_;
     }
-    return synthesise(text, id, wordsPerMinute(rate), volume);
+    return Synthesise(text, id, WordsPerMinute(rate), volume);
 }
 
 void SpeechVoice::Speak(const QString& text) {
-    const std::unique_ptr<AudioDevice> device = AudioDevice::open(engineSampleRate());
+    const std::unique_ptr<AudioDevice> device = AudioDevice::open(EngineSampleRate());
     if (!device) return;
     const std::atomic<bool> never{false};
     device->play(Render(text), never);
@@ -107,7 +107,7 @@ void SpeechVoice::speakQueued() {
             text = queue_.front();
             queue_.pop_front();
         }
-        if (const std::unique_ptr<AudioDevice> device = AudioDevice::open(engineSampleRate()))
+        if (const std::unique_ptr<AudioDevice> device = AudioDevice::open(EngineSampleRate()))
             device->play(Render(text), stopping_);
     }
 }

@@ -20,7 +20,7 @@ inline constexpr int kFastestRate = 10;
 
 // Rate -10..10 onto the engine's words per minute: 0 is the engine's normal
 // speed, the ends its slowest and fastest, each step the same factor.
-int wordsPerMinute(int rate);
+int WordsPerMinute(int rate);
 
 class SpeechVoice {
 public:

@@ -14,13 +14,13 @@ const QString kMandarin = QStringLiteral("cmn");
 }  // namespace
 
 std::optional<VoiceToken> TokenFromId(const QString& id) {
-    for (const VoiceToken& voice : engineVoices())
+    for (const VoiceToken& voice : EngineVoices())
         if (voice.id == id) return voice;
     return std::nullopt;
 }
 
 std::optional<VoiceToken> DefaultVoiceToken() {
-    for (const VoiceToken& voice : engineVoices())
+    for (const VoiceToken& voice : EngineVoices())
         if (voice.language.compare(kMandarin, Qt::CaseInsensitive) == 0) return voice;
     return std::nullopt;
 }
@@ -31,7 +31,7 @@ QString VoiceDescription(const VoiceToken& token) {
 
 bool FillVoiceList(QComboBox* list) {
     const int before = list->count();
-    for (const VoiceToken& voice : engineVoices()) list->addItem(VoiceDescription(voice), voice.id);
+    for (const VoiceToken& voice : EngineVoices()) list->addItem(VoiceDescription(voice), voice.id);
     if (list->count() == before) return false;
     list->setCurrentIndex(before);
     return true;

@@ -28,10 +28,9 @@
 #include "app/browser/dialog_favourites.h"
 #include "app/browser/tool_icons.h"
 #include "app/browser/visited_page.h"
-#include "app/shell/pages/page_view.h"
-#include "app/shell/tavelin_dlg.h"
-#include "app/shell/web_addresses.h"
-#include "app/study/dialogs/import_dlg.h"
+#include "app/frame/page_services.h"
+#include "app/frame/page_view.h"
+#include "app/resources/web_addresses.h"
 #include "app/study/dialogs/study_web_page.h"
 #include "platform/settings_store.h"
 #include "platform/speech.h"
@@ -59,9 +58,9 @@ int StoredZoom() { return platform::RegReadInt(kZoomSetting).value_or(kDefaultZo
 
 }  // namespace
 
-CBrowserDlg::CBrowserDlg(CEnTabCtrl* tabStrip)
-    : CPageDlg(tabStrip, PageBrowser::Deferred, kToolRowHeight),
-      page_(new CBrowserWebPage({[this](const study::AppAddress& address) { onVerb(address); },
+CBrowserDlg::CBrowserDlg(QWidget* parent, PageServices& services)
+    : CPageDlg(parent, services, PageBrowser::Deferred, kToolRowHeight),
+      page_(new BrowserWebPage({[this](const study::AppAddress& address) { onVerb(address); },
                                  [this](const QUrl& url, bool mainFrame) { onNavigating(url, mainFrame); },
                                  [this](const QUrl& requested) { onNewWindow(requested); }},
                                 browser())),
@@ -251,18 +250,13 @@ void CBrowserDlg::copySelection() {
 void CBrowserDlg::OnStudy() {
     copySelection();
     const QMimeData* data = QApplication::clipboard()->mimeData();
-    if (data != nullptr && data->hasText()) {
-        const QString text = data->text();
-        auto* textPage = static_cast<CImportDlg*>(mainWindow()->page(CTavelinDlg::TabText));
-        textPage->textEdit()->setPlainText(text);
-        textPage->AnalyseText(text);
-    }
+    if (data != nullptr && data->hasText()) services().StudyText(data->text());
     focusBrowser();
 }
 
 void CBrowserDlg::OnFavorites() {
     DialogFavourites favourites(this, browser(), page_->title(), page_->url().toString(),
-                                mainWindow()->documentsFolder());
+                                services().documentsFolder());
     favourites.exec();
     focusBrowser();
 }
@@ -317,11 +311,11 @@ void CBrowserDlg::onVerb(const study::AppAddress& address) {
 }
 
 void CBrowserDlg::lookup(const browser::HoveredText& hovered) {
-    study::CLexicon* lexicon = mainWindow()->lexicon();
+    study::CLexicon* lexicon = services().lexicon();
     std::optional<browser::HoveredEntry> entry;
     if (lexicon != nullptr) entry = browser::HoveredEntryFor(*lexicon, hovered);
     if (entry) lastWord_ = QString::fromStdU16String(entry->word);
     visited_->AnswerLookup(hovered.Character(), entry ? entry->html : std::u16string());
 }
 
-void CBrowserDlg::speak(const QString& text) { platform::SpeakText(mainWindow()->speech().voice.get(), text); }
+void CBrowserDlg::speak(const QString& text) { services().Speak(text.toStdU16String()); }

@@ -6,10 +6,10 @@
 #include <memory>
 
 #include "app/browser/core/hovered_word.h"
-#include "app/shell/pages/page_dlg.h"
+#include "app/frame/page_dlg.h"
 #include "app/study/html/app_address.h"
 
-class CBrowserWebPage;
+class BrowserWebPage;
 class QCheckBox;
 class QComboBox;
 class QLabel;
@@ -46,7 +46,7 @@ public:
     static constexpr int kToolRowHeight = 40;
     static constexpr int kStatusBarHeight = 20;
 
-    explicit CBrowserDlg(CEnTabCtrl* tabStrip);
+    CBrowserDlg(QWidget* parent, PageServices& services);
     ~CBrowserDlg() override;
 
     void OnHome();
@@ -94,7 +94,7 @@ private:
     void copySelection();
     void focusBrowser();
 
-    CBrowserWebPage* page_;
+    BrowserWebPage* page_;
     QWidget* toolRow_;
     QStatusBar* statusBar_;
     QLabel* statusPane_;

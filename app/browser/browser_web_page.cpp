@@ -7,14 +7,14 @@
 #include "app/study/dialogs/study_web_page.h"
 
 // The default profile is the one whose scheme handler lets "app:" and "res:" through.
-CBrowserWebPage::CBrowserWebPage(Handlers handlers, QObject* parent)
+BrowserWebPage::BrowserWebPage(Handlers handlers, QObject* parent)
     : QWebEnginePage(QWebEngineProfile::defaultProfile(), parent), handlers_(std::move(handlers)) {
     // Not opened anywhere, the request is cancelled.
     connect(this, &QWebEnginePage::newWindowRequested, this,
             [this](QWebEngineNewWindowRequest& request) { handlers_.newWindow(request.requestedUrl()); });
 }
 
-bool CBrowserWebPage::acceptNavigationRequest(const QUrl& url, NavigationType, bool isMainFrame) {
+bool BrowserWebPage::acceptNavigationRequest(const QUrl& url, NavigationType, bool isMainFrame) {
     std::optional<study::AppAddress> address = AppAddressOf(url);
     if (!address) {
         handlers_.navigating(url, isMainFrame);

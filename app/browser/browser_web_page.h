@@ -10,7 +10,7 @@
 
 #include "app/study/html/app_address.h"
 
-class CBrowserWebPage : public QWebEnginePage {
+class BrowserWebPage : public QWebEnginePage {
 public:
     struct Handlers {
         std::function<void(const study::AppAddress&)> verb;
@@ -20,7 +20,7 @@ public:
         std::function<void(const QUrl&)> newWindow;
     };
 
-    CBrowserWebPage(Handlers handlers, QObject* parent);
+    BrowserWebPage(Handlers handlers, QObject* parent);
 
 protected:
     bool acceptNavigationRequest(const QUrl& url, NavigationType type, bool isMainFrame) override;

@@ -7,7 +7,7 @@
 #include <functional>
 #include <string>
 
-#include "app/shell/pages/page_scripts.h"
+#include "app/frame/page_scripts.h"
 
 class QWebEnginePage;
 

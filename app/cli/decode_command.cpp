@@ -14,9 +14,9 @@ namespace cli {
 
 int runDecode(const Invocation& invocation) {
     study::CLexicon lexicon;
-    if (!loadStudyLexicon(lexicon, true, invocation.command) || !lexicon.translateEntry) return kBadData;
+    if (!loadStudyLexicon(lexicon, true, invocation.command) || !lexicon.engines.translateEntry) return kBadData;
     return AnswerEveryLine(invocation, [&](const std::string& line, const std::u16string&) {
-        const std::string result = study::CallTranslator(lexicon.translateEntry, lexicon::utf8ToGbk(lexicon.maps, line));
+        const std::string result = study::CallTranslator(lexicon.engines.translateEntry, lexicon::utf8ToGbk(lexicon.maps, line));
         return lexicon::gbkToUtf8(lexicon.maps, result);
     });
 }

@@ -53,7 +53,7 @@ std::string Segment(study::CLexicon& lexicon, std::u16string_view line, bool wit
 int runSegment(const Invocation& invocation) {
     const bool withTags = invocation.has("tags");
     study::CLexicon lexicon;
-    if (!loadStudyLexicon(lexicon, false, invocation.command) || !lexicon.segmentEntry) return kBadData;
+    if (!loadStudyLexicon(lexicon, false, invocation.command) || !lexicon.engines.segmentEntry) return kBadData;
     return AnswerEveryLine(invocation, [&](const std::string&, const std::u16string& text) {
         return Segment(lexicon, text, withTags);
     });

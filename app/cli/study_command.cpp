@@ -7,6 +7,7 @@
 #include <iostream>
 
 #include "app/study/analyse_text.h"
+#include "app/study/word_counters.h"
 #include "lexicon/character_maps.h"
 #include "input_text.h"
 #include "lexicon/utf8.h"
@@ -30,9 +31,9 @@ void printClause(const study::CLexicon& lexicon, const study::CClause& clause, b
     if (withGloss) std::cout << "\tgloss:" << lexicon::gbkToUtf8(lexicon.maps, clause.glossLine) << '\n';
 }
 
-void printCounters(const study::CLexicon& lexicon) {
-    std::cout << "words " << lexicon.wordCounters[0] << ", by HSK level 1-6:";
-    for (std::size_t level = 1; level < study::kWordCounters; ++level) std::cout << ' ' << lexicon.wordCounters[level];
+void printCounters(const study::WordCounters& counters) {
+    std::cout << "words " << counters[0] << ", by HSK level 1-6:";
+    for (std::size_t level = 1; level < study::kWordCounters; ++level) std::cout << ' ' << counters[level];
     std::cout << '\n';
 }
 
@@ -48,9 +49,9 @@ int runStudy(const Invocation& invocation) {
     }
     study::CLexicon lexicon;
     if (!loadStudyLexicon(lexicon, false, invocation.command)) return kBadData;
-    for (const study::CClause& clause : study::AnalyseText(lexicon, *text))
-        printClause(lexicon, clause, invocation.has("gloss"));
-    printCounters(lexicon);
+    const std::vector<study::CClause> clauses = study::AnalyseText(lexicon, *text);
+    for (const study::CClause& clause : clauses) printClause(lexicon, clause, invocation.has("gloss"));
+    printCounters(study::CountWords(lexicon.hsk, clauses));
     return kSuccess;
 }
 

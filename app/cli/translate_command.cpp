@@ -28,7 +28,7 @@ std::string englishOf(study::CLexicon& lexicon, std::u16string_view line) {
 
 int runTranslate(const Invocation& invocation) {
     study::CLexicon lexicon;
-    if (!loadStudyLexicon(lexicon, true, invocation.command) || !lexicon.translateEntry) return kBadData;
+    if (!loadStudyLexicon(lexicon, true, invocation.command) || !lexicon.engines.translateEntry) return kBadData;
     return AnswerEveryLine(invocation,
                            [&](const std::string&, const std::u16string& text) { return englishOf(lexicon, text); });
 }

@@ -6,7 +6,7 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
-#include "app/shell/web_addresses.h"
+#include "app/resources/web_addresses.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include <iostream>
 
 #include "app/shell/tavelin_dlg.h"
-#include "app/study/dialogs/study_file.h"
+#include "app/shell/study_file.h"
 #include "lexicon/reporter.h"
 #include "platform/program_folders.h"
 

@@ -4,40 +4,31 @@
 #include <QIcon>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QTextEdit>
 #include <QToolButton>
 #include <QUrl>
 #include <QWebEnginePage>
 #include <QWindowStateChangeEvent>
 
 #include "app/browser/browser_dlg.h"
+#include "app/frame/page_view.h"
 #include "app/pages/dialogs/example_dlg.h"
 #include "app/pages/dialogs/hsk_dlg.h"
 #include "app/pages/dialogs/review_dlg.h"
+#include "app/resources/web_addresses.h"
 #include "app/shell/about_dlg.h"
 #include "app/shell/dialog_load.h"
 #include "app/shell/en_tab_ctrl.h"
-#include "app/shell/pages/page_view.h"
-#include "app/shell/web_addresses.h"
+#include "app/speech/dialog_set.h"
 #include "app/study/dialogs/explain_dlg.h"
 #include "app/study/dialogs/import_dlg.h"
 #include "app/study/dialogs/sentence_dlg.h"
-#include "app/speech/dialog_set.h"
-#include "lexicon/learner_lists.h"
-#include "platform/settings_store.h"
 
 namespace {
 
 const QColor kBackground(0, 64, 128);
 const QColor kTipText(255, 215, 0);
-constexpr int kDefaultLeft = 20;
-constexpr int kDefaultTop = 50;
-// A window manager reports a restored window's geometry some time after its
-// state; until the window has reached the restored place nothing is stored.
-constexpr int kRestoreSettleMilliseconds = 1000;
-
 const char* const kTabCaptions[] = {"Browser", "Text", "Beginner", "Advanced", "Examples", "HSK", "Review"};
-
-constexpr Qt::WindowStates kNotRestored = Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen;
 
 }  // namespace
 
@@ -50,11 +41,14 @@ CTavelinDlg::CTavelinDlg(const std::filesystem::path& programFolder, const std::
       tabs_(new CEnTabCtrl(this)),
       settingsButton_(new QToolButton(this)),
       setupMenu_(new QMenu(QStringLiteral("Setup"), this)),
-      lastNormalSize_(kMinimumWidth, kMinimumHeight) {
+      placement_(*this, QSize(kMinimumWidth, kMinimumHeight), [this] {
+          layoutControls();
+          update();
+      }) {
     setWindowTitle(QStringLiteral("Tavelin 3.2"));
     setWindowIcon(QIcon(QStringLiteral(":/shell/tavelin.png")));
     setMinimumSize(kMinimumWidth, kMinimumHeight);
-    resize(lastNormalSize_);
+    resize(kMinimumWidth, kMinimumHeight);
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, kBackground);
     setPalette(palette);
@@ -68,23 +62,21 @@ CTavelinDlg::CTavelinDlg(const std::filesystem::path& programFolder, const std::
     settingsButton_->setCursor(Qt::PointingHandCursor);
     connect(settingsButton_, &QToolButton::clicked, this, &CTavelinDlg::showSetupMenu);
 
-    restoreSettle_.setSingleShot(true);
-    connect(&restoreSettle_, &QTimer::timeout, this, &CTavelinDlg::endRestore);
-
     setupMenu_->addAction(QStringLiteral("Settings"), this, &CTavelinDlg::OnSettings)->setData(ID_SETTINGS);
     setupMenu_->addAction(QStringLiteral("Online Help"), this, &CTavelinDlg::OnOnlineHelp)->setData(ID_ONLINE_HELP);
     setupMenu_->addAction(QStringLiteral("About Tavelin"), this, &CTavelinDlg::OnAbout)->setData(ID_ABOUT);
 }
 
 CTavelinDlg::~CTavelinDlg() {
-    saveLearnerLists();
-    platform::RegWriteInt(QStringLiteral("WinMax"), isMaximized() ? 1 : 0);
+    if (saver_) saver_->Save();
+    placement_.StoreMaximised();
 }
 
 void CTavelinDlg::OnInitDialog() {
     DialogLoad loading(programFolder_, documentsFolder_, this);
     loading.exec();
     lexicon_ = loading.takeLexicon();
+    if (lexicon_) saver_ = std::make_unique<LearnerListSaver>(*lexicon_, documentsFolder_);
 
     platform::InitSpeech(speech_);
 
@@ -101,14 +93,7 @@ void CTavelinDlg::OnInitDialog() {
     connect(tabs_, &CEnTabCtrl::currentChanged, this, &CTavelinDlg::ShowPage);
     layoutControls();
 
-    const std::optional<std::int32_t> winMax = platform::RegReadInt(QStringLiteral("WinMax"));
-    if (!winMax || *winMax == 1) {
-        placementLock_ = true;
-        setWindowState(windowState() | Qt::WindowMaximized);
-        ShowPage(currentTab_);
-    } else {
-        placementLock_ = false;
-    }
+    if (placement_.StartMaximised()) ShowPage(currentTab_);
 }
 
 int CTavelinDlg::DoModal(const std::function<void()>& started) {
@@ -118,22 +103,57 @@ int CTavelinDlg::DoModal(const std::function<void()>& started) {
 }
 
 void CTavelinDlg::createPages() {
-    pages_ = {new CBrowserDlg(tabs_), new CImportDlg(tabs_),  new CSentenceDlg(tabs_), new CExplainDlg(tabs_),
-              new CExampleDlg(tabs_), new CHskDlg(tabs_),     new CReviewDlg(tabs_)};
+    auto* browser = new CBrowserDlg(tabs_, *this);
+    textPage_ = new CImportDlg(tabs_, *this);
+    beginnerPage_ = new CSentenceDlg(tabs_, *this);
+    advancedPage_ = new CExplainDlg(tabs_, *this);
+    examplesPage_ = new CExampleDlg(tabs_, *this, shownExamples_);
+    hskPage_ = new CHskDlg(tabs_, *this, shownExamples_);
+    reviewPage_ = new CReviewDlg(tabs_, *this, shownExamples_);
+    pages_ = {browser, textPage_, beginnerPage_, advancedPage_, examplesPage_, hskPage_, reviewPage_};
     for (CPageDlg* page : pages_) page->hide();
 }
 
-CHskDlg* CTavelinDlg::hskPage() const { return static_cast<CHskDlg*>(pages_[TabHsk]); }
+void CTavelinDlg::SetExamplesWord(const QString& word) { examplesPage_->SetExamplesWord(word); }
 
-CReviewDlg* CTavelinDlg::reviewPage() const { return static_cast<CReviewDlg*>(pages_[TabReview]); }
+void CTavelinDlg::ShowExamplesFor(const QString& word) { examplesPage_->ShowExamplesFor(word); }
 
-CExampleDlg* CTavelinDlg::examplesPage() const { return static_cast<CExampleDlg*>(pages_[TabExamples]); }
+void CTavelinDlg::BuildExamplesPage(const std::string& query) { examplesPage_->BuildExamplesPage(query); }
 
-void CTavelinDlg::SetExamplesWord(const QString& word) { examplesPage()->SetExamplesWord(word); }
+void CTavelinDlg::Speak(std::u16string_view text) {
+    platform::SpeakText(speech_.voice.get(), QString::fromStdU16String(std::u16string(text)));
+}
 
-void CTavelinDlg::ShowExamplesFor(const QString& word) { examplesPage()->ShowExamplesFor(word); }
+void CTavelinDlg::ShowTab(int tab) {
+    ShowPage(tab);
+    if (tab == currentTab_) page(tab)->update();
+}
 
-void CTavelinDlg::BuildExamplesPage(const std::string& query) { examplesPage()->BuildExamplesPage(query); }
+void CTavelinDlg::LoadStudyPages(const std::u16string& beginner, const std::u16string& advanced) {
+    beginnerPage_->LoadPage(beginner);
+    advancedPage_->LoadPage(advanced);
+}
+
+void CTavelinDlg::ShowBeginnerClause(std::int32_t clause) {
+    beginnerPage_->document().SelectBeginnerClause(clause);
+    ShowTab(TabBeginner);
+}
+
+void CTavelinDlg::ShowAdvancedClause(std::int32_t clause) {
+    advancedPage_->document().SelectAdvancedClause(clause);
+    ShowTab(TabAdvanced);
+}
+
+void CTavelinDlg::ShowExamples(std::u16string_view word) {
+    const QString text = QString::fromStdU16String(std::u16string(word));
+    SetExamplesWord(text);
+    ShowExamplesFor(text);
+}
+
+void CTavelinDlg::StudyText(const QString& text) {
+    textPage_->textEdit()->setPlainText(text);
+    textPage_->AnalyseText(text);
+}
 
 void CTavelinDlg::layoutControls() {
     const int cx = width();
@@ -159,10 +179,10 @@ void CTavelinDlg::ShowPage(int tab) {
 
 void CTavelinDlg::buildPendingPage(int tab) {
     if (tab == TabHsk && hskPending_) {
-        hskPage()->BuildPage();
+        hskPage_->BuildPage();
         hskPending_ = false;
     } else if (tab == TabReview && reviewPending_) {
-        reviewPage()->BuildPage();
+        reviewPage_->BuildPage();
         reviewPending_ = false;
     }
 }
@@ -197,86 +217,31 @@ void CTavelinDlg::showSetupMenu() {
     setupMenu_->popup(corner - QPoint(setupMenu_->sizeHint().width(), 0));
 }
 
-bool CTavelinDlg::storesPlacement() const {
-    return isVisible() && !(windowState() & kNotRestored) && !placementLock_;
-}
-
-QRect CTavelinDlg::applyStoredPlacement() {
-    const QRect target(platform::RegReadInt(QStringLiteral("mx")).value_or(kDefaultLeft),
-                       platform::RegReadInt(QStringLiteral("my")).value_or(kDefaultTop),
-                       platform::RegReadInt(QStringLiteral("cx")).value_or(lastNormalSize_.width()),
-                       platform::RegReadInt(QStringLiteral("cy")).value_or(lastNormalSize_.height()));
-    setGeometry(target);
-    layoutControls();
-    update();
-    return QRect(target.topLeft(), target.size().expandedTo(minimumSize()));
-}
-
-void CTavelinDlg::restoreFromMaximised() {
-    placementLock_ = true;
-    const QRect target = applyStoredPlacement();
-    ShowPage(currentTab_);
-    if (geometry() == target) {
-        endRestore();
-        return;
-    }
-    restoreTarget_ = target;
-    restoreSettle_.start(kRestoreSettleMilliseconds);
-}
-
-void CTavelinDlg::endRestore() {
-    restoreSettle_.stop();
-    restoreTarget_.reset();
-    placementLock_ = false;
-}
-
-bool CTavelinDlg::settlingRestore() {
-    if (!restoreTarget_) return false;
-    if (geometry() == *restoreTarget_) endRestore();
-    return true;
-}
-
-// The placement is taken before the window appears, so that it opens in place
-// (and the dialog's own centring does not apply).
 void CTavelinDlg::setVisible(bool visible) {
-    const bool showing = visible && !isVisible() && !isMaximized();
-    if (showing) applyStoredPlacement();
+    const bool placed = placement_.BeforeShow(visible);
     QDialog::setVisible(visible);
-    if (showing) ShowPage(currentTab_);
+    if (placed) ShowPage(currentTab_);
 }
 
 void CTavelinDlg::moveEvent(QMoveEvent* event) {
     QDialog::moveEvent(event);
-    if (settlingRestore() || !storesPlacement()) return;
-    platform::RegWriteInt(QStringLiteral("mx"), geometry().x());
-    platform::RegWriteInt(QStringLiteral("my"), geometry().y());
+    placement_.Moved();
 }
 
 void CTavelinDlg::resizeEvent(QResizeEvent* event) {
     QDialog::resizeEvent(event);
     layoutControls();
-    if (!(windowState() & kNotRestored)) lastNormalSize_ = size();
-    if (settlingRestore() || !storesPlacement()) return;
-    platform::RegWriteInt(QStringLiteral("cx"), width());
-    platform::RegWriteInt(QStringLiteral("cy"), height());
+    placement_.Resized();
 }
 
 void CTavelinDlg::changeEvent(QEvent* event) {
     QDialog::changeEvent(event);
     if (event->type() != QEvent::WindowStateChange) return;
-    const Qt::WindowStates before = static_cast<QWindowStateChangeEvent*>(event)->oldState();
-    if ((before & (Qt::WindowMaximized | Qt::WindowMinimized)) && !(windowState() & kNotRestored))
-        restoreFromMaximised();
+    if (placement_.StateChanged(static_cast<QWindowStateChangeEvent*>(event)->oldState())) ShowPage(currentTab_);
 }
 
 // Escape would end the program, as closing a dialog does; the main window ignores it.
 void CTavelinDlg::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_Escape) return;
     QDialog::keyPressEvent(event);
-}
-
-void CTavelinDlg::saveLearnerLists() {
-    if (!lexicon_ || !lexicon_->learnerListsLoaded) return;
-    lexicon::saveLearnerList(lexicon_->learner, lexicon_->maps, documentsFolder_, lexicon::LearnerList::ToLearn);
-    lexicon::saveLearnerList(lexicon_->learner, lexicon_->maps, documentsFolder_, lexicon::LearnerList::Known);
 }

@@ -4,19 +4,20 @@
 #pragma once
 
 #include <QDialog>
-#include <QRect>
-#include <QSize>
-#include <QTimer>
 #include <array>
 #include <filesystem>
 #include <functional>
 #include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
+#include "app/frame/page_services.h"
+#include "app/pages/html/learning_pages.h"
+#include "app/shell/learner_list_saver.h"
+#include "app/shell/window_placement.h"
 #include "app/study/clause.h"
 #include "app/study/clexicon.h"
+#include "app/study/html/study_pages.h"
 #include "platform/speech.h"
 
 class CEnTabCtrl;
@@ -31,7 +32,7 @@ class CReviewDlg;
 class QToolButton;
 class QMenu;
 
-class CTavelinDlg : public QDialog {
+class CTavelinDlg : public QDialog, public PageServices {
     Q_OBJECT
 public:
     static constexpr int IDD = 102;
@@ -45,7 +46,7 @@ public:
     static constexpr int ID_SELECT_ALL = 32781;
     static constexpr int ID_COPY = 32780;
 
-    enum Tab { TabBrowser, TabText, TabBeginner, TabAdvanced, TabExamples, TabHsk, TabReview, TabCount };
+    using enum PageTab;
 
     static constexpr int kMinimumWidth = 1000;
     static constexpr int kMinimumHeight = 700;
@@ -54,7 +55,7 @@ public:
     // lists live in <documents>/Tavelin.
     CTavelinDlg(const std::filesystem::path& programFolder, const std::filesystem::path& documentsFolder,
                 QWidget* parent = nullptr);
-    // Saves the to-learn list, then the known list, then whether the window was maximised.
+    // Saves the learner's lists, then whether the window was maximised.
     ~CTavelinDlg() override;
 
     // Loads the lexicon behind the loading window and builds the pages.
@@ -62,18 +63,20 @@ public:
     // OnInitDialog, then the modal run; started, when given, is the first thing the run does.
     int DoModal(const std::function<void()>& started = {});
 
-    study::CLexicon* lexicon() const { return lexicon_.get(); }
-    std::vector<std::unique_ptr<study::CClause>>& clauses() { return clauses_; }
+    study::CLexicon* lexicon() override { return lexicon_.get(); }
+    study::ClauseList& clauses() override { return clauses_; }
+    const std::filesystem::path& documentsFolder() const override { return documentsFolder_; }
     platform::Speech& speech() { return speech_; }
-    const std::filesystem::path& documentsFolder() const { return documentsFolder_; }
 
     CEnTabCtrl* tabStrip() const { return tabs_; }
     QToolButton* settingsButton() const { return settingsButton_; }
     QMenu* setupMenu() const { return setupMenu_; }
     CPageDlg* page(int tab) const { return pages_[std::size_t(tab)]; }
-    CHskDlg* hskPage() const;
-    CReviewDlg* reviewPage() const;
-    CExampleDlg* examplesPage() const;
+    CImportDlg* textPage() const { return textPage_; }
+    CHskDlg* hskPage() const { return hskPage_; }
+    CReviewDlg* reviewPage() const { return reviewPage_; }
+    CExampleDlg* examplesPage() const { return examplesPage_; }
+    const pages::ShownExamples& shownExamples() const { return shownExamples_; }
     int currentTab() const { return currentTab_; }
 
     // Shows exactly this page; the HSK and Review pages are built on their first showing.
@@ -85,6 +88,16 @@ public:
     void ShowExamplesFor(const QString& word);
     // The same for a GBK query.
     void BuildExamplesPage(const std::string& query);
+
+    void Speak(std::u16string_view text) override;
+    void ShowTab(int tab) override;
+    void LoadStudyPages(const std::u16string& beginner, const std::u16string& advanced) override;
+    void ShowBeginnerClause(std::int32_t clause) override;
+    void ShowAdvancedClause(std::int32_t clause) override;
+    void ShowExamples(std::u16string_view word) override;
+    void StudyText(const QString& text) override;
+    void SelectAll() override { OnSelectAll(); }
+    void Copy() override { OnCopy(); }
 
     void OnSelectAll();
     void OnCopy();
@@ -106,14 +119,6 @@ private:
     void showSetupMenu();
     void buildPendingPage(int tab);
     void triggerInCurrentBrowser(int action);
-    bool storesPlacement() const;
-    // Moves the window to the stored (or default) place; returns where it went.
-    QRect applyStoredPlacement();
-    void restoreFromMaximised();
-    void endRestore();
-    // True while a restore is still under way; ends it once the window is in place.
-    bool settlingRestore();
-    void saveLearnerLists();
 
     std::filesystem::path programFolder_;
     std::filesystem::path documentsFolder_;
@@ -121,15 +126,19 @@ private:
     QToolButton* settingsButton_;
     QMenu* setupMenu_;
     std::array<CPageDlg*, TabCount> pages_{};
+    CImportDlg* textPage_ = nullptr;
+    CSentenceDlg* beginnerPage_ = nullptr;
+    CExplainDlg* advancedPage_ = nullptr;
+    CExampleDlg* examplesPage_ = nullptr;
+    CHskDlg* hskPage_ = nullptr;
+    CReviewDlg* reviewPage_ = nullptr;
     std::unique_ptr<study::CLexicon> lexicon_;
+    std::unique_ptr<LearnerListSaver> saver_;
     std::vector<std::unique_ptr<study::CClause>> clauses_;
+    pages::ShownExamples shownExamples_;
     platform::Speech speech_;
     int currentTab_ = TabBrowser;
-    bool placementLock_ = false;
-    // While a restore is under way: the rectangle it moves the window to.
-    std::optional<QRect> restoreTarget_;
-    QTimer restoreSettle_;
-    QSize lastNormalSize_;
+    WindowPlacement placement_;
     bool hskPending_ = true;
     bool reviewPending_ = true;
 };

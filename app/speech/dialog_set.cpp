@@ -12,7 +12,7 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
-#include "app/shell/web_addresses.h"
+#include "app/resources/web_addresses.h"
 #include "platform/audio_output.h"
 #include "platform/message_box.h"
 #include "platform/settings_store.h"
@@ -134,11 +134,11 @@ void DialogSet::OnInitDialog() {
     selectMainVoice();
     chosen_ = main_.voiceToken;
 
-    if (platform::engineStarted()) {
+    if (platform::EngineStarted()) {
         preview_ = std::make_unique<platform::SpeechVoice>();
         preview_->SetVoice(chosen_);
     }
-    previewButton_->setEnabled(preview_ && platform::audioDeviceAvailable());
+    previewButton_->setEnabled(preview_ && platform::AudioDeviceAvailable());
 
     rateSlider_->setRange(platform::kSlowestRate, platform::kFastestRate);
     rateSlider_->setTickInterval(1);

@@ -8,7 +8,6 @@ namespace study {
 
 std::vector<CClause> AnalyseText(CLexicon& lexicon, std::u16string_view text) {
     std::u16string normalised = NormaliseStudyText(ConvertTraditional(lexicon.maps, text).simplified);
-    lexicon.wordCounters.fill(0);
     std::vector<CClause> clauses;
     std::int32_t sentences = 0;
     for (const ClauseText& clause : CutClauses(normalised)) {

@@ -1,5 +1,5 @@
-// The study run over a whole text: clauses with their words, and the word
-// counters of the run. The caller writes the pages from the clause list.
+// The study run over a whole text: clauses with their words. The caller
+// counts the words and writes the pages from the clause list.
 #pragma once
 
 #include <string_view>
@@ -10,7 +10,7 @@
 
 namespace study {
 
-// Resets the word counters and returns the clauses of the text in order.
+// The clauses of the text in order.
 std::vector<CClause> AnalyseText(CLexicon& lexicon, std::u16string_view text);
 
 }  // namespace study

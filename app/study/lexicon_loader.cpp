@@ -56,7 +56,7 @@ bool BindSegmenter(CLexicon& lexicon, LoadMessages& messages) {
         // A model file missing or damaged would change every cut without a word.
         if (std::string problems = tavelin::segmenterLoadProblems(segmenter); !problems.empty())
             throw tavelin::EngineError(ProblemLines(problems));
-        lexicon.segmentEntry = segmenter.tc;
+        lexicon.engines.segmentEntry = segmenter.tc;
     });
 }
 
@@ -67,7 +67,7 @@ bool BindTranslator(CLexicon& lexicon, LoadMessages& messages) {
         if (std::string missing = MissingTranslationModel(); !missing.empty())
             throw tavelin::EngineError({CouldNotFind(missing)});
         tavelin::loadTranslator(translator);
-        lexicon.translateEntry = translator.tr;
+        lexicon.engines.translateEntry = translator.tr;
     });
 }
 
@@ -77,7 +77,7 @@ LoadMessages LoadLexicon(CLexicon& lexicon, const std::filesystem::path& documen
     BindTranslator(lexicon, messages);
     LoadDictionaryStore(lexicon);
     lexicon.exampleCorpus.open();  // a damaged or missing corpus is reported on the diagnostic stream
-    lexicon.learnerListsLoaded = lexicon::loadCharacterMaps(lexicon.maps, lexicon.hsk, lexicon.learner, documentsFolder);
+    lexicon.learner.loaded = lexicon::loadCharacterMaps(lexicon.maps, lexicon.hsk, lexicon.learner.lists, documentsFolder);
     return messages;
 }
 

@@ -37,7 +37,7 @@ std::string UnsegmentedItems(const std::string& gbk) {
 
 std::string SegmentRun(CLexicon& lexicon, std::u16string_view run) {
     const std::string gbk = lexicon::unicodeToGbk(lexicon.maps, run);
-    if (lexicon.segmentEntry) return tavelin::segmentGbk(lexicon.segmentEntry, gbk);
+    if (lexicon.engines.segmentEntry) return tavelin::segmentGbk(lexicon.engines.segmentEntry, gbk);
     std::string analysis;
     for (const std::string& chunk : tavelin::gbkChunks(gbk)) analysis += UnsegmentedItems(chunk);
     return analysis;
@@ -158,12 +158,6 @@ std::vector<StudyWord> MergeAndSplit(CLexicon& lexicon, const std::vector<Token>
     return words;
 }
 
-void CountWord(CLexicon& lexicon, const std::string& word) {
-    ++lexicon.wordCounters[0];
-    std::string level = lexicon::hskLevel(lexicon.hsk, word);
-    if (level.size() == 1 && level[0] >= '1' && level[0] <= '6') ++lexicon.wordCounters[level[0] - '0'];
-}
-
 CClause SegmentClause(CLexicon& lexicon, std::int32_t index, std::int32_t sentenceNumber, bool endsSentence,
                       bool startsParagraph, std::u16string_view text) {
     CClause clause;
@@ -173,7 +167,6 @@ CClause SegmentClause(CLexicon& lexicon, std::int32_t index, std::int32_t senten
     clause.endsSentence = endsSentence;
     clause.startsParagraph = startsParagraph;
     for (StudyWord& word : MergeAndSplit(lexicon, Tokenise(SegmentText(lexicon, text)))) {
-        CountWord(lexicon, word.word);
         clause.glossLine += " " + word.gloss;
         clause.words.push_back(std::move(word.word));
         clause.tags.push_back(std::move(word.tag));

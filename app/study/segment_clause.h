@@ -45,9 +45,6 @@ std::vector<Token> Tokenise(std::string_view analysis);
 // unknown words into known pairs and single characters.
 std::vector<StudyWord> MergeAndSplit(CLexicon& lexicon, const std::vector<Token>& tokens);
 
-// Adds the word to the total and to its HSK level's counter.
-void CountWord(CLexicon& lexicon, const std::string& word);
-
 CClause SegmentClause(CLexicon& lexicon, std::int32_t index, std::int32_t sentenceNumber, bool endsSentence,
                       bool startsParagraph, std::u16string_view text);
 

@@ -160,7 +160,7 @@ void TranslateClause(CClause& clause) {
     const NameTags nameTags = NameTagsOf(clause);
     const std::vector<std::string> glosses = lexicon::splitWords(clause.glossLine);
     if (glosses.size() != clause.words.size()) {
-        std::string result = CallTranslator(lexicon.translateEntry, clause.glossLine);
+        std::string result = CallTranslator(lexicon.engines.translateEntry, clause.glossLine);
         PlacePhrases(clause, RewriteResult(lexicon, result, names, nameTags));
         CapitaliseSentenceStart(clause);
         return;
@@ -169,7 +169,7 @@ void TranslateClause(CClause& clause) {
         const std::size_t end = PieceEnd(glosses, first);
         std::string piece;
         for (std::size_t w = first; w < end; ++w) piece += " " + glosses[w];
-        const std::string result = CallTranslator(lexicon.translateEntry, piece);
+        const std::string result = CallTranslator(lexicon.engines.translateEntry, piece);
         PlacePhrases(clause, RewriteResult(lexicon, result, names, nameTags), first, end - first);
         first = end;
     }

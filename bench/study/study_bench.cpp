@@ -15,6 +15,7 @@
 
 #include "app/study/analyse_text.h"
 #include "app/study/lexicon_loader.h"
+#include "app/study/word_counters.h"
 #include "lexicon/character_maps.h"
 #include "lexicon/hsk_list.h"
 #include "lexicon/utf8.h"
@@ -66,16 +67,16 @@ int main(int argc, char** argv) {
     lexicon::loadHskList(lexicon.hsk, lexicon.maps);
 
     std::vector<double> milliseconds;
-    std::size_t clauses = 0;
+    std::vector<study::CClause> clauses;
     for (int run = 0; run < kRuns; ++run) {
         auto start = std::chrono::steady_clock::now();
-        clauses = study::AnalyseText(lexicon, *text).size();
+        clauses = study::AnalyseText(lexicon, *text);
         milliseconds.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
     }
     std::sort(milliseconds.begin(), milliseconds.end());
     double median = milliseconds[kRuns / 2];
-    std::cout << "AnalyseText over " << kCharacters << " characters: " << clauses << " clauses, "
-              << lexicon.wordCounters[0] << " words\n"
+    std::cout << "AnalyseText over " << kCharacters << " characters: " << clauses.size() << " clauses, "
+              << study::CountWords(lexicon.hsk, clauses)[0] << " words\n"
               << "first run " << milliseconds.back() << " ms (largest), median " << median << " ms, fastest "
               << milliseconds.front() << " ms over " << kRuns << " runs\n"
               << "throughput " << static_cast<long>(kCharacters / (median / 1000.0)) << " characters per second\n";

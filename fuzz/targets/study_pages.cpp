@@ -60,8 +60,8 @@ study::CLexicon& fixtureLexicon() {
         made.dictionary->read();
         fuzz::writeFile(fuzz::scratchFolder() / "HskAll.txt", fuzz::hskText());
         lexicon::loadHskList(made.hsk, made.maps, fuzz::scratchFolder() / "HskAll.txt");
-        for (const std::string& word : fuzz::lookupWords()) made.learner.toLearnWords.insert(sirvan::test::Gbk(word));
-        made.learnerListsLoaded = true;
+        for (const std::string& word : fuzz::lookupWords()) made.learner.lists.toLearnWords.insert(sirvan::test::Gbk(word));
+        made.learner.loaded = true;
         return owned;
     }();
     return *lexicon;
@@ -110,19 +110,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     const study::StudyFonts fonts;
     study::BuildBeginnerPage(clauses, fonts);
-    study::BuildAdvancedPage(clauses, lexicon.wordCounters, fonts);
-    study::ListFrames(clauses, lexicon.learner);
+    study::BuildAdvancedPage(clauses, study::WordCounters{}, fonts);
+    study::ListFrames(clauses, lexicon.learner.lists);
 
     const auto address = lexicon::utf8ToUtf16(parts[1]);
     const auto parsed = address ? study::ParseAppAddress(*address) : std::nullopt;
     if (!parsed) return 0;
-    const lexicon::LearnerLists before = lexicon.learner;
+    const lexicon::LearnerLists before = lexicon.learner.lists;
     DiscardingDocument page;
     DiscardingHost host;
     const study::StudyContext context{lexicon, clauses, host};
     study::DoBeginnerVerb(context, page, *parsed);
     study::AdvancedPageState state;
     study::DoAdvancedVerb(context, page, state, *parsed);
-    lexicon.learner = before;
+    lexicon.learner.lists = before;
     return 0;
 }

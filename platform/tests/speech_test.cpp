@@ -25,7 +25,7 @@ double rootMeanSquare(const Utterance& u) {
 }  // namespace
 
 TEST(SpeechEngine, HasAMandarinDefaultVoice) {
-    ASSERT_TRUE(engineStarted());
+    ASSERT_TRUE(EngineStarted());
     const std::optional<VoiceToken> token = DefaultVoiceToken();
     ASSERT_TRUE(token.has_value());
     EXPECT_EQ(token->language, "cmn");
@@ -65,12 +65,12 @@ TEST(SpeechEngine, MarkupIsSpokenAsText) {
 }
 
 TEST(SpeechRate, MapsOntoTheEnginesWordsPerMinute) {
-    EXPECT_EQ(wordsPerMinute(0), 175);
-    EXPECT_EQ(wordsPerMinute(-10), 80);
-    EXPECT_EQ(wordsPerMinute(10), 450);
-    EXPECT_EQ(wordsPerMinute(-99), 80);
-    EXPECT_EQ(wordsPerMinute(99), 450);
-    for (int rate = -10; rate < 10; ++rate) EXPECT_LT(wordsPerMinute(rate), wordsPerMinute(rate + 1)) << rate;
+    EXPECT_EQ(WordsPerMinute(0), 175);
+    EXPECT_EQ(WordsPerMinute(-10), 80);
+    EXPECT_EQ(WordsPerMinute(10), 450);
+    EXPECT_EQ(WordsPerMinute(-99), 80);
+    EXPECT_EQ(WordsPerMinute(99), 450);
+    for (int rate = -10; rate < 10; ++rate) EXPECT_LT(WordsPerMinute(rate), WordsPerMinute(rate + 1)) << rate;
 }
 
 TEST(SpeechRate, OnlyTheLowSixteenBitsOfTheSettingCount) {
@@ -120,7 +120,7 @@ TEST_F(SpeechStart, RemovedVoiceFallsBackWithoutRewritingTheSetting) {
 }
 
 TEST(SpeechOutput, WithoutAudioDeviceSpeakingReturnsAtOnce) {
-    if (audioDeviceAvailable()) GTEST_SKIP() << "this machine can play sound";
+    if (AudioDeviceAvailable()) GTEST_SKIP() << "this machine can play sound";
     SpeechVoice voice;
     SpeakText(&voice, kChinese);
     voice.SpeakAsync(kChinese);

@@ -14,7 +14,7 @@ StudyGlosser::StudyGlosser(const std::filesystem::path& programFolder) {
     lexicon_.programFolder = programFolder;
     study::LoadMessages messages;
     study::BindSegmenter(lexicon_, messages);
-    if (!lexicon_.segmentEntry)
+    if (!lexicon_.engines.segmentEntry)
         throw std::runtime_error("segmenter: " + (messages.empty() ? std::string("not bound") : messages.front()));
     study::LoadDictionaryStore(lexicon_);
     if (!lexicon_.dictionary->isOpen()) throw std::runtime_error("the dictionary store in data/ cannot be opened");

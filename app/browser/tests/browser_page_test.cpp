@@ -14,10 +14,10 @@
 
 #include "app/browser/browser_dlg.h"
 #include "app/shell/en_tab_ctrl.h"
-#include "app/shell/pages/page_view.h"
+#include "app/frame/page_view.h"
 #include "app/shell/tavelin_dlg.h"
 #include "app/shell/url_schemes.h"
-#include "app/shell/web_addresses.h"
+#include "app/resources/web_addresses.h"
 #include "app/study/dialogs/import_dlg.h"
 #include "browser_lexicon_fixture.h"
 #include "gui_test_main.h"
@@ -315,13 +315,13 @@ private slots:
                                            ".forEach(function(a, i) { setTimeout(function() {"
                                            " window.location.assign(a); }, 50 * i); });"
                                            "</script>")});
-        const auto knownBefore = window_->lexicon()->learner.knownWords;
+        const auto knownBefore = window_->lexicon()->learner.lists.knownWords;
         const int boxesBefore = boxes_->texts().size();
         QVERIFY(Open("/hostile"));
         QTest::qWait(800);
         QCOMPARE(web()->url(), server_->url("/hostile"));
         QCOMPARE(window_->currentTab(), int(CTavelinDlg::TabBrowser));
-        QVERIFY(window_->lexicon()->learner.knownWords == knownBefore);
+        QVERIFY(window_->lexicon()->learner.lists.knownWords == knownBefore);
         QCOMPARE(boxes_->texts().size(), boxesBefore);
         QVERIFY(Evaluate(web(), "document.getElementById('t') ? 1 : 0").toInt() == 1);
     }

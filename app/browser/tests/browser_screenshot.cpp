@@ -10,7 +10,7 @@
 #include <filesystem>
 
 #include "app/browser/browser_dlg.h"
-#include "app/shell/pages/page_view.h"
+#include "app/frame/page_view.h"
 #include "app/shell/tavelin_dlg.h"
 #include "gui_test_main.h"
 #include "lexicon/reporter.h"

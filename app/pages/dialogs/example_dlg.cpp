@@ -3,11 +3,10 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "app/pages/dialogs/learning_document.h"
 #include "app/pages/dialogs/learning_host.h"
 #include "app/pages/html/examples_page.h"
-#include "app/shell/pages/page_view.h"
-#include "app/shell/tavelin_dlg.h"
+#include "app/frame/page_services.h"
+#include "app/frame/page_view.h"
 #include "lexicon/character_maps.h"
 
 namespace {
@@ -27,8 +26,8 @@ QFont WordBoxFont() {
 
 }  // namespace
 
-CExampleDlg::CExampleDlg(CEnTabCtrl* tabStrip)
-    : CStudyPageDlg(tabStrip), wordBox_(new QLineEdit(this)), rebuildButton_(new QPushButton(this)) {
+CExampleDlg::CExampleDlg(QWidget* parent, PageServices& services, pages::ShownExamples& shownExamples)
+    : CLearningPageDlg(parent, services, shownExamples), wordBox_(new QLineEdit(this)), rebuildButton_(new QPushButton(this)) {
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, Qt::white);
     palette.setColor(QPalette::Button, Qt::white);
@@ -46,35 +45,32 @@ CExampleDlg::CExampleDlg(CEnTabCtrl* tabStrip)
 void CExampleDlg::SetExamplesWord(const QString& word) { wordBox_->setText(word); }
 
 void CExampleDlg::ShowExamplesFor(const QString& word) {
-    study::CLexicon* lexicon = mainWindow()->lexicon();
+    study::CLexicon* lexicon = services().lexicon();
     if (!lexicon) return;
     BuildExamplesPage(lexicon::unicodeToGbk(lexicon->maps, word.toStdU16String()));
 }
 
 void CExampleDlg::BuildExamplesPage(const std::string& query) {
-    CTavelinDlg* main = mainWindow();
-    if (!main->lexicon()) return;
-    LoadPage(pages::BuildExamplesPage(*main->lexicon(), query, LearningFontsFromSettings()));
-    main->ShowPage(CTavelinDlg::TabExamples);
-    update();
+    study::CLexicon* lexicon = services().lexicon();
+    if (!lexicon) return;
+    LoadPage(pages::BuildExamplesPage(*lexicon, shownExamples_, query, LearningFontsFromSettings()));
+    services().ShowTab(TabExamples);
 }
 
 void CExampleDlg::OnRebuild() {
-    study::CLexicon* lexicon = mainWindow()->lexicon();
+    study::CLexicon* lexicon = services().lexicon();
     if (!lexicon) return;
     BuildExamplesPage(pages::ExamplesQuery(*lexicon, wordBox_->text().toStdU16String()));
 }
 
 void CExampleDlg::OnVerb(const study::AppAddress& address) {
-    CTavelinDlg* main = mainWindow();
-    if (!main->lexicon()) return;
-    CLearningHost host(main);
-    CLearningDocument page(*this);
-    pages::DoExamplesVerb({*main->lexicon(), host}, page, address);
+    RunVerb([&](const pages::LearningContext& context, pages::LearningDocument& page) {
+        pages::DoExamplesVerb(context, page, address);
+    });
 }
 
 // The browser fills the page below the search band.
 void CExampleDlg::resizeEvent(QResizeEvent* event) {
-    CStudyPageDlg::resizeEvent(event);
+    CLearningPageDlg::resizeEvent(event);
     browser()->setGeometry(0, kSearchBandHeight, width(), qMax(0, height() - kSearchBandHeight));
 }

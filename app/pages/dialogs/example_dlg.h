@@ -6,19 +6,19 @@
 #include <QString>
 #include <string>
 
-#include "app/study/dialogs/study_page_dlg.h"
+#include "app/pages/dialogs/learning_page_dlg.h"
 
 class QLineEdit;
 class QPushButton;
 
-class CExampleDlg : public CStudyPageDlg {
+class CExampleDlg : public CLearningPageDlg {
 public:
     static constexpr int IDD = 177;
     static constexpr int IDC_WORD = 1000;
     static constexpr int IDC_REBUILD = 1039;
     static constexpr int kSearchBandHeight = 60;
 
-    explicit CExampleDlg(CEnTabCtrl* tabStrip);
+    CExampleDlg(QWidget* parent, PageServices& services, pages::ShownExamples& shownExamples);
 
     QLineEdit* wordBox() const { return wordBox_; }
     QPushButton* rebuildButton() const { return rebuildButton_; }

@@ -2,13 +2,14 @@
 #pragma once
 
 #include "app/pages/html/hsk_page.h"
-#include "app/study/dialogs/study_page_dlg.h"
+#include "app/pages/dialogs/learning_page_dlg.h"
 
-class CHskDlg : public CStudyPageDlg {
+class CHskDlg : public CLearningPageDlg {
 public:
     static constexpr int IDD = 184;
 
-    explicit CHskDlg(CEnTabCtrl* tabStrip) : CStudyPageDlg(tabStrip, PageBrowser::Deferred) {}
+    CHskDlg(QWidget* parent, PageServices& services, pages::ShownExamples& shownExamples)
+        : CLearningPageDlg(parent, services, shownExamples, PageBrowser::Deferred) {}
 
     // Built on the first showing of the tab, not at start.
     void BuildPage();

@@ -5,4 +5,4 @@ pages::LearningFonts LearningFontsFromSettings() {
             FontSettingCss("font_rev_cn"), FontSettingCss("font_rev_en")};
 }
 
-pages::LearningFonts CLearningHost::Fonts() { return LearningFontsFromSettings(); }
+pages::LearningFonts LearningHost::Fonts() { return LearningFontsFromSettings(); }

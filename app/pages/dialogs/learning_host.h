@@ -1,13 +1,13 @@
-// What the learning pages' verbs reach in the main window: the voice, the
+// What the learning pages' verbs reach beyond their page: the voice, the
 // Examples page and the font settings.
 #pragma once
 
+#include "app/frame/services_host.h"
 #include "app/pages/html/learning_pages.h"
-#include "app/study/dialogs/main_window_host.h"
 
-class CLearningHost : public CMainWindowHost<pages::LearningPageHost> {
+class LearningHost : public ServicesHost<pages::LearningPageHost> {
 public:
-    using CMainWindowHost::CMainWindowHost;
+    using ServicesHost::ServicesHost;
 
     pages::LearningFonts Fonts() override;
 };

@@ -2,14 +2,15 @@
 #pragma once
 
 #include "app/pages/html/review_page.h"
-#include "app/study/dialogs/study_page_dlg.h"
+#include "app/pages/dialogs/learning_page_dlg.h"
 
-class CReviewDlg : public CStudyPageDlg {
+class CReviewDlg : public CLearningPageDlg {
 public:
     static constexpr int IDD = 186;
 
     // The review lists start empty and the quiz Chinese first.
-    explicit CReviewDlg(CEnTabCtrl* tabStrip);
+    CReviewDlg(QWidget* parent, PageServices& services, pages::ShownExamples& shownExamples)
+        : CLearningPageDlg(parent, services, shownExamples, PageBrowser::Deferred) {}
 
     // Built on the first showing of the tab, not at start.
     void BuildPage();

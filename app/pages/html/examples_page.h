@@ -10,8 +10,9 @@
 
 namespace pages {
 
-// The page for a GBK query; the sentences shown become the lexicon's shownExamples.
-std::u16string BuildExamplesPage(study::CLexicon& lexicon, std::string_view query, const LearningFonts& fonts);
+// The page for a GBK query; the sentences shown become the shown examples.
+std::u16string BuildExamplesPage(study::CLexicon& lexicon, ShownExamples& shownExamples, std::string_view query,
+                                 const LearningFonts& fonts);
 
 // The search box's text as a query: spaces taken out, then segmented, the
 // words joined with a space before each.

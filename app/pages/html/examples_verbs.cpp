@@ -14,17 +14,17 @@ namespace {
 using study::ReviewMark;
 
 // Word j of sentence i of the sentences on display.
-const std::string* ShownWord(const study::CLexicon& lexicon, const study::WordId& id) {
-    if (id.clause < 0 || static_cast<std::size_t>(id.clause) >= lexicon.shownExamples.size()) return nullptr;
-    const std::vector<std::string>& words = lexicon.shownExamples[static_cast<std::size_t>(id.clause)].chineseWords;
+const std::string* ShownWord(const ShownExamples& shown, const study::WordId& id) {
+    if (id.clause < 0 || static_cast<std::size_t>(id.clause) >= shown.size()) return nullptr;
+    const std::vector<std::string>& words = shown[static_cast<std::size_t>(id.clause)].chineseWords;
     if (id.word < 0 || static_cast<std::size_t>(id.word) >= words.size()) return nullptr;
     return &words[static_cast<std::size_t>(id.word)];
 }
 
-void Lookup(study::CLexicon& lexicon, LearningDocument& page, std::u16string_view argument) {
+void Lookup(const LearningContext& context, LearningDocument& page, std::u16string_view argument) {
     std::optional<study::WordId> id = study::ParseWordId(argument);
-    const std::string* word = id ? ShownWord(lexicon, *id) : nullptr;
-    if (word) study::ShowWordPopup(page, lexicon, study::WordIdText(id->clause, id->word), *word, "", true);
+    const std::string* word = id ? ShownWord(context.shownExamples, *id) : nullptr;
+    if (word) study::ShowWordPopup(page, context.lexicon, study::WordIdText(id->clause, id->word), *word, "", true);
 }
 
 // The word as the page shows it in element "k" + id, once the page has answered.
@@ -47,14 +47,11 @@ void DoExamplesVerb(const LearningContext& context, LearningDocument& page, cons
     if (verb == u"speakword") {
         DoSharedVerb(context, address);
     } else if (verb == u"lookup") {
-        Lookup(lexicon, page, address.argument);
+        Lookup(context, page, address.argument);
     } else if (verb == u"knowThis" || verb == u"notKnowThis") {
         bool known = verb == u"knowThis";
         WithElementWord(lexicon, page, address.argument, [&lexicon, known](const std::string& word) {
-            if (known)
-                lexicon.learner.knownWords.insert(word);
-            else
-                lexicon.learner.knownWords.erase(word);
+            study::ApplyListChange(lexicon.learner, word, {lexicon::LearnerList::Known, known});
         });
     } else if (verb == u"review") {
         std::optional<study::ReviewArgument> review = study::ParseReviewArgument(address.argument);

@@ -27,8 +27,8 @@ std::u16string BandLink(std::size_t section, std::u16string_view label) {
 }
 
 std::u16string WordStyle(const study::CLexicon& lexicon, const std::string& word) {
-    if (lexicon.learner.knownWords.contains(word)) return u";border:" + std::u16string(kKnownBorder);
-    if (lexicon.learner.toLearnWords.contains(word)) return u";border:" + std::u16string(kToLearnBorder);
+    if (lexicon.learner.lists.knownWords.contains(word)) return u";border:" + std::u16string(kKnownBorder);
+    if (lexicon.learner.lists.toLearnWords.contains(word)) return u";border:" + std::u16string(kToLearnBorder);
     return u"";
 }
 
@@ -42,8 +42,8 @@ std::u16string KnownPercent(std::size_t known, std::size_t total) {
 }
 
 std::u16string HskHead(study::CLexicon& lexicon) {
-    std::set<std::string> known = lexicon.learner.knownWords;
-    std::set<std::string> toLearn = lexicon.learner.toLearnWords;
+    std::set<std::string> known = lexicon.learner.lists.knownWords;
+    std::set<std::string> toLearn = lexicon.learner.lists.toLearnWords;
     std::array<std::u16string, lexicon::kHskFileSections> percent;
     for (std::size_t i = 0; i < lexicon::kHskFileSections; ++i) {
         std::size_t knownHere = 0;
@@ -65,9 +65,9 @@ std::u16string HskHead(study::CLexicon& lexicon) {
             percent[8] + std::u16string(kKnownLabel);
     head += u"<br/><a href=app:hsk?9>Beyond HSK</a>";
     head += u"<br/><br/>Total  <span style='border:thin solid #E3170D'>to-learn</span>  " +
-            study::Decimal(static_cast<std::int64_t>(lexicon.learner.toLearnWords.size())) +
+            study::Decimal(static_cast<std::int64_t>(lexicon.learner.lists.toLearnWords.size())) +
             u"&nbsp;&nbsp;<span style='border:thin solid #4169E1'>known</span>  " +
-            study::Decimal(static_cast<std::int64_t>(lexicon.learner.knownWords.size())) +
+            study::Decimal(static_cast<std::int64_t>(lexicon.learner.lists.knownWords.size())) +
             u"&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp; <a href=app:refresh>Refresh</a>";
     return head;
 }

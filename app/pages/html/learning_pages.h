@@ -5,9 +5,11 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "app/study/clexicon.h"
 #include "app/study/html/page_document.h"
+#include "lexicon/corpus/example_sentence.h"
 
 namespace pages {
 
@@ -40,8 +42,14 @@ public:
     virtual void ReadInnerHtml(std::u16string_view id, std::function<void(std::u16string_view html)> answer) = 0;
 };
 
+// The sentences on the Examples page, in their order. A Review reveal
+// searches into the same list, and the Examples page's words then find
+// nothing until it is built again.
+using ShownExamples = std::vector<lexicon::ExampleSentence>;
+
 struct LearningContext {
     study::CLexicon& lexicon;
+    ShownExamples& shownExamples;
     LearningPageHost& host;
 };
 

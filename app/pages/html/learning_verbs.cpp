@@ -16,8 +16,8 @@ bool DoSharedVerb(const LearningContext& context, const study::AppAddress& addre
     return false;
 }
 
-void SetLearningState(lexicon::LearnerLists& lists, const std::string& word, study::ReviewMark mark) {
-    for (const study::ListChange& change : study::ReviewChanges(mark)) study::ApplyListChange(lists, word, change);
+void SetLearningState(study::LearnerState& learner, const std::string& word, study::ReviewMark mark) {
+    for (const study::ListChange& change : study::ReviewChanges(mark)) study::ApplyListChange(learner, word, change);
 }
 
 }  // namespace pages

@@ -5,7 +5,7 @@
 
 #include "app/pages/html/learning_pages.h"
 #include "app/study/html/app_address.h"
-#include "lexicon/learner_lists.h"
+#include "app/study/learner_state.h"
 
 namespace pages {
 
@@ -13,6 +13,6 @@ namespace pages {
 bool DoSharedVerb(const LearningContext& context, const study::AppAddress& address);
 
 // The mark's changes of the two sets, in order, for a GBK word.
-void SetLearningState(lexicon::LearnerLists& lists, const std::string& word, study::ReviewMark mark);
+void SetLearningState(study::LearnerState& learner, const std::string& word, study::ReviewMark mark);
 
 }  // namespace pages

@@ -43,9 +43,10 @@ std::u16string ConcealButton(std::u16string_view id) {
 }
 
 // The quiz sentences with the keyword red and the English blue.
-std::u16string QuizExamples(study::CLexicon& lexicon, const std::string& word) {
-    std::string fragment = lexicon::findExampleSentences(lexicon.exampleCorpus, lexicon.shownExamples, word, true,
-                                                         lexicon.exampleEnglishFirst != 0);
+std::u16string QuizExamples(study::CLexicon& lexicon, ShownExamples& shownExamples, bool englishFirst,
+                            const std::string& word) {
+    std::string fragment =
+        lexicon::findExampleSentences(lexicon.exampleCorpus, shownExamples, word, true, englishFirst);
     std::u16string html = study::ToUnicode(lexicon, fragment);
     html = study::ReplaceAll(std::move(html), u"<-KeywordColor->", u"FF0000");
     return study::ReplaceAll(std::move(html), u"<-EnColor->", u"0000FF");
@@ -53,24 +54,19 @@ std::u16string QuizExamples(study::CLexicon& lexicon, const std::string& word) {
 
 }  // namespace
 
-void StartReviewPage(study::CLexicon& lexicon) {
-    for (std::vector<std::string>& list : lexicon.reviewLists) list.clear();
-    lexicon.exampleEnglishFirst = 0;
-}
-
-void FillReviewLists(study::CLexicon& lexicon) {
-    std::set<std::string> toLearn = lexicon.learner.toLearnWords;
-    for (std::vector<std::string>& list : lexicon.reviewLists) list.clear();
+void FillReviewLists(const study::CLexicon& lexicon, ReviewPageState& state) {
+    std::set<std::string> toLearn = lexicon.learner.lists.toLearnWords;
+    for (std::vector<std::string>& list : state.reviewLists) list.clear();
     for (std::size_t i = 0; i < lexicon::kHskFileSections; ++i) {
         std::size_t level = static_cast<std::size_t>(lexicon.hsk.hskSectionLevel[i] - 1);
         for (const std::string& word : lexicon.hsk.hskSections[i])
-            if (toLearn.erase(word) > 0) lexicon.reviewLists[level].push_back(word);
+            if (toLearn.erase(word) > 0) state.reviewLists[level].push_back(word);
     }
-    lexicon.reviewLists[kBeyondHskLevel].assign(toLearn.begin(), toLearn.end());
+    state.reviewLists[kBeyondHskLevel].assign(toLearn.begin(), toLearn.end());
 }
 
-std::u16string ReviewHead(study::CLexicon& lexicon) {
-    FillReviewLists(lexicon);
+std::u16string ReviewHead(const study::CLexicon& lexicon, ReviewPageState& state) {
+    FillReviewLists(lexicon, state);
     std::u16string head = u"List to-learn words in" + std::u16string(kLevelGap);
     for (std::size_t level = 0; level < kBeyondHskLevel; ++level)
         head += u"<a href=app:hsk?" + study::Decimal(static_cast<std::int64_t>(level)) + u">" +
@@ -82,9 +78,10 @@ std::u16string ReviewHead(study::CLexicon& lexicon) {
            u"<input type='radio' name='example_direction' onclick='exaDirection(1)' />English-Chinese";
 }
 
-std::u16string ReviewLevelList(const study::CLexicon& lexicon, std::size_t level, const LearningFonts& fonts) {
+std::u16string ReviewLevelList(const study::CLexicon& lexicon, const ReviewPageState& state, std::size_t level,
+                               const LearningFonts& fonts) {
     std::u16string list = LevelTitle(level);
-    const std::vector<std::string>& words = lexicon.reviewLists[level];
+    const std::vector<std::string>& words = state.reviewLists[level];
     std::u16string style = u"font-size:" + std::u16string(fonts.reviewChinese);
     for (std::size_t f = 0; f < words.size(); ++f) {
         std::u16string id = study::WordIdText(static_cast<std::int32_t>(level), static_cast<std::int32_t>(f));
@@ -99,12 +96,12 @@ std::u16string ReviewLevelList(const study::CLexicon& lexicon, std::size_t level
 std::u16string BuildReviewPage(study::CLexicon& lexicon, ReviewPageState& state, const LearningFonts& fonts) {
     state.lastRevealed = kNothingRevealed;
     // The head refills the review lists before the current one is written.
-    std::u16string head = ReviewHead(lexicon);
+    std::u16string head = ReviewHead(lexicon, state);
     std::u16string body =
         u"<div id='HskHead' style='border:1px solid #<-HskBorder->; background-color:#<-HskBG->; margin: 0px 10px "
         u"10px 10px; padding:0px 5px 0px 5px;line-height:2' >" +
         head + u"</div><div id='HskLevel' style='padding: 0px 5px 5px 5px'>" +
-        ReviewLevelList(lexicon, state.currentLevel, fonts) + u"</div>";
+        ReviewLevelList(lexicon, state, state.currentLevel, fonts) + u"</div>";
     std::u16string parameters = u"&<-DisplayAnalysis->=none&<-DisplayPOS->=none&<-HskBorder->=082E54&<-HskBG->=F0FFFF"
                                 u"&<-QuizBorder->=082E54&<-QuizBG->=FAEBD7&<-HskFont->=" +
                                 FontSize(fonts.hskChinese) +
@@ -126,14 +123,14 @@ std::u16string DefinitionBox(study::CLexicon& lexicon, const std::string& word) 
     return box;
 }
 
-std::u16string RevealBox(study::CLexicon& lexicon, std::u16string_view id, const std::string& word,
-                         const LearningFonts& fonts) {
+std::u16string RevealBox(study::CLexicon& lexicon, ShownExamples& shownExamples, const ReviewPageState& state,
+                         std::u16string_view id, const std::string& word, const LearningFonts& fonts) {
     std::u16string box =
         u"<div style='border:3px solid #191970; background-color:#FAEBD7; margin: 0px 10px 10px 10px; padding:5px;' >" +
         DefinitionBox(lexicon, word) +
         u"<br/><font style='background-color:#191970;color:#FFFFFF'>&nbsp; Example Sentences &nbsp;</font><br/>"
         u"<div style='text-indent: 24px;'>" +
-        QuizExamples(lexicon, word) + u"</div>" + ConcealButton(id) + u"</div>";
+        QuizExamples(lexicon, shownExamples, state.exampleEnglishFirst != 0, word) + u"</div>" + ConcealButton(id) + u"</div>";
     std::u16string chinese = FontSize(fonts.reviewChinese);
     std::u16string english = FontSize(fonts.reviewEnglish);
     box = study::ReplaceAll(std::move(box), u"<-CnFont->", chinese);

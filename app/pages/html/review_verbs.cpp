@@ -9,18 +9,19 @@ namespace pages {
 
 namespace {
 
-std::optional<ListedWord> ReviewWord(const study::CLexicon& lexicon, std::u16string_view argument) {
-    return WordOfLists(lexicon.reviewLists.data(), kReviewLevels, argument);
+std::optional<ListedWord> ReviewWord(const ReviewPageState& state, std::u16string_view argument) {
+    return WordOfLists(state.reviewLists.data(), kReviewLevels, argument);
 }
 
 // One box open at a time: the last one is emptied before the new one is filled.
 void Reveal(const LearningContext& context, LearningDocument& page, ReviewPageState& state,
             std::u16string_view argument) {
-    std::optional<ListedWord> listed = ReviewWord(context.lexicon, argument);
+    std::optional<ListedWord> listed = ReviewWord(state, argument);
     if (!listed) return;
     if (state.lastRevealed != listed->id && state.lastRevealed != kNothingRevealed)
         page.SetInnerHtml(u"q" + state.lastRevealed, u"");
-    page.SetInnerHtml(u"q" + listed->id, RevealBox(context.lexicon, listed->id, *listed->word, context.host.Fonts()));
+    page.SetInnerHtml(u"q" + listed->id, RevealBox(context.lexicon, context.shownExamples, state, listed->id,
+                                                      *listed->word, context.host.Fonts()));
     state.lastRevealed = listed->id;
 }
 
@@ -39,14 +40,14 @@ void DoReviewVerb(const LearningContext& context, LearningDocument& page, Review
     } else if (verb == u"refresh") {
         page.LoadPage(BuildReviewPage(lexicon, state, context.host.Fonts()));
     } else if (verb == u"lookup") {
-        if (std::optional<ListedWord> listed = ReviewWord(lexicon, address.argument))
+        if (std::optional<ListedWord> listed = ReviewWord(state, address.argument))
             study::ShowWordPopup(page, lexicon, listed->id, *listed->word, "", true);
     } else if (verb == u"review") {
         std::optional<study::ReviewArgument> review = study::ParseReviewArgument(address.argument);
-        std::optional<ListedWord> listed = review ? ReviewWord(lexicon, review->id) : std::nullopt;
+        std::optional<ListedWord> listed = review ? ReviewWord(state, review->id) : std::nullopt;
         if (listed) SetLearningState(lexicon.learner, *listed->word, review->mark);
     } else if (verb == u"setDirection") {
-        lexicon.exampleEnglishFirst = study::LeadingNumber(address.argument);
+        state.exampleEnglishFirst = study::LeadingNumber(address.argument);
     } else if (verb == u"reveal") {
         Reveal(context, page, state, address.argument);
     }

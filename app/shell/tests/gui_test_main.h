@@ -8,14 +8,18 @@
 
 #include "app/shell/url_schemes.h"
 
-#define TAVELIN_GUI_TEST_MAIN(TestClass)                                       \
-    int main(int argc, char** argv) {                                          \
-        if (geteuid() == 0) qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");       \
-        if (qEnvironmentVariableIsEmpty("QTWEBENGINE_CHROMIUM_FLAGS"))         \
-            qputenv("QTWEBENGINE_CHROMIUM_FLAGS", "--disable-gpu");            \
-        RegisterUrlSchemes();                                                  \
-        QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);            \
-        QApplication app(argc, argv);                                          \
-        TestClass test;                                                        \
-        return QTest::qExec(&test, argc, argv);                                \
+// Everything a test process does before it makes its QApplication.
+inline void PrepareGuiTestProcess() {
+    if (geteuid() == 0) qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+    if (qEnvironmentVariableIsEmpty("QTWEBENGINE_CHROMIUM_FLAGS")) qputenv("QTWEBENGINE_CHROMIUM_FLAGS", "--disable-gpu");
+    RegisterUrlSchemes();
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+}
+
+#define TAVELIN_GUI_TEST_MAIN(TestClass)           \
+    int main(int argc, char** argv) {              \
+        PrepareGuiTestProcess();                   \
+        QApplication app(argc, argv);              \
+        TestClass test;                            \
+        return QTest::qExec(&test, argc, argv);    \
     }

@@ -11,7 +11,7 @@
 #include "app/pages/dialogs/hsk_dlg.h"
 #include "app/pages/dialogs/review_dlg.h"
 #include "app/shell/en_tab_ctrl.h"
-#include "app/shell/pages/page_view.h"
+#include "app/frame/page_view.h"
 #include "app/shell/tavelin_dlg.h"
 #include "app/study/dialogs/study_page_dlg.h"
 #include "gui_test_main.h"
@@ -245,12 +245,12 @@ private slots:
         QVERIFY(started.boxes.texts().contains("Couldn't find libsirvan.so"));
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         QVERIFY(w.lexicon() != nullptr);
-        QVERIFY(w.lexicon()->translateEntry == nullptr);
-        QVERIFY(w.lexicon()->segmentEntry == nullptr);
+        QVERIFY(w.lexicon()->engines.translateEntry == nullptr);
+        QVERIFY(w.lexicon()->engines.segmentEntry == nullptr);
         // The loader went on to the last list before the loading window closed.
         const lexicon::CharacterMaps& maps = w.lexicon()->maps;
-        QVERIFY(w.lexicon()->learner.toLearnWords.count(lexicon::utf8ToGbk(maps, "你好")) == 1);
-        QVERIFY(w.lexicon()->learner.knownWords.count(lexicon::utf8ToGbk(maps, "中文")) == 1);
+        QVERIFY(w.lexicon()->learner.lists.toLearnWords.count(lexicon::utf8ToGbk(maps, "你好")) == 1);
+        QVERIFY(w.lexicon()->learner.lists.knownWords.count(lexicon::utf8ToGbk(maps, "中文")) == 1);
         QCOMPARE(w.lexicon()->hsk.hskLevelOf.at(lexicon::utf8ToGbk(maps, "中文")), std::string("2"));
     }
 

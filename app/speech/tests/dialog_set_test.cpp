@@ -89,7 +89,7 @@ private slots:
         QCOMPARE(slider(dialog)->value(), 0);
         // Preview needs a voice of the dialog's own and a device to play on.
         QVERIFY(dialog.previewVoice() != nullptr);
-        QCOMPARE(dialog.control(DialogSet::IDC_PREVIEW)->isEnabled(), platform::audioDeviceAvailable());
+        QCOMPARE(dialog.control(DialogSet::IDC_PREVIEW)->isEnabled(), platform::AudioDeviceAvailable());
     }
 
     void cancelAfterDraggingKeepsTheRate() {

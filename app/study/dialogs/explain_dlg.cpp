@@ -1,6 +1,6 @@
 #include "app/study/dialogs/explain_dlg.h"
 
-#include "app/shell/tavelin_dlg.h"
+#include "app/frame/page_services.h"
 #include "app/study/dialogs/study_host.h"
 
 void CExplainDlg::LoadPage(const std::u16string& html) {
@@ -9,8 +9,8 @@ void CExplainDlg::LoadPage(const std::u16string& html) {
 }
 
 void CExplainDlg::OnVerb(const study::AppAddress& address) {
-    CTavelinDlg* main = mainWindow();
-    if (!main->lexicon()) return;
-    CStudyHost host(main);
-    study::DoAdvancedVerb({*main->lexicon(), main->clauses(), host}, document(), state_, address);
+    study::CLexicon* lexicon = services().lexicon();
+    if (!lexicon) return;
+    StudyHost host(services());
+    study::DoAdvancedVerb({*lexicon, services().clauses(), host}, document(), state_, address);
 }

@@ -9,7 +9,7 @@ class CExplainDlg : public CStudyPageDlg {
 public:
     static constexpr int IDD = 130;
 
-    explicit CExplainDlg(CEnTabCtrl* tabStrip) : CStudyPageDlg(tabStrip) {}
+    CExplainDlg(QWidget* parent, PageServices& services) : CStudyPageDlg(parent, services) {}
 
     // The words of a new page start without frames.
     void LoadPage(const std::u16string& html) override;

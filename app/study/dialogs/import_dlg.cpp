@@ -11,15 +11,14 @@
 #include <QTextCursor>
 #include <QTextEdit>
 
-#include "app/shell/tavelin_dlg.h"
+#include "app/frame/page_services.h"
 #include "app/study/analyse_text.h"
 #include "app/study/dialogs/dialog_tools.h"
-#include "app/study/dialogs/explain_dlg.h"
-#include "app/study/dialogs/sentence_dlg.h"
 #include "app/study/dialogs/study_host.h"
 #include "app/study/html/advanced_page.h"
 #include "app/study/html/beginner_page.h"
 #include "app/study/traditional.h"
+#include "app/study/word_counters.h"
 
 namespace {
 
@@ -102,8 +101,8 @@ bool toolsOffered() {
 
 }  // namespace
 
-CImportDlg::CImportDlg(CEnTabCtrl* tabStrip)
-    : CPageDlg(tabStrip, PageBrowser::None),
+CImportDlg::CImportDlg(QWidget* parent, PageServices& services)
+    : CPageDlg(parent, services, PageBrowser::None),
       chineseLabel_(makeLabel(QStringLiteral("Chinese Text"), IDC_CHINESE_LABEL, this)),
       text_(makeRichEdit(IDC_TEXT, Qt::black, this)),
       traditionalLabel_(makeLabel(QStringLiteral("Traditional Characters"), IDC_TRADITIONAL_LABEL, this)),
@@ -147,9 +146,9 @@ void CImportDlg::OnStudy() {
 }
 
 void CImportDlg::ConvertTraditional(const QString& text) {
-    CTavelinDlg* main = mainWindow();
-    if (!main->lexicon()) return;
-    study::TraditionalConversion conversion = study::ConvertTraditional(main->lexicon()->maps, text.toStdU16String());
+    study::CLexicon* lexicon = services().lexicon();
+    if (!lexicon) return;
+    study::TraditionalConversion conversion = study::ConvertTraditional(lexicon->maps, text.toStdU16String());
     resetRichEdit(traditional_, kTraditionalText);
     QTextCursor cursor(traditional_->document());
     cursor.insertText(QString::fromStdU16String(conversion.display));
@@ -163,23 +162,19 @@ void CImportDlg::ConvertTraditional(const QString& text) {
 }
 
 void CImportDlg::AnalyseText(const QString& text) {
-    CTavelinDlg* main = mainWindow();
-    if (main->lexicon()) {
-        study::CLexicon& lexicon = *main->lexicon();
+    if (study::CLexicon* lexicon = services().lexicon()) {
         ConvertTraditional(text);
-        study::ClauseList& clauses = main->clauses();
+        std::vector<study::CClause> analysed = study::AnalyseText(*lexicon, text.toStdU16String());
+        counters_ = study::CountWords(lexicon->hsk, analysed);
+        study::ClauseList& clauses = services().clauses();
         clauses.clear();
-        for (study::CClause& clause : study::AnalyseText(lexicon, text.toStdU16String()))
-            clauses.push_back(std::make_unique<study::CClause>(std::move(clause)));
+        for (study::CClause& clause : analysed) clauses.push_back(std::make_unique<study::CClause>(std::move(clause)));
         study::StudyFonts fonts = StudyFontsFromSettings();
-        auto* beginner = static_cast<CSentenceDlg*>(main->page(CTavelinDlg::TabBeginner));
-        auto* advanced = static_cast<CExplainDlg*>(main->page(CTavelinDlg::TabAdvanced));
-        beginner->LoadPage(study::BuildBeginnerPage(clauses, fonts));
-        advanced->LoadPage(study::BuildAdvancedPage(clauses, lexicon.wordCounters, fonts));
+        services().LoadStudyPages(study::BuildBeginnerPage(clauses, fonts),
+                                  study::BuildAdvancedPage(clauses, counters_, fonts));
     }
     processing_->hide();
-    main->ShowPage(CTavelinDlg::TabBeginner);
-    main->page(CTavelinDlg::TabBeginner)->update();
+    services().ShowTab(TabBeginner);
 }
 
 void CImportDlg::openTools() {

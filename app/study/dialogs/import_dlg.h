@@ -6,7 +6,8 @@
 
 #include <QString>
 
-#include "app/shell/pages/page_dlg.h"
+#include "app/frame/page_dlg.h"
+#include "app/study/word_counters.h"
 
 class QLabel;
 class QPushButton;
@@ -25,7 +26,7 @@ public:
     static constexpr int IDC_PROCESSING = 1029;
     static constexpr int IDC_TOOLS = 1012;
 
-    explicit CImportDlg(CEnTabCtrl* tabStrip);
+    CImportDlg(QWidget* parent, PageServices& services);
 
     void OnPaste();
     void OnClear();
@@ -37,6 +38,8 @@ public:
     // Shows the text with each traditional character followed by its simplified form.
     void ConvertTraditional(const QString& text);
 
+    // The words of the text studied last, in all and by HSK level.
+    const study::WordCounters& wordCounters() const { return counters_; }
     QTextEdit* textEdit() const { return text_; }
     QTextEdit* traditionalEdit() const { return traditional_; }
     QLabel* processingLabel() const { return processing_; }
@@ -58,6 +61,7 @@ private:
     QPushButton* study_;
     QLabel* processing_;
     QLabel* tools_;
+    study::WordCounters counters_{};
 };
 
 // The data-preparation tools are offered only where these three files exist in the working folder.

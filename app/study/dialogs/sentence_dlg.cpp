@@ -1,11 +1,11 @@
 #include "app/study/dialogs/sentence_dlg.h"
 
-#include "app/shell/tavelin_dlg.h"
+#include "app/frame/page_services.h"
 #include "app/study/dialogs/study_host.h"
 
 void CSentenceDlg::OnVerb(const study::AppAddress& address) {
-    CTavelinDlg* main = mainWindow();
-    if (!main->lexicon()) return;
-    CStudyHost host(main);
-    study::DoBeginnerVerb({*main->lexicon(), main->clauses(), host}, document(), address);
+    study::CLexicon* lexicon = services().lexicon();
+    if (!lexicon) return;
+    StudyHost host(services());
+    study::DoBeginnerVerb({*lexicon, services().clauses(), host}, document(), address);
 }

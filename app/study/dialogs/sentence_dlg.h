@@ -8,7 +8,7 @@ class CSentenceDlg : public CStudyPageDlg {
 public:
     static constexpr int IDD = 134;
 
-    explicit CSentenceDlg(CEnTabCtrl* tabStrip) : CStudyPageDlg(tabStrip) {}
+    CSentenceDlg(QWidget* parent, PageServices& services) : CStudyPageDlg(parent, services) {}
 
 protected:
     void OnVerb(const study::AppAddress& address) override;

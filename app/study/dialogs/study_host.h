@@ -1,16 +1,16 @@
-// What the study pages' verbs reach in the main window: the voice, the other
+// What the study pages' verbs reach beyond their page: the voice, the other
 // study page and its tab, the Examples tab and the font settings.
 #pragma once
 
-#include "app/study/dialogs/main_window_host.h"
+#include "app/frame/services_host.h"
 #include "app/study/html/study_verbs.h"
 
-class CStudyHost : public CMainWindowHost<study::StudyPageHost> {
+class StudyHost : public ServicesHost<study::StudyPageHost> {
 public:
-    using CMainWindowHost::CMainWindowHost;
+    using ServicesHost::ServicesHost;
 
-    void ShowBeginnerClause(std::int32_t clause) override;
-    void ShowAdvancedClause(std::int32_t clause) override;
+    void ShowBeginnerClause(std::int32_t clause) override { services_.ShowBeginnerClause(clause); }
+    void ShowAdvancedClause(std::int32_t clause) override { services_.ShowAdvancedClause(clause); }
     study::StudyFonts Fonts() override;
 };
 

@@ -5,11 +5,11 @@
 
 #include <string>
 
-#include "app/shell/pages/page_dlg.h"
+#include "app/frame/page_dlg.h"
 #include "app/study/dialogs/web_page_document.h"
 #include "app/study/html/app_address.h"
 
-class CStudyWebPage;
+class StudyWebPage;
 
 class CStudyPageDlg : public CPageDlg {
 public:
@@ -20,11 +20,11 @@ public:
 protected:
     // The browser starts with an empty document, or, for a page built on its
     // first showing, unloaded.
-    explicit CStudyPageDlg(CEnTabCtrl* tabStrip, PageBrowser start = PageBrowser::Blank);
+    CStudyPageDlg(QWidget* parent, PageServices& services, PageBrowser start = PageBrowser::Blank);
 
     virtual void OnVerb(const study::AppAddress& address) = 0;
 
 private:
-    CStudyWebPage* page_;
+    StudyWebPage* page_;
     WebPageDocument document_;
 };

@@ -9,10 +9,10 @@ std::optional<study::AppAddress> AppAddressOf(const QUrl& url) {
 }
 
 // The default profile is the one whose scheme handler lets "app:" and "res:" through.
-CStudyWebPage::CStudyWebPage(VerbHandler handler, QObject* parent)
+StudyWebPage::StudyWebPage(VerbHandler handler, QObject* parent)
     : QWebEnginePage(QWebEngineProfile::defaultProfile(), parent), handler_(std::move(handler)) {}
 
-bool CStudyWebPage::acceptNavigationRequest(const QUrl& url, NavigationType, bool) {
+bool StudyWebPage::acceptNavigationRequest(const QUrl& url, NavigationType, bool) {
     std::optional<study::AppAddress> address = AppAddressOf(url);
     if (!address) return true;
     // Verbs may speak or show message boxes; they run after the engine's call has returned.

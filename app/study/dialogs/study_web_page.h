@@ -14,11 +14,11 @@
 // argument comes back exactly as the page's script encoded it.
 std::optional<study::AppAddress> AppAddressOf(const QUrl& url);
 
-class CStudyWebPage : public QWebEnginePage {
+class StudyWebPage : public QWebEnginePage {
 public:
     using VerbHandler = std::function<void(const study::AppAddress&)>;
 
-    CStudyWebPage(VerbHandler handler, QObject* parent);
+    StudyWebPage(VerbHandler handler, QObject* parent);
 
 protected:
     bool acceptNavigationRequest(const QUrl& url, NavigationType type, bool isMainFrame) override;

@@ -7,7 +7,7 @@
 #include <functional>
 #include <optional>
 
-#include "app/shell/pages/page_scripts.h"
+#include "app/frame/page_scripts.h"
 #include "app/study/html/page_document.h"
 
 class QWebEnginePage;

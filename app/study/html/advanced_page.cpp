@@ -18,7 +18,7 @@ constexpr std::u16string_view kAdvancedColours =
     u"&<-ci->=0000FF&<-pinyin->=A020F0&<-definition->=000000&<-DicCnSize->=24px&<-DicPySize->=24px"
     u"&<-DicEnSize->=18px";
 
-std::u16string Parameters(const std::array<std::int32_t, kWordCounters>& counters) {
+std::u16string Parameters(const WordCounters& counters) {
     std::u16string parameters =
         u"&<-NoSentenceBG->=FFFFFF&<-HiSentenceBG->=F5DEB3&<-DisplayAnalysis->=block&<-DisplayPOS->=none&<-words->=" +
         Decimal(counters[0]);
@@ -62,8 +62,7 @@ std::u16string AdvancedClauseHtml(const CClause& clause, const StudyFonts& fonts
     return html;
 }
 
-std::u16string BuildAdvancedPage(const ClauseList& clauses, const std::array<std::int32_t, kWordCounters>& counters,
-                                 const StudyFonts& fonts) {
+std::u16string BuildAdvancedPage(const ClauseList& clauses, const WordCounters& counters, const StudyFonts& fonts) {
     std::u16string body = u"<div style='padding: 0px 5px 5px 5px; line-height: 1.5; text-indent: 24px;'>";
     for (const auto& clause : clauses) {
         if (clause->startsParagraph) body += u"<hr/>";

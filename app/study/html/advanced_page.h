@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "app/study/clexicon.h"
 #include "app/study/html/page_document.h"
 #include "app/study/html/study_pages.h"
+#include "app/study/word_counters.h"
 #include "lexicon/learner_lists.h"
 
 namespace study {
@@ -20,9 +20,8 @@ inline constexpr std::u16string_view kNoFrame = u"thin solid transparent";
 
 std::u16string AdvancedClauseHtml(const CClause& clause, const StudyFonts& fonts);
 
-// The counters are the lexicon's word counters of the study run.
-std::u16string BuildAdvancedPage(const ClauseList& clauses, const std::array<std::int32_t, kWordCounters>& counters,
-                                 const StudyFonts& fonts);
+// The counters are those of the study run.
+std::u16string BuildAdvancedPage(const ClauseList& clauses, const WordCounters& counters, const StudyFonts& fonts);
 
 // Every word's frame from the lists: known wins over to-learn.
 std::vector<ElementValue> ListFrames(const ClauseList& clauses, const lexicon::LearnerLists& lists);

@@ -11,7 +11,7 @@ namespace study {
 // For HTML text and attribute values (either quote style): & < > " ' become entities.
 std::u16string EscapeHtml(std::u16string_view text);
 
-// The inside of a JavaScript string literal of either quote style. Quotes,
+// The inside of a JavaScript string or template literal. Quotes, backticks,
 // backslashes, & < > and line breaks become \uXXXX escapes, so the result is
 // also inert inside an HTML attribute and cannot close a <script> element.
 std::u16string EscapeJsString(std::u16string_view text);

@@ -110,14 +110,6 @@ std::vector<ListChange> ReviewChanges(ReviewMark mark) {
     return {};
 }
 
-void ApplyListChange(lexicon::LearnerLists& lists, const std::string& word, const ListChange& change) {
-    std::set<std::string>& words = lexicon::wordsOf(lists, change.list);
-    if (change.added)
-        words.insert(word);
-    else
-        words.erase(word);
-}
-
 void SpeakClause(const StudyContext& study, PageDocument& page, std::int32_t index) {
     const CClause* found = ClauseAt(study, index);
     if (!found || found->words.empty()) return;
@@ -161,7 +153,7 @@ void DoAdvancedVerb(const StudyContext& study, PageDocument& page, AdvancedPageS
         return;
     }
     if (verb == u"tagKnown") {
-        page.SetBorders(ListFrames(study.clauses, study.lexicon.learner));
+        page.SetBorders(ListFrames(study.clauses, study.lexicon.learner.lists));
         state.tagKnown = true;
         return;
     }

@@ -44,16 +44,8 @@ void DoBeginnerVerb(const StudyContext& study, PageDocument& page, const AppAddr
 
 void DoAdvancedVerb(const StudyContext& study, PageDocument& page, AdvancedPageState& state, const AppAddress& address);
 
-// One change of a learner set.
-struct ListChange {
-    lexicon::LearnerList list;
-    bool added;
-};
-
 // The changes a mark makes, in order: the last one decides a word's frame.
 std::vector<ListChange> ReviewChanges(ReviewMark mark);
-
-void ApplyListChange(lexicon::LearnerLists& lists, const std::string& word, const ListChange& change);
 
 // Word by word: the word white on red while it is spoken, then its colours back.
 void SpeakClause(const StudyContext& study, PageDocument& page, std::int32_t clause);

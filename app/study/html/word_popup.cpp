@@ -89,8 +89,8 @@ std::u16string WordEntryHtml(CLexicon& lexicon, const std::string& word, const s
 }
 
 std::u16string WordPopupHtml(CLexicon& lexicon, std::u16string_view id, const std::string& word, const std::string& tag) {
-    bool toLearn = lexicon.learner.toLearnWords.contains(word);
-    bool known = lexicon.learner.knownWords.contains(word);
+    bool toLearn = lexicon.learner.lists.toLearnWords.contains(word);
+    bool known = lexicon.learner.lists.knownWords.contains(word);
     return WordEntryHtml(lexicon, word, tag) +
            u"<p/><span style='background-color:#D3D3D3; color:#05569D; font-size:14px'>" +
            ReviewRadio(u"nomark", id, 0, !toLearn && !known, u"No") + u"&nbsp;" +

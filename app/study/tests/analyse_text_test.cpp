@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "app/study/analyse_text.h"
+#include "app/study/word_counters.h"
 #include "study_fixture.h"
 
 namespace study::testing {
@@ -101,12 +102,12 @@ TEST_F(AnalyseTextTest, CharacterWithoutCodeKeepsTheRestOfTheClause) {
     EXPECT_EQ(TextWords(u"你好😀我来了"), (WordList{u"你好", u"〓", u"我", u"来", u"了"}));
 }
 
-TEST_F(AnalyseTextTest, CountersCountTheLastRunOnly) {
+TEST_F(AnalyseTextTest, CountersCountOneRunOnly) {
     AnalyseText(lexicon, u"中国人北京");
-    AnalyseText(lexicon, u"我来了，他走了。");
-    EXPECT_EQ(lexicon.wordCounters, (std::array<std::int32_t, kWordCounters>{8, 5, 1, 0, 0, 0, 0}));
-    EXPECT_TRUE(AnalyseText(lexicon, u" \r\n").empty());
-    EXPECT_EQ(lexicon.wordCounters, (std::array<std::int32_t, kWordCounters>{}));
+    EXPECT_EQ(CountWords(lexicon.hsk, AnalyseText(lexicon, u"我来了，他走了。")), (WordCounters{8, 5, 1, 0, 0, 0, 0}));
+    const std::vector<CClause> empty = AnalyseText(lexicon, u" \r\n");
+    EXPECT_TRUE(empty.empty());
+    EXPECT_EQ(CountWords(lexicon.hsk, empty), (WordCounters{}));
 }
 
 }  // namespace

@@ -32,8 +32,8 @@ protected:
 
 TEST_F(LexiconLoaderTest, BindsBothEnginesAndFillsTheRecord) {
     EXPECT_EQ(LoadWithEngines(), Messages{});
-    EXPECT_NE(lexicon.segmentEntry, nullptr);
-    EXPECT_NE(lexicon.translateEntry, nullptr);
+    EXPECT_NE(lexicon.engines.segmentEntry, nullptr);
+    EXPECT_NE(lexicon.engines.translateEntry, nullptr);
     ASSERT_NE(lexicon.dictionary, nullptr);
     EXPECT_TRUE(lexicon.dictionary->isOpen());
     EXPECT_FALSE(lexicon.maps.gbkToUnicodeMap.empty());
@@ -49,17 +49,18 @@ TEST_F(LexiconLoaderTest, OpensTheExampleCorpus) {
     builder.addSentence({hello}, {"Hello", "!"});
     ASSERT_TRUE(builder.write("data"));
     EXPECT_EQ(LoadWithEngines(), Messages{});
-    lexicon::findExampleSentences(lexicon.exampleCorpus, lexicon.shownExamples, hello, false);
-    ASSERT_EQ(lexicon.shownExamples.size(), 1u);
-    EXPECT_EQ(lexicon.shownExamples[0].english, " Hello !");
+    std::vector<lexicon::ExampleSentence> shown;
+    lexicon::findExampleSentences(lexicon.exampleCorpus, shown, hello, false);
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].english, " Hello !");
 }
 
 TEST_F(LexiconLoaderTest, MissingLibrariesAreReportedAndTheDictionaryAloneCutsWords) {
     EXPECT_EQ(LoadFrom(ProgramFolder({})),
               (Messages{std::string("Couldn't find ") + kSegmenterLibrary,
                         std::string("Couldn't find ") + kTranslatorLibrary}));
-    EXPECT_EQ(lexicon.segmentEntry, nullptr);
-    EXPECT_EQ(lexicon.translateEntry, nullptr);
+    EXPECT_EQ(lexicon.engines.segmentEntry, nullptr);
+    EXPECT_EQ(lexicon.engines.translateEntry, nullptr);
     std::vector<CClause> clauses = AnalyseText(lexicon, u"你好我来了");
     ASSERT_EQ(clauses.size(), 1u);
     EXPECT_EQ(Words(clauses[0]), (std::vector<std::u16string>{u"你好", u"我", u"来", u"了"}));
@@ -71,8 +72,8 @@ TEST_F(LexiconLoaderTest, LibraryWithoutTheEntryPointsIsReported) {
     std::string segmenter = std::string(" in ") + kSegmenterLibrary, translator = std::string(" in ") + kTranslatorLibrary;
     EXPECT_EQ(messages, (Messages{"Couldn't find ld" + segmenter, "Couldn't find tc" + segmenter,
                                   "Couldn't find cb" + translator, "Couldn't find tr" + translator}));
-    EXPECT_EQ(lexicon.segmentEntry, nullptr);
-    EXPECT_EQ(lexicon.translateEntry, nullptr);
+    EXPECT_EQ(lexicon.engines.segmentEntry, nullptr);
+    EXPECT_EQ(lexicon.engines.translateEntry, nullptr);
 }
 
 struct MissingModelCase {
@@ -92,8 +93,8 @@ TEST_P(MissingTranslationModelTest, SwitchesTranslationOff) {
     WriteTranslationModels(maps);
     for (const char* file : GetParam().removed) std::filesystem::remove(file);
     EXPECT_EQ(LoadFrom(TAVELIN_BIN_DIR), Messages{GetParam().message});
-    EXPECT_NE(lexicon.segmentEntry, nullptr);
-    EXPECT_EQ(lexicon.translateEntry, nullptr);
+    EXPECT_NE(lexicon.engines.segmentEntry, nullptr);
+    EXPECT_EQ(lexicon.engines.translateEntry, nullptr);
     EXPECT_FALSE(AnalyseText(lexicon, u"他很好").empty());
 }
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "app/study/segment_clause.h"
+#include "app/study/word_counters.h"
 #include "study_fixture.h"
 
 namespace study::testing {
@@ -121,8 +122,10 @@ TEST_F(MergeAndSplitTest, EveryNameAndNumberTagKeepsAnUnknownWordWhole) {
 }
 
 TEST_F(MergeAndSplitTest, HskCountersCountEveryWordAndItsLevel) {
-    for (std::u16string_view word : {u"我", u"你好", u"走", u"中国", u"北京", u"吗", u"很"}) CountWord(lexicon, Gbk(word));
-    EXPECT_EQ(lexicon.wordCounters, (std::array<std::int32_t, kWordCounters>{7, 2, 2, 1, 0, 0, 1}));
+    WordCounters counters{};
+    for (std::u16string_view word : {u"我", u"你好", u"走", u"中国", u"北京", u"吗", u"很"})
+        CountWord(lexicon.hsk, counters, Gbk(word));
+    EXPECT_EQ(counters, (WordCounters{7, 2, 2, 1, 0, 0, 1}));
 }
 
 class SegmentWithoutEngineTest : public MergeAndSplitTest {};

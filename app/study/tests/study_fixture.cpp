@@ -86,7 +86,7 @@ StudyFixture::~StudyFixture() { std::filesystem::current_path(previousFolder_); 
 
 void StudyFixture::LoadWithoutEngines() {
     LoadDictionaryStore(lexicon);
-    lexicon::loadCharacterMaps(lexicon.maps, lexicon.hsk, lexicon.learner, Documents());
+    lexicon::loadCharacterMaps(lexicon.maps, lexicon.hsk, lexicon.learner.lists, Documents());
 }
 
 std::string StudyFixture::Gbk(std::u16string_view text) const { return lexicon::unicodeToGbk(lexicon.maps, text); }

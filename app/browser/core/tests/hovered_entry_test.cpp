@@ -14,7 +14,7 @@ protected:
         testing::WriteBrowserLexicon(folder_.path());
         std::filesystem::current_path(folder_.path());
         study::LoadDictionaryStore(lexicon);
-        lexicon::loadCharacterMaps(lexicon.maps, lexicon.hsk, lexicon.learner, folder_ / "Documents");
+        lexicon::loadCharacterMaps(lexicon.maps, lexicon.hsk, lexicon.learner.lists, folder_ / "Documents");
     }
     ~HoveredEntryTest() override { std::filesystem::current_path(previousFolder_); }
 

@@ -82,7 +82,7 @@ private slots:
         program_ = std::make_unique<StudyProgram>();
         QVERIFY(program_->exposed);
         window_ = program_->window.get();
-        QVERIFY(window_->lexicon()->learner.toLearnWords.empty());
+        QVERIFY(window_->lexicon()->learner.lists.toLearnWords.empty());
     }
 
     void cleanupTestCase() {
@@ -108,7 +108,7 @@ private slots:
         QVERIFY(!examples->wordBox()->isEnabled());
         QCOMPARE(browser(CTavelinDlg::TabExamples)->geometry().top(), CExampleDlg::kSearchBandHeight);
 
-        const std::vector<lexicon::ExampleSentence>& shown = window_->lexicon()->shownExamples;
+        const std::vector<lexicon::ExampleSentence>& shown = window_->shownExamples();
         QVERIFY(!shown.empty());
         QVERIFY(shown.size() <= 20);
         const QString count = QStringLiteral("document.querySelectorAll('span[id$=\"-0\"][id^=k]').length");
@@ -130,7 +130,7 @@ private slots:
                     .toString() == "block",
             kPageWait);
         QVERIFY(Click(browser(CTavelinDlg::TabExamples), "#review_known_" + popup));
-        QTRY_VERIFY_WITH_TIMEOUT(window_->lexicon()->learner.knownWords.contains(Gbk(kStudiedWord)), kPageWait);
+        QTRY_VERIFY_WITH_TIMEOUT(window_->lexicon()->learner.lists.knownWords.contains(Gbk(kStudiedWord)), kPageWait);
         QTest::qWait(300);
         SavePicture(*window_, "examples-page.png");
     }
@@ -140,7 +140,7 @@ private slots:
         QVERIFY(examples->rebuildButton()->isHidden());
         examples->SetExamplesWord(QStringLiteral("北\u3000京 "));
         examples->rebuildButton()->click();
-        const std::vector<lexicon::ExampleSentence>& shown = window_->lexicon()->shownExamples;
+        const std::vector<lexicon::ExampleSentence>& shown = window_->shownExamples();
         QVERIFY(!shown.empty());
         for (const lexicon::ExampleSentence& sentence : shown)
             QVERIFY(std::ranges::count(sentence.chineseWords, Gbk(QStringLiteral("北京"))) > 0);
@@ -171,7 +171,7 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(
             Script(CTavelinDlg::TabHsk, "getComputedStyle(document.getElementById('k0-3')).borderTopColor").toString(),
             QStringLiteral("rgb(227, 23, 13)"), kPageWait);
-        QVERIFY(window_->lexicon()->learner.toLearnWords.contains(Gbk(hskWord_)));
+        QVERIFY(window_->lexicon()->learner.lists.toLearnWords.contains(Gbk(hskWord_)));
         // The head keeps its counts until Refresh.
         QCOMPARE(Script(CTavelinDlg::TabHsk, head).toString(), headText);
         QTest::qWait(300);

@@ -14,14 +14,14 @@ protected:
                      u"我们 走 了 。 ||| We left .", u"R&D 很 好 。 ||| R&D is good ."});
     }
 
-    void Show(std::u16string_view word) { page.LoadPage(BuildExamplesPage(lexicon, Gbk(word), host.fonts)); }
+    void Show(std::u16string_view word) { page.LoadPage(BuildExamplesPage(lexicon, shownExamples, Gbk(word), host.fonts)); }
     void Verb(std::u16string_view address) { DoExamplesVerb(context, page, Address(address)); }
 
     // Sentence and word of the first shown sentence word equal to this one.
     std::u16string IdOf(std::u16string_view word) {
-        for (std::size_t i = 0; i < lexicon.shownExamples.size(); ++i)
-            for (std::size_t j = 0; j < lexicon.shownExamples[i].chineseWords.size(); ++j)
-                if (lexicon.shownExamples[i].chineseWords[j] == Gbk(word))
+        for (std::size_t i = 0; i < shownExamples.size(); ++i)
+            for (std::size_t j = 0; j < shownExamples[i].chineseWords.size(); ++j)
+                if (shownExamples[i].chineseWords[j] == Gbk(word))
                     return study::WordIdText(static_cast<std::int32_t>(i), static_cast<std::int32_t>(j));
         ADD_FAILURE() << "not shown";
         return u"";
@@ -38,23 +38,23 @@ TEST_F(ExamplesPageTest, ThePageShowsTheSentencesWithTheKeywordHighlighted) {
     EXPECT_NE(html.find(u"<font color=#FF7E00>来</font></span>"), std::u16string::npos);
     EXPECT_NE(html.find(u"<font style='color:#000000;font-size:80%'>"), std::u16string::npos);
     EXPECT_NE(html.find(u"<title>Untitled Page</title>"), std::u16string::npos);
-    ASSERT_EQ(lexicon.shownExamples.size(), 2u);
-    EXPECT_EQ(lexicon.shownExamples[0].chineseWords[1], Gbk(u"来"));
+    ASSERT_EQ(shownExamples.size(), 2u);
+    EXPECT_EQ(shownExamples[0].chineseWords[1], Gbk(u"来"));
 }
 
 TEST_F(ExamplesPageTest, AWordWithoutSentencesShowsTheNotice) {
     Show(u"北京");
     EXPECT_NE(page.loaded().find(u"<div style='padding: 0px 5px 5px 5px;'>No example sentences found</div>"),
               std::u16string::npos);
-    EXPECT_TRUE(lexicon.shownExamples.empty());
+    EXPECT_TRUE(shownExamples.empty());
 }
 
 TEST_F(ExamplesPageTest, TwoSearchesReplaceThePageAndTheShownSentences) {
     Show(u"我");
-    ASSERT_EQ(lexicon.shownExamples.size(), 2u);
+    ASSERT_EQ(shownExamples.size(), 2u);
     Show(u"走");
-    ASSERT_EQ(lexicon.shownExamples.size(), 1u);
-    EXPECT_EQ(lexicon.shownExamples[0].chineseWords, GbkList({u"我们", u"走", u"了", u"。"}));
+    ASSERT_EQ(shownExamples.size(), 1u);
+    EXPECT_EQ(shownExamples[0].chineseWords, GbkList({u"我们", u"走", u"了", u"。"}));
     EXPECT_EQ(page.loaded().find(u"I came"), std::u16string::npos);
     EXPECT_NE(page.loaded().find(u"We left"), std::u16string::npos);
     page.calls().clear();

@@ -63,12 +63,13 @@ protected:
     static study::AppAddress Address(std::u16string_view address) { return *study::ParseAppAddress(address); }
     std::set<std::string> GbkSet(std::initializer_list<std::u16string_view> words) const;
     std::vector<std::string> GbkList(std::initializer_list<std::u16string_view> words) const;
-    std::set<std::string>& Known() { return lexicon.learner.knownWords; }
-    std::set<std::string>& ToLearn() { return lexicon.learner.toLearnWords; }
+    std::set<std::string>& Known() { return lexicon.learner.lists.knownWords; }
+    std::set<std::string>& ToLearn() { return lexicon.learner.lists.toLearnWords; }
 
     RecordingLearningDocument page;
     RecordingLearningHost host{page.calls()};
-    LearningContext context{lexicon, host};
+    ShownExamples shownExamples;
+    LearningContext context{lexicon, shownExamples, host};
 };
 
 }  // namespace pages::testing

@@ -11,7 +11,6 @@ namespace {
 class ReviewPageTest : public LearningFixture {
 protected:
     ReviewPageTest() {
-        StartReviewPage(lexicon);
         WriteCorpus({u"我 来 了 。 ||| I came .", u"他 来 了 。 ||| He came .", u"我 很 好 。 ||| I am fine ."});
     }
 
@@ -33,17 +32,17 @@ TEST_F(ReviewPageTest, ToLearnWordsGoUnderTheLevelOfTheFirstSectionListingThem) 
                   u"北京", u"中国", u"***HSK6", u"***HSK6"});
     ToLearn() = GbkSet({u"北京", u"中国", u"天", u"学", u"我"});
     Known() = GbkSet({u"走", u"我"});
-    FillReviewLists(lexicon);
-    EXPECT_EQ(lexicon.reviewLists[0], GbkList({u"我"}));
-    EXPECT_EQ(lexicon.reviewLists[4], GbkList({u"北京"}));
-    EXPECT_EQ(lexicon.reviewLists[5], GbkList({u"中国"}));
-    EXPECT_EQ(lexicon.reviewLists[6], GbkList({u"天", u"学"}));  // in GBK order
-    for (std::size_t level : {1, 2, 3}) EXPECT_TRUE(lexicon.reviewLists[level].empty()) << level;
+    FillReviewLists(lexicon, state);
+    EXPECT_EQ(state.reviewLists[0], GbkList({u"我"}));
+    EXPECT_EQ(state.reviewLists[4], GbkList({u"北京"}));
+    EXPECT_EQ(state.reviewLists[5], GbkList({u"中国"}));
+    EXPECT_EQ(state.reviewLists[6], GbkList({u"天", u"学"}));  // in GBK order
+    for (std::size_t level : {1, 2, 3}) EXPECT_TRUE(state.reviewLists[level].empty()) << level;
 }
 
 TEST_F(ReviewPageTest, TheHeadLinksTheLevelsAndAlwaysChecksChineseFirst) {
-    lexicon.exampleEnglishFirst = 1;
-    EXPECT_EQ(ReviewHead(lexicon),
+    state.exampleEnglishFirst = 1;
+    EXPECT_EQ(ReviewHead(lexicon, state),
               u"List to-learn words in&nbsp;&nbsp;&nbsp;&nbsp;<a href=app:hsk?0>HSK1</a>&nbsp;&nbsp;&nbsp;&nbsp;"
               u"<a href=app:hsk?1>HSK2</a>&nbsp;&nbsp;&nbsp;&nbsp;<a href=app:hsk?2>HSK3</a>&nbsp;&nbsp;&nbsp;&nbsp;"
               u"<a href=app:hsk?3>HSK4</a>&nbsp;&nbsp;&nbsp;&nbsp;<a href=app:hsk?4>HSK5</a>&nbsp;&nbsp;&nbsp;&nbsp;"
@@ -56,8 +55,8 @@ TEST_F(ReviewPageTest, TheHeadLinksTheLevelsAndAlwaysChecksChineseFirst) {
 TEST_F(ReviewPageTest, EachListedWordHasItsNumberSpeakerRevealButtonAndBox) {
     ToLearn() = GbkSet({u"他"});
     host.fonts.reviewChinese = u"120%";
-    FillReviewLists(lexicon);
-    EXPECT_EQ(ReviewLevelList(lexicon, 0, host.fonts),
+    FillReviewLists(lexicon, state);
+    EXPECT_EQ(ReviewLevelList(lexicon, state, 0, host.fonts),
               u"<div style='font-size:150%;padding:10px;text-indent:24px'>HSK1</div>"
               u"1&nbsp;&nbsp;<span style='font-size:120%'  id='k0-0' onclick='lookup(\"0-0\")' "
               u"onmouseout='closePopup(\"0-0\")' ondblclick='fullSearch(\"他\")'>他</span><span class='dicitionary' "
@@ -126,7 +125,7 @@ TEST_F(ReviewPageTest, AWordWithoutEntryOrSentencesShowsAnEmptyListAndTheNotice)
 TEST_F(ReviewPageTest, EnglishFirstQuizAfterSetDirectionWhileTheRadioStaysChineseFirst) {
     SevenToLearnWords();
     Verb(u"app:setDirection?1");
-    EXPECT_EQ(lexicon.exampleEnglishFirst, 1);
+    EXPECT_EQ(state.exampleEnglishFirst, 1);
     Verb(u"app:reveal?0-2");
     const std::u16string& call = page.calls().back();
     std::size_t button = call.find(u"<input type='button' value='Chinese' onclick='revealEN(0)' />");
@@ -138,9 +137,9 @@ TEST_F(ReviewPageTest, EnglishFirstQuizAfterSetDirectionWhileTheRadioStaysChines
     Verb(u"app:refresh");
     EXPECT_NE(page.loaded().find(u"onclick='exaDirection(0)' checked=''checked />Chinese-English"),
               std::u16string::npos);
-    EXPECT_EQ(lexicon.exampleEnglishFirst, 1);
+    EXPECT_EQ(state.exampleEnglishFirst, 1);
     Verb(u"app:setDirection?0");
-    EXPECT_EQ(lexicon.exampleEnglishFirst, 0);
+    EXPECT_EQ(state.exampleEnglishFirst, 0);
 }
 
 TEST_F(ReviewPageTest, ReviewChangesTheSetsButNotThePageOrTheLists) {
@@ -148,7 +147,7 @@ TEST_F(ReviewPageTest, ReviewChangesTheSetsButNotThePageOrTheLists) {
     Verb(u"app:review?0-2@2");
     EXPECT_EQ(Known(), GbkSet({u"来"}));
     EXPECT_FALSE(ToLearn().contains(Gbk(u"来")));
-    EXPECT_EQ(lexicon.reviewLists[0].size(), 7u);
+    EXPECT_EQ(state.reviewLists[0].size(), 7u);
     Verb(u"app:review?0-2@1");
     EXPECT_TRUE(Known().empty());
     EXPECT_TRUE(ToLearn().contains(Gbk(u"来")));
@@ -196,13 +195,13 @@ TEST_F(ReviewPageTest, PositionsOutsideTheListsAndOtherArgumentFormsDoNothing) {
 TEST_F(ReviewPageTest, ARevealEmptiesTheShownExamplesSoExamplesLookupsFindNothing) {
     SevenToLearnWords();
     RecordingLearningDocument examples;
-    examples.LoadPage(BuildExamplesPage(lexicon, Gbk(u"我"), host.fonts));
-    ASSERT_EQ(lexicon.shownExamples.size(), 2u);
+    examples.LoadPage(BuildExamplesPage(lexicon, shownExamples, Gbk(u"我"), host.fonts));
+    ASSERT_EQ(shownExamples.size(), 2u);
     DoExamplesVerb(context, examples, Address(u"app:lookup?0-0"));
     EXPECT_EQ(examples.calls().size(), 3u);  // the load, the box, its placing
 
     Verb(u"app:reveal?0-4");
-    EXPECT_TRUE(lexicon.shownExamples.empty());
+    EXPECT_TRUE(shownExamples.empty());
     examples.calls().clear();
     DoExamplesVerb(context, examples, Address(u"app:lookup?0-0"));
     EXPECT_EQ(examples.calls(), Calls{});

@@ -10,7 +10,7 @@
 #include <QTextEdit>
 
 #include "app/study/dialogs/explain_dlg.h"
-#include "app/study/dialogs/study_file.h"
+#include "app/shell/study_file.h"
 #include "app/study/html/beginner_page.h"
 #include "app/study/html/html_escape.h"
 #include "gui_test_main.h"
@@ -50,8 +50,8 @@ private slots:
         program = std::make_unique<StudyProgram>();
         QVERIFY(program->exposed);
         QVERIFY(program->window->lexicon());
-        QVERIFY(program->window->lexicon()->segmentEntry);
-        QVERIFY(program->window->lexicon()->translateEntry);
+        QVERIFY(program->window->lexicon()->engines.segmentEntry);
+        QVERIFY(program->window->lexicon()->engines.translateEntry);
     }
 
     void cleanupTestCase() { program.reset(); }
@@ -80,7 +80,7 @@ private slots:
         QCOMPARE(Evaluate(Advanced(), "document.querySelectorAll('span[id^=d]').length").toInt(), 3);
         QCOMPARE(Evaluate(Advanced(), "document.getElementById('text-analysis').style.display").toString(), "block");
         QVERIFY(Evaluate(Advanced(), "document.getElementById('text-analysis').textContent").toString().contains(
-            QStringLiteral("Total words: %1").arg(program->window->lexicon()->wordCounters[0])));
+            QStringLiteral("Total words: %1").arg(program->TextPage()->wordCounters()[0])));
     }
 
     void clickedWordShowsItsEntry() {
@@ -152,13 +152,13 @@ private slots:
 
     void knownWordIsFramedOnTheAdvancedPage() {
         const std::string word = Clauses()[0]->words[0];
-        program->window->lexicon()->learner.knownWords.erase(word);
+        program->window->lexicon()->learner.lists.knownWords.erase(word);
         QVERIFY(Evaluate(Beginner(), "document.getElementById('k0-0').click(); true").toBool());
         QVERIFY(WaitFor(Beginner(), "!!document.getElementById('review_known_0-0')"));
         QVERIFY(Evaluate(Beginner(), "document.getElementById('review_known_0-0').click(); true").toBool());
-        for (int waited = 0; waited < 5000 && !program->window->lexicon()->learner.knownWords.contains(word); waited += 50)
+        for (int waited = 0; waited < 5000 && !program->window->lexicon()->learner.lists.knownWords.contains(word); waited += 50)
             QTest::qWait(50);
-        QVERIFY(program->window->lexicon()->learner.knownWords.contains(word));
+        QVERIFY(program->window->lexicon()->learner.lists.knownWords.contains(word));
 
         QVERIFY(Evaluate(Beginner(), "document.querySelector('a[href=\"app:gotoAdvanced?0\"]').click(); true").toBool());
         QVERIFY(WaitFor(Advanced(), "document.getElementById('d0').style.background.indexOf('rgb(245, 222, 179)') >= 0"));
@@ -224,7 +224,7 @@ private slots:
         QVERIFY2(shown.contains(QStringLiteral("<img/src=\"x\"/onerror=\"alert(1)\">")), qPrintable(shown));
         QVERIFY(shown.contains(QStringLiteral("</script><script>alert(2)</script>")));
         QVERIFY(shown.contains(QStringLiteral("我')")));
-        QVERIFY(program->window->lexicon()->learner.knownWords.size() < 3);
+        QVERIFY(program->window->lexicon()->learner.lists.knownWords.size() < 3);
     }
 
     void openedFilesAreStudiedInTurn() {

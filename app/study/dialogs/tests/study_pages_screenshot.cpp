@@ -39,8 +39,8 @@ private slots:
         // Two known words and one to learn, for the frames on the Advanced page.
         study::CLexicon& lexicon = *window.lexicon();
         for (const char16_t* word : {u"北京", u"学习"})
-            lexicon.learner.knownWords.insert(lexicon::unicodeToGbk(lexicon.maps, word));
-        lexicon.learner.toLearnWords.insert(lexicon::unicodeToGbk(lexicon.maps, u"首都"));
+            lexicon.learner.lists.knownWords.insert(lexicon::unicodeToGbk(lexicon.maps, word));
+        lexicon.learner.lists.toLearnWords.insert(lexicon::unicodeToGbk(lexicon.maps, u"首都"));
 
         QVERIFY(program.Study(program.TextPage()->textEdit()->toPlainText()));
         QWebEnginePage* beginner = program.Page(CTavelinDlg::TabBeginner);

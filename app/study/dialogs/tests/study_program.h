@@ -16,7 +16,7 @@
 #include <filesystem>
 #include <memory>
 
-#include "app/shell/pages/page_view.h"
+#include "app/frame/page_view.h"
 #include "app/shell/tavelin_dlg.h"
 #include "app/shell/url_schemes.h"
 #include "app/study/dialogs/import_dlg.h"

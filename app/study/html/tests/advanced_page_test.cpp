@@ -52,9 +52,9 @@ TEST_F(AdvancedPageTest, PageCountsTheRunAndRulesOnlyParagraphs) {
 TEST_F(AdvancedPageTest, FramesFromTheListsKnownWinning) {
     AddClause({{u"我", "r"}, {u"他", "r"}, {u"我", "r"}});
     AddClause({{u"来", "v"}});
-    lexicon.learner.toLearnWords = {Gbk(u"我"), Gbk(u"来")};
-    lexicon.learner.knownWords = {Gbk(u"我")};
-    EXPECT_EQ(ListFrames(clauses, lexicon.learner),
+    lexicon.learner.lists.toLearnWords = {Gbk(u"我"), Gbk(u"来")};
+    lexicon.learner.lists.knownWords = {Gbk(u"我")};
+    EXPECT_EQ(ListFrames(clauses, lexicon.learner.lists),
               (std::vector<ElementValue>{{u"k0-0", u"thin solid #4169E1"},
                                          {u"k0-1", u"thin solid transparent"},
                                          {u"k0-2", u"thin solid #4169E1"},

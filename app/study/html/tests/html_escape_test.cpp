@@ -20,6 +20,8 @@ const EscapeCase kCases[] = {
     {u"a\"b&c", u"a&quot;b&amp;c", u"a\\u0022b\\u0026c"},
     {u"back\\slash", u"back\\slash", u"back\\u005Cslash"},
     {u"line\nbreak\u2028", u"line\nbreak\u2028", u"line\\u000Abreak\\u2028"},
+    // A template literal in a page's script would run the ${...}.
+    {u"`${alert(1)}`", u"`${alert(1)}`", u"\\u0060${alert(1)}\\u0060"},
 };
 
 TEST(EscapeTest, OutsideTextIsInertInHtmlAndInScriptStrings) {

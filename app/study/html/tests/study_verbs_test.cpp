@@ -27,8 +27,8 @@ protected:
     void Advanced(std::u16string_view address) {
         DoAdvancedVerb(study, page, state, *ParseAppAddress(address));
     }
-    std::set<std::string>& Known() { return lexicon.learner.knownWords; }
-    std::set<std::string>& ToLearn() { return lexicon.learner.toLearnWords; }
+    std::set<std::string>& Known() { return lexicon.learner.lists.knownWords; }
+    std::set<std::string>& ToLearn() { return lexicon.learner.lists.toLearnWords; }
 
     RecordingDocument page;
     RecordingHost host{page.calls};

@@ -87,8 +87,8 @@ TEST_F(WordPopupTest, RadioButtonsCarryTheLearnersMarks) {
     EXPECT_EQ(box, WordEntryHtml(lexicon, word, "r") +
                        u"<p/><span style='background-color:#D3D3D3; color:#05569D; font-size:14px'>" + kNo + kChecked +
                        u"No&nbsp;" + kToLearn + u" />To Learn&nbsp;" + kKnown + u" />Known</span>");
-    lexicon.learner.toLearnWords.insert(word);
-    lexicon.learner.knownWords.insert(word);
+    lexicon.learner.lists.toLearnWords.insert(word);
+    lexicon.learner.lists.knownWords.insert(word);
     box = WordPopupHtml(lexicon, u"2-5", word, "r");
     EXPECT_NE(box.find(kNo + u" />No"), std::u16string::npos);
     EXPECT_NE(box.find(kToLearn + kChecked + u"To Learn"), std::u16string::npos);

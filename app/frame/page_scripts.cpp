@@ -1,4 +1,4 @@
-#include "app/shell/pages/page_scripts.h"
+#include "app/frame/page_scripts.h"
 
 #include <QVariant>
 #include <QWebEnginePage>

@@ -6,9 +6,9 @@
 
 class CStudyPageDlg;
 
-class CLearningDocument : public pages::BridgedLearningDocument {
+class WebLearningDocument : public pages::BridgedLearningDocument {
 public:
-    explicit CLearningDocument(CStudyPageDlg& page);
+    explicit WebLearningDocument(CStudyPageDlg& page);
 
     void LoadPage(std::u16string_view html) override;
     void ReadInnerHtml(std::u16string_view id, std::function<void(std::u16string_view html)> answer) override;

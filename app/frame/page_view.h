@@ -1,20 +1,20 @@
 // The browser control of a page (control 1009). Its context menu is the
-// program's own "wb" menu; the chosen command goes to the main window.
+// program's own "wb" menu; the chosen command goes to the page's services.
 #pragma once
 
 #include <QWebEngineView>
 
-class CTavelinDlg;
+class PageServices;
 
 class CPageView : public QWebEngineView {
 public:
     static constexpr int IDR_WB_MENU = 174;
 
-    CPageView(CTavelinDlg* mainWindow, QWidget* parent);
+    CPageView(PageServices& services, QWidget* parent);
 
 protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
-    CTavelinDlg* mainWindow_;
+    PageServices& services_;
 };

@@ -5,9 +5,8 @@
 
 #include <QWidget>
 
-class CEnTabCtrl;
 class CPageView;
-class CTavelinDlg;
+class PageServices;
 
 enum class PageBrowser {
     None,      // the page has no browser
@@ -19,16 +18,16 @@ class CPageDlg : public QWidget {
 public:
     static constexpr int IDC_BROWSER = 1009;
 
-    // The page is a child of the tab strip, whose parent is the main window.
-    CPageDlg(CEnTabCtrl* tabStrip, PageBrowser browser, int browserTop = 0);
+    CPageDlg(QWidget* parent, PageServices& services, PageBrowser browser, int browserTop = 0);
 
-    CTavelinDlg* mainWindow() const;
+    PageServices& services() const { return services_; }
     CPageView* browser() const { return browser_; }
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    PageServices& services_;
     CPageView* browser_ = nullptr;
     int browserTop_;
 };

@@ -1,4 +1,4 @@
-#include "app/study/dialogs/study_file.h"
+#include "app/shell/study_file.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -31,7 +31,7 @@ void StudyFiles(CTavelinDlg& mainWindow, const QStringList& paths) {
     for (const QString& path : paths)
         if (std::optional<QString> text = readText(path)) texts << *text;
     if (texts.isEmpty()) return;
-    auto* textPage = static_cast<CImportDlg*>(mainWindow.page(CTavelinDlg::TabText));
+    CImportDlg* textPage = mainWindow.textPage();
     mainWindow.ShowPage(CTavelinDlg::TabText);
     textPage->textEdit()->setPlainText(texts.join(QLatin1Char('\n')));
     textPage->OnStudy();

@@ -1,0 +1,50 @@
+// What a page may ask of the window that holds it. Each page is handed one
+// when it is built and knows nothing else of the window or of the other
+// pages, so a page can be built and driven without the main window.
+#pragma once
+
+#include <QString>
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// The pages' data lie below the pages; only the pages look inside.
+namespace study {
+struct CClause;
+struct CLexicon;
+}  // namespace study
+
+// The tabs of the main window, in their order.
+enum PageTab { TabBrowser, TabText, TabBeginner, TabAdvanced, TabExamples, TabHsk, TabReview, TabCount };
+
+class PageServices {
+public:
+    // Null until the loading window has closed, and after a failed load.
+    virtual study::CLexicon* lexicon() = 0;
+    // The clauses of the study text.
+    virtual std::vector<std::unique_ptr<study::CClause>>& clauses() = 0;
+    virtual const std::filesystem::path& documentsFolder() const = 0;
+
+    // Returns when the text has been spoken.
+    virtual void Speak(std::u16string_view text) = 0;
+    // Shows exactly this tab's page (HSK and Review are built on their first showing).
+    virtual void ShowTab(int tab) = 0;
+    // Writes the Beginner and Advanced pages of a new study text.
+    virtual void LoadStudyPages(const std::u16string& beginner, const std::u16string& advanced) = 0;
+    // Selects the clause on that page and brings its tab to the front.
+    virtual void ShowBeginnerClause(std::int32_t clause) = 0;
+    virtual void ShowAdvancedClause(std::int32_t clause) = 0;
+    // The word's example sentences on the Examples tab, brought to the front.
+    virtual void ShowExamples(std::u16string_view word) = 0;
+    // The text on the Text page, studied.
+    virtual void StudyText(const QString& text) = 0;
+    // Select-all and copy in the current page's browser.
+    virtual void SelectAll() = 0;
+    virtual void Copy() = 0;
+
+protected:
+    ~PageServices() = default;
+};

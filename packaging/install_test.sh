@@ -52,7 +52,7 @@ check_programs() {
     expect "tavelin-cli 3" as_new_user "$bin/tavelin-cli" --version
     expect "nǐ hǎo" as_new_user "$bin/tavelin-cli" lookup 你好
     printf '他很好\n' >"$scratch/work/text.txt"
-    expect "he is very good" as_new_user "$bin/tavelin-cli" translate text.txt
+    expect "He is very good" as_new_user "$bin/tavelin-cli" translate text.txt
     expect "江泽民 在 北京 说" as_new_user sh -c "printf '江泽民在北京说。\n' | '$bin/tavelin-cli' segment"
     expect_status 2 "Unknown option 'bogus'" as_new_user "$bin/tavelin" --bogus
     expect_status 2 "Unknown option 'bogus'." as_new_user "$bin/tavelin" -platform offscreen --bogus

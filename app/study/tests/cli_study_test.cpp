@@ -96,7 +96,7 @@ TEST_F(CliStudyTest, FilesAreReadInTurnWithStandardInputForDash) {
     EXPECT_EQ(lexicon::testing::readBytes("errors.txt"), "tavelin-cli segment: second.txt, line 1 is not valid UTF-8\n");
     EXPECT_EQ(Run("study first.txt", ""), "0\t1\tE\t我/r 来/v 了/y\nwords 3, by HSK level 1-6: 3 0 0 0 0 0\n");
     EXPECT_EQ(status, 0);
-    EXPECT_EQ(Run("translate first.txt missing.txt", ""), "me came\n");
+    EXPECT_EQ(Run("translate first.txt missing.txt", ""), "Me came\n");
     EXPECT_EQ(status, 2);
     EXPECT_NE(lexicon::testing::readBytes("errors.txt").find("cannot read missing.txt"), std::string::npos);
 }

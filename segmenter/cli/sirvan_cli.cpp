@@ -77,13 +77,11 @@ int main(int argc, char** argv) {
         return 1;
     }
     if (!sirvan.LoadModels(error)) {
-        std::cerr << "sirvan-cli: " << error << "
-";
+        std::cerr << "sirvan-cli: " << error << "\n";
         return 1;
     }
     if (ReportProblems(sirvan.LoadProblems())) {
-        std::cerr << "sirvan-cli: rebuild the models with scripts/setup.sh
-";
+        std::cerr << "sirvan-cli: rebuild the models with scripts/setup.sh\n";
         return 3;
     }
     std::string line;

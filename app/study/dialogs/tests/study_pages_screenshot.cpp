@@ -9,6 +9,7 @@
 #include "gui_test_main.h"
 #include "save_picture.h"
 #include "lexicon/character_maps.h"
+#include "platform/settings_store.h"
 #include "study_program.h"
 
 namespace {
@@ -60,6 +61,19 @@ private slots:
         StudyProgram::Evaluate(advanced, "div_adv_click(2)");
         QTest::qWait(500);
         SavePicture(window, "advanced-page.png");
+
+        // Pinyin over the characters, the tones coloured on characters and pinyin.
+        platform::RegWriteInt(QStringLiteral("pinyin_over"), 1);
+        platform::RegWriteInt(QStringLiteral("tone_colours"), 3);
+        QVERIFY(program.Study(program.TextPage()->textEdit()->toPlainText()));
+        QVERIFY(StudyProgram::WaitFor(beginner, "document.querySelectorAll('rt').length > 20"));
+        StudyProgram::Evaluate(beginner, "document.getElementById('k" + last + "-0').click()");
+        QVERIFY(StudyProgram::WaitFor(beginner, "document.getElementById('popup" + last + "-0').style.display == 'block'"));
+        QTest::qWait(500);
+        SavePicture(window, "beginner-pinyin.png");
+        window.ShowPage(CTavelinDlg::TabAdvanced);
+        QTest::qWait(500);
+        SavePicture(window, "advanced-pinyin.png");
     }
 };
 

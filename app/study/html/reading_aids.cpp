@@ -50,7 +50,7 @@ std::vector<Syllable> Syllables(const CLexicon& lexicon, std::string_view number
     std::string inside = lexicon::replaceAll(lexicon::replaceAll(std::string(numberedPinyin), "[", ""), "]", "");
     std::vector<Syllable> syllables;
     for (const std::string& syllable : lexicon::splitWords(inside))
-        syllables.push_back({ToUnicode(lexicon, lexicon::TonePinyin(syllable)), ToneOf(syllable)});
+        syllables.push_back({ToUnicode(lexicon, lexicon::learnerPinyin(syllable)), ToneOf(syllable)});
     return syllables;
 }
 
@@ -85,7 +85,7 @@ std::u16string ReadingHtml(CLexicon& lexicon, const std::string& word, const Rea
 }
 
 std::u16string PinyinLineHtml(const CLexicon& lexicon, std::string_view numberedPinyin, const ReadingAids& aids) {
-    if (!ColoursPinyin(aids)) return HtmlText(lexicon, lexicon::TonePinyin(numberedPinyin));
+    if (!ColoursPinyin(aids)) return HtmlText(lexicon, lexicon::learnerPinyin(numberedPinyin));
     std::u16string line;
     for (const Syllable& syllable : Syllables(lexicon, numberedPinyin)) {
         if (!line.empty()) line += u" ";

@@ -50,7 +50,7 @@ std::u16string Entries(CLexicon& lexicon, const std::string& word, const std::st
     for (std::size_t e = 0; e < entries.size(); ++e) {
         html += e == 0 ? u"<bp/>" : u"<hr/>";
         html += u"<span class='pinyin'>" + PinyinLineHtml(lexicon, entries[e].pinyin, aids) + u"</span>";
-        html += DefinitionList(ToUnicode(lexicon, entries[e].definitions));
+        html += DefinitionList(DefinitionsText(lexicon, entries[e].definitions));
     }
     return html;
 }

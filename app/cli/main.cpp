@@ -11,6 +11,7 @@ namespace {
 constexpr std::array kSubcommands{
     cli::Subcommand{"prep", "gbk-gen|tra-gen|tra2sim|en NAME|dict2phrase|pk BASE|up BASE", cli::runPrep},
     cli::Subcommand{"lookup", "WORD", cli::runLookup},
+    cli::Subcommand{"search", "QUERY", cli::runSearch},
     cli::Subcommand{"segment", "[--tags] < TEXT", cli::runSegment},
     cli::Subcommand{"examples", "WORD", cli::runExamples},
     cli::Subcommand{"study", "[--gloss] < TEXT", cli::runStudy},

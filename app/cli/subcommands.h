@@ -17,6 +17,7 @@ struct Subcommand {
 
 int runPrep(const Arguments& arguments);
 int runLookup(const Arguments& arguments);
+int runSearch(const Arguments& arguments);
 int runExamples(const Arguments& arguments);
 int runStudy(const Arguments& arguments);
 int runTranslate(const Arguments& arguments);

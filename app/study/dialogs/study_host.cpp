@@ -12,14 +12,14 @@ namespace {
 const QString kPinyinOverSetting = QStringLiteral("pinyin_over");
 const QString kToneColoursSetting = QStringLiteral("tone_colours");
 
+}  // namespace
+
 // Tones on the pinyin unless the learner chose otherwise: the pop-ups show them from the start.
 study::ReadingAids ReadingAidsFromSettings() {
     std::int32_t tones = platform::RegReadInt(kToneColoursSetting).value_or(1);
     if (tones < 0 || tones > 3) tones = 1;
     return {platform::RegReadInt(kPinyinOverSetting).value_or(0) != 0, static_cast<study::ToneColours>(tones)};
 }
-
-}  // namespace
 
 study::StudyFonts StudyFontsFromSettings() {
     return {FontSettingCss("font_beg_cn"), FontSettingCss("font_beg_en"), FontSettingCss("font_adv_cn"),

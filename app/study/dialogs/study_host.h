@@ -15,6 +15,9 @@ public:
     void SetReadingAids(const study::ReadingAids& aids) override;
 };
 
+// The pinyin over the characters and the tone colours from the settings.
+study::ReadingAids ReadingAidsFromSettings();
+
 // The study pages' font sizes and reading aids from the settings.
 study::StudyFonts StudyFontsFromSettings();
 

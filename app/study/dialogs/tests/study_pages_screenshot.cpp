@@ -6,6 +6,7 @@
 #include <QClipboard>
 #include <QTest>
 
+#include "app/pages/dialogs/example_dlg.h"
 #include "gui_test_main.h"
 #include "save_picture.h"
 #include "lexicon/character_maps.h"
@@ -74,6 +75,13 @@ private slots:
         window.ShowPage(CTavelinDlg::TabAdvanced);
         QTest::qWait(500);
         SavePicture(window, "advanced-pinyin.png");
+
+        // A search by pinyin without tones, typed into the Examples page's box.
+        window.examplesPage()->SearchFor(QStringLiteral("xuexi"));
+        QWebEnginePage* examples = program.Page(CTavelinDlg::TabExamples);
+        QVERIFY(StudyProgram::WaitFor(examples, "document.getElementById('search-entry') !== null"));
+        QTest::qWait(500);
+        SavePicture(window, "examples-search.png");
     }
 };
 

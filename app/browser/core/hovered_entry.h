@@ -1,5 +1,5 @@
 // The pop-up a visited page shows for the hovered character: the entry of the
-// longest dictionary word around it, styled inline because visited pages
+// dictionary word around it, styled inline because visited pages
 // lack the program's style classes.
 #pragma once
 
@@ -16,7 +16,10 @@ struct HoveredEntry {
     std::u16string html;  // every dictionary text in it escaped
 };
 
-// Nothing when no dictionary word holds the hovered character.
+// The longest dictionary word around the hovered character, unless it cuts
+// across the word the study's segmentation of the context gives that
+// character; traditional characters are read as simplified. Nothing when no
+// dictionary word holds it.
 std::optional<HoveredEntry> HoveredEntryFor(study::CLexicon& lexicon, const HoveredText& hovered);
 
 // The word, pinyin and English spans of an entry with their looks written into them.

@@ -269,10 +269,11 @@ private slots:
                  QStringLiteral("rgb(31, 154, 31)"));
         QCOMPARE(platform::RegReadInt(QStringLiteral("pinyin_over")).value_or(0), 1);
         QCOMPARE(platform::RegReadInt(QStringLiteral("tone_colours")).value_or(0), 3);
-        // The next study run keeps the learner's choice.
+        // The next study run keeps the learner's choice; the old page carries a mark, so the wait is for the new one.
+        Evaluate(Beginner(), "document.body.dataset.old = '1'");
         QVERIFY(program->Study(kText));
-        QVERIFY(WaitFor(Beginner(), firstRuby + " == 'wǒ'"));
-        QVERIFY(Evaluate(Beginner(), "document.getElementById('pinyinOver').checked").toBool());
+        QVERIFY(WaitFor(Beginner(), "document.body && !document.body.dataset.old && " + firstRuby + " == 'wǒ'"));
+        QVERIFY(WaitFor(Beginner(), "document.getElementById('pinyinOver').checked"));
         QVERIFY(WaitFor(Beginner(), "document.getElementById('toneColours') !== null"));
         Evaluate(Beginner(), "document.getElementById('toneColours').value = '1';"
                              "document.getElementById('pinyinOver').click()");

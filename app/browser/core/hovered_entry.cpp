@@ -66,7 +66,8 @@ std::optional<WordSpan> SegmentedWordAround(study::CLexicon& lexicon, const Hove
 
 }  // namespace
 
-std::optional<HoveredEntry> HoveredEntryFor(study::CLexicon& lexicon, const HoveredText& shown) {
+std::optional<HoveredEntry> HoveredEntryFor(study::CLexicon& lexicon, const HoveredText& shown,
+                                            const study::ReadingAids& aids) {
     HoveredText hovered = Simplified(lexicon, shown);
     std::optional<WordSpan> span =
         LongestWordAround(hovered, [&lexicon](std::u16string_view piece) { return IsDictionaryWord(lexicon, piece); });
@@ -78,7 +79,7 @@ std::optional<HoveredEntry> HoveredEntryFor(study::CLexicon& lexicon, const Hove
         span = segmented;
     std::u16string word = hovered.text.substr(span->start, span->length);
     // A page served as XML knows no named entities but its five own.
-    std::u16string html = study::ReplaceAll(InlineStyled(study::WordEntryHtml(lexicon, *GbkOf(lexicon, word), "")),
+    std::u16string html = study::ReplaceAll(InlineStyled(study::WordEntryHtml(lexicon, *GbkOf(lexicon, word), "", aids)),
                                             u"&nbsp;", u"&#160;");
     return HoveredEntry{std::move(word), std::move(html)};
 }

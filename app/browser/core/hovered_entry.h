@@ -8,6 +8,7 @@
 
 #include "app/browser/core/hovered_word.h"
 #include "app/study/clexicon.h"
+#include "app/study/html/reading_aids.h"
 
 namespace browser {
 
@@ -20,7 +21,9 @@ struct HoveredEntry {
 // across the word the study's segmentation of the context gives that
 // character; traditional characters are read as simplified. Nothing when no
 // dictionary word holds it.
-std::optional<HoveredEntry> HoveredEntryFor(study::CLexicon& lexicon, const HoveredText& hovered);
+// The aids put pinyin over the word and colour its tones.
+std::optional<HoveredEntry> HoveredEntryFor(study::CLexicon& lexicon, const HoveredText& hovered,
+                                            const study::ReadingAids& aids = {});
 
 // The word, pinyin and English spans of an entry with their looks written into them.
 std::u16string InlineStyled(std::u16string entryHtml);

@@ -71,6 +71,14 @@ TEST_F(HoveredEntryTest, TraditionalCharactersFindTheirSimplifiedWord) {
     }
 }
 
+TEST_F(HoveredEntryTest, ThePopupCarriesPinyinOverTheWordAndToneColours) {
+    std::optional<HoveredEntry> entry =
+        HoveredEntryFor(lexicon, ParseLookupArgument(u"__我__们"), {true, study::ToneColours::Pinyin});
+    ASSERT_TRUE(entry);
+    EXPECT_TRUE(Contains(entry->html, u"#0000FF '><ruby>我<rt style='color:#1F9A1F'>wǒ</rt>"));
+    EXPECT_TRUE(Contains(entry->html, u"<span style='color:#1F9A1F'>wǒ</span> <span style='color:#808080'>men</span>"));
+}
+
 // A character without a GBK code is never part of a word, and the word beside it is still found.
 TEST_F(HoveredEntryTest, CharactersOutsideTheMapsFindNothing) {
     EXPECT_FALSE(Hover(u"中__☃__"));

@@ -1,5 +1,6 @@
 // Time from pressing Study to both study pages loaded, in the real program on
-// its prepared folder, for 5,000 characters of text (median of 5 runs):
+// its prepared folder, for 5,000 characters of text (median of 5 runs), plain
+// and with pinyin over the characters and tone colours:
 //     xvfb-run -a build/bin/study_pages_bench [UTF-8 text file]
 // Without a file the text is taken from the held-out sentences of the
 // Universal Dependencies corpus ($TAVELIN_CORPORA, else ../shared/corpora
@@ -15,6 +16,7 @@
 #include <unistd.h>
 #include <vector>
 
+#include "platform/settings_store.h"
 #include "study_program.h"
 
 namespace {
@@ -57,6 +59,19 @@ qint64 StudyOnce(StudyProgram& program, int& pageBytes) {
     return elapsed;
 }
 
+void Measure(StudyProgram& program, const char* pages) {
+    std::vector<qint64> milliseconds;
+    int pageBytes = 0;
+    for (int run = 0; run < kRuns; ++run) milliseconds.push_back(StudyOnce(program, pageBytes));
+    std::vector<qint64> sorted = milliseconds;
+    std::sort(sorted.begin(), sorted.end());
+    std::printf("Study to both pages loaded (%s), %d characters, %zu clauses, Beginner page %d characters of HTML\n",
+                pages, kCharacters, program.window->clauses().size(), pageBytes);
+    std::printf("runs:");
+    for (qint64 run : milliseconds) std::printf(" %lld ms", static_cast<long long>(run));
+    std::printf("\nmedian %lld ms over %d runs\n", static_cast<long long>(sorted[kRuns / 2]), kRuns);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -78,15 +93,10 @@ int main(int argc, char** argv) {
     StudyProgram program;
     program.TextPage()->textEdit()->setPlainText(text);
 
-    std::vector<qint64> milliseconds;
-    int pageBytes = 0;
-    for (int run = 0; run < kRuns; ++run) milliseconds.push_back(StudyOnce(program, pageBytes));
-    std::vector<qint64> sorted = milliseconds;
-    std::sort(sorted.begin(), sorted.end());
-    std::printf("Study to both pages loaded, %d characters, %zu clauses, Beginner page %d characters of HTML\n",
-                kCharacters, program.window->clauses().size(), pageBytes);
-    std::printf("runs:");
-    for (qint64 run : milliseconds) std::printf(" %lld ms", static_cast<long long>(run));
-    std::printf("\nmedian %lld ms over %d runs\n", static_cast<long long>(sorted[kRuns / 2]), kRuns);
+    Measure(program, "plain");
+    // Pinyin over every character and the tones coloured on characters and pinyin.
+    platform::RegWriteInt(QStringLiteral("pinyin_over"), 1);
+    platform::RegWriteInt(QStringLiteral("tone_colours"), 3);
+    Measure(program, "with pinyin over the characters and tone colours");
     return 0;
 }

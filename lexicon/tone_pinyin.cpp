@@ -39,7 +39,33 @@ std::string digitInside(std::string text, std::string_view pair) {
     return text;
 }
 
+// Letters, tone digits, spaces and the "u:" of CC-CEDICT, with at least one digit.
+bool NumberedPinyin(std::string_view text) {
+    bool digit = false;
+    for (char c : text) {
+        if (c >= '1' && c <= '5') digit = true;
+        else if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == ' ' || c == ':')) return false;
+    }
+    return digit;
+}
+
 }  // namespace
+
+std::string toneMarksInBrackets(std::string_view text) {
+    std::string result;
+    std::size_t at = 0;
+    for (std::size_t open = text.find('['); open != std::string_view::npos; open = text.find('[', at)) {
+        std::size_t close = text.find(']', open);
+        if (close == std::string_view::npos) break;
+        std::string_view inside = text.substr(open + 1, close - open - 1);
+        result += text.substr(at, open + 1 - at);
+        result += NumberedPinyin(inside) ? learnerPinyin(inside) : std::string(inside);
+        result += ']';
+        at = close + 1;
+    }
+    result += text.substr(at);
+    return result;
+}
 
 std::string TonePinyin(std::string_view pinyin) {
     std::string text = replaceAll(replaceAll(std::string(pinyin), "[", ""), "]", "");
@@ -52,6 +78,8 @@ std::string TonePinyin(std::string_view pinyin) {
             text = replaceAll(std::move(text), std::string(1, entry.vowel) + toneDigit(tone), entry.marked[tone - 1]);
     return replaceAll(std::move(text), "5r", "r");
 }
+
+std::string learnerPinyin(std::string_view pinyin) { return TonePinyin(replaceAll(std::string(pinyin), "u:", "v")); }
 
 std::string hyphenatePinyin(std::string_view pinyin) {
     std::string joined;

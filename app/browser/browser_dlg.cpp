@@ -31,6 +31,7 @@
 #include "app/frame/page_services.h"
 #include "app/frame/page_view.h"
 #include "app/resources/web_addresses.h"
+#include "app/study/dialogs/study_host.h"
 #include "app/study/dialogs/study_web_page.h"
 #include "platform/settings_store.h"
 #include "platform/speech.h"
@@ -313,7 +314,7 @@ void CBrowserDlg::onVerb(const study::AppAddress& address) {
 void CBrowserDlg::lookup(const browser::HoveredText& hovered) {
     study::CLexicon* lexicon = services().lexicon();
     std::optional<browser::HoveredEntry> entry;
-    if (lexicon != nullptr) entry = browser::HoveredEntryFor(*lexicon, hovered);
+    if (lexicon != nullptr) entry = browser::HoveredEntryFor(*lexicon, hovered, ReadingAidsFromSettings());
     if (entry) lastWord_ = QString::fromStdU16String(entry->word);
     visited_->AnswerLookup(hovered.Character(), entry ? entry->html : std::u16string());
 }

@@ -45,7 +45,8 @@ DialogFavourites::DialogFavourites(QWidget* parent, QWebEngineView* browser, con
       favourites_(OpenFavourites(file_)),
       sort_(new QCheckBox(QStringLiteral("Sort by names"), this)),
       list_(new QTreeWidget(this)),
-      hint_(new QLabel(QStringLiteral("* Double-click on an item to go to the page."), this)) {
+      hint_(new QLabel(QStringLiteral("* Double-click on an item to go to the page."), this)),
+      close_(new QPushButton(QStringLiteral("Close"), this)) {
     setWindowTitle(QStringLiteral("Favorites"));
     resize(420, 360);
 
@@ -62,6 +63,8 @@ DialogFavourites::DialogFavourites(QWidget* parent, QWebEngineView* browser, con
     connect(remove, &QPushButton::clicked, this, &DialogFavourites::OnDelete);
     connect(sort_, &QCheckBox::clicked, this, &DialogFavourites::OnSort);
     connect(home, &QPushButton::clicked, this, &DialogFavourites::OnSetHome);
+    close_->setAutoDefault(false);
+    connect(close_, &QPushButton::clicked, this, &DialogFavourites::reject);
 
     list_->setObjectName(QString::number(IDC_LIST));
     list_->setColumnCount(2);
@@ -79,7 +82,8 @@ void DialogFavourites::resizeEvent(QResizeEvent* event) {
     QDialog::resizeEvent(event);
     list_->setGeometry(kListSide, kListTop, width() - 2 * kListSide, height() - kListTop - kListBottom);
     list_->setColumnWidth(NameColumn, list_->width() - 5);
-    hint_->setGeometry(kListSide, height() - kListBottom + 4, width() - 2 * kListSide, 22);
+    hint_->setGeometry(kListSide, height() - kListBottom + 4, width() - 2 * kListSide - 78, 22);
+    close_->setGeometry(width() - kListSide - 70, height() - kListBottom + 3, 70, 24);
 }
 
 // The double-click is looked at once the list has handled it (and selected the row under the pointer).

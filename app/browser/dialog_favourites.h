@@ -64,4 +64,5 @@ private:
     QCheckBox* sort_;
     QTreeWidget* list_;
     QLabel* hint_;
+    QPushButton* close_;  // beside the hint: the window's own close button is not always shown
 };

@@ -19,6 +19,8 @@ constexpr cli::Flag kStudyFlags[] = {{"gloss", "add each clause's gloss line"}};
 constexpr std::array kSubcommands{
     cli::Subcommand{"lookup", "WORD...", "print the dictionary entries of each word", {}, 1, cli::kAnyNumber,
                     true, cli::runLookup},
+    cli::Subcommand{"search", "QUERY", "search the dictionary by hanzi, pinyin (tone marks, numbers or none) or English",
+                    {}, 1, 1, true, cli::runSearch},
     cli::Subcommand{"segment", "[FILE...]", "cut every line into words", kSegmentFlags, 0, cli::kAnyNumber, true,
                     cli::runSegment},
     cli::Subcommand{"study", "[FILE...]", "print the study analysis: one line per clause", kStudyFlags, 0,

@@ -52,6 +52,7 @@ std::string DataFolderName();
 
 int runPrep(const Invocation& invocation);
 int runLookup(const Invocation& invocation);
+int runSearch(const Invocation& invocation);
 int runExamples(const Invocation& invocation);
 int runStudy(const Invocation& invocation);
 int runTranslate(const Invocation& invocation);

@@ -4,6 +4,7 @@
 #include <QIcon>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QShortcut>
 #include <QTextEdit>
 #include <QToolButton>
 #include <QUrl>
@@ -91,6 +92,12 @@ void CTavelinDlg::OnInitDialog() {
     reviewPending_ = true;
     currentTab_ = TabBrowser;
     connect(tabs_, &CEnTabCtrl::currentChanged, this, &CTavelinDlg::ShowPage);
+    // The dictionary search lives in the Examples page's box.
+    for (const QKeySequence& keys : {QKeySequence(Qt::CTRL | Qt::Key_K), QKeySequence(QKeySequence::Find)})
+        connect(new QShortcut(keys, this), &QShortcut::activated, this, [this] {
+            ShowTab(TabExamples);
+            examplesPage_->FocusWordBox();
+        });
     layoutControls();
 
     if (placement_.StartMaximised()) ShowPage(currentTab_);

@@ -177,4 +177,13 @@ float PhraseDictionaryTree::meanSourceLength() const { return store_ ? store_->m
 
 bool PhraseDictionaryTree::isOpen() const { return store_ != nullptr; }
 
+std::vector<std::string> PhraseDictionaryTree::sourceWords() const {
+    std::vector<std::string> words;
+    if (!store_) return words;
+    const PhraseVocabulary& vocabulary = *store_->sourceVocabulary;
+    for (std::uint32_t id = 0; id < vocabulary.size(); ++id)
+        if (!vocabulary.word(id).empty()) words.emplace_back(vocabulary.word(id));
+    return words;
+}
+
 }  // namespace lexicon

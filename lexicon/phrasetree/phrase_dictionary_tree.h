@@ -62,6 +62,9 @@ public:
 
     bool isOpen() const;
 
+    // Every word of the source side, for whole-store searches; empty while the store is not open.
+    std::vector<std::string> sourceWords() const;
+
 private:
     struct Store;
     bool open();

@@ -32,6 +32,28 @@ INSTANTIATE_TEST_SUITE_P(
                       PinyinCase{"[A A zhi4]", "a a zh\xA8\xAC"},
                       PinyinCase{"", ""}));
 
+TEST(LearnerPinyin, LeavesNoToneDigit) {
+    EXPECT_EQ(learnerPinyin("[lu:4]"), "l\xA8\xB8");
+    EXPECT_EQ(learnerPinyin(" [nu:3 ren2] "), " n\xA8\xB7 r\xA8\xA6n ");
+    EXPECT_EQ(learnerPinyin("[ni3]"), TonePinyin("[ni3]"));
+}
+
+TEST(ToneMarksInBrackets, MarksOnlyBracketedPinyin) {
+    struct Case {
+        const char* text;
+        const char* marked;  // GBK
+    };
+    const Case cases[] = {
+        {"CL:\xB4\xCE[ci4]", "CL:\xB4\xCE[c\xA8\xAC]"},
+        {"see [xue2 xi2] and [lu:4]", "see [xu\xA8\xA6 x\xA8\xAA] and [l\xA8\xB8]"},
+        {"[sic] [a1", "[sic] [a1"},
+        {"(in [2010])", "(in [2010])"},
+        {"no brackets", "no brackets"},
+        {"", ""},
+    };
+    for (const Case& c : cases) EXPECT_EQ(toneMarksInBrackets(c.text), c.marked) << c.text;
+}
+
 TEST(HyphenatePinyin, JoinsSyllables) {
     EXPECT_EQ(hyphenatePinyin(" ni3  hao3\tma5 "), "ni3-hao3-ma5");
     EXPECT_EQ(hyphenatePinyin("zhong1"), "zhong1");

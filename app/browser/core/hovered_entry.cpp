@@ -1,6 +1,7 @@
 #include "app/browser/core/hovered_entry.h"
 
 #include "app/study/dictionary_gloss.h"
+#include "app/study/segment_clause.h"
 #include "app/study/html/page_template.h"
 #include "app/study/html/word_popup.h"
 #include "lexicon/character_maps.h"
@@ -29,18 +30,56 @@ std::optional<std::string> GbkOf(const study::CLexicon& lexicon, std::u16string_
     return gbk;
 }
 
+bool IsDictionaryWord(study::CLexicon& lexicon, std::u16string_view piece) {
+    std::optional<std::string> gbk = GbkOf(lexicon, piece);
+    std::string gloss, tag;
+    return gbk && study::GlossOf(lexicon, *gbk, gloss, tag);
+}
+
+// Traditional characters read as simplified, one for one, so that positions stay.
+HoveredText Simplified(const study::CLexicon& lexicon, const HoveredText& hovered) {
+    HoveredText simplified = hovered;
+    for (char16_t& unit : simplified.text)
+        if (auto found = lexicon.maps.traditionalToSimplifiedMap.find(unit);
+            found != lexicon.maps.traditionalToSimplifiedMap.end())
+            unit = found->second;
+    return simplified;
+}
+
+// The word of the study's segmentation of the context that holds the hovered
+// character, when it is a dictionary word of two characters or more.
+std::optional<WordSpan> SegmentedWordAround(study::CLexicon& lexicon, const HoveredText& hovered) {
+    std::size_t start = 0;
+    for (const study::StudyWord& word :
+         study::MergeAndSplit(lexicon, study::Tokenise(study::SegmentText(lexicon, hovered.text)))) {
+        std::size_t length = lexicon::gbkToUnicode(lexicon.maps, word.word).size();
+        if (hovered.position < start + length) {
+            std::u16string_view piece = std::u16string_view(hovered.text).substr(start, length);
+            if (length >= 2 && start + length <= hovered.text.size() && IsDictionaryWord(lexicon, piece))
+                return WordSpan{start, length};
+            return std::nullopt;
+        }
+        start += length;
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
-std::optional<HoveredEntry> HoveredEntryFor(study::CLexicon& lexicon, const HoveredText& hovered) {
-    std::optional<WordSpan> span = LongestWordAround(hovered, [&lexicon](std::u16string_view piece) {
-        std::optional<std::string> gbk = GbkOf(lexicon, piece);
-        std::string gloss, tag;
-        return gbk && study::GlossOf(lexicon, *gbk, gloss, tag);
-    });
+std::optional<HoveredEntry> HoveredEntryFor(study::CLexicon& lexicon, const HoveredText& shown,
+                                            const study::ReadingAids& aids) {
+    HoveredText hovered = Simplified(lexicon, shown);
+    std::optional<WordSpan> span =
+        LongestWordAround(hovered, [&lexicon](std::u16string_view piece) { return IsDictionaryWord(lexicon, piece); });
     if (!span) return std::nullopt;
+    // The longest word wins while it holds the segmentation's word (中华人民共和国
+    // around 中华); one that cuts across it gives way (年前 across 今年).
+    if (std::optional<WordSpan> segmented = SegmentedWordAround(lexicon, hovered);
+        segmented && (segmented->start < span->start || segmented->start + segmented->length > span->start + span->length))
+        span = segmented;
     std::u16string word = hovered.text.substr(span->start, span->length);
     // A page served as XML knows no named entities but its five own.
-    std::u16string html = study::ReplaceAll(InlineStyled(study::WordEntryHtml(lexicon, *GbkOf(lexicon, word), "")),
+    std::u16string html = study::ReplaceAll(InlineStyled(study::WordEntryHtml(lexicon, *GbkOf(lexicon, word), "", aids)),
                                             u"&nbsp;", u"&#160;");
     return HoveredEntry{std::move(word), std::move(html)};
 }

@@ -33,6 +33,12 @@ const QByteArray kPage =
     "<p>北京有三千多年的建城史，故宫、长城和天坛都是世界文化遗产。每年有很多游客来这里旅游。</p>"
     "</body></html>";
 
+// Traditional characters, as a page from Taiwan or Hong Kong has them.
+const QByteArray kTraditionalPage =
+    "<!DOCTYPE html><html><head><meta charset='utf-8'><title>學習</title>"
+    "<style>body { font-family: sans-serif; margin: 30px 40px; font-size: 20px; line-height: 1.8; }</style></head>"
+    "<body><p id='t'>我們一直在學習中文，經濟發展很快。</p></body></html>";
+
 }  // namespace
 
 class BrowserScreenshot : public QObject {
@@ -50,6 +56,7 @@ private slots:
         QDir::setCurrent(QString::fromStdString(program.string()));
         LocalServer server;
         server.setPage("/beijing.html", {kPage});
+        server.setPage("/traditional.html", {kTraditionalPage});
 
         platform::MessageBoxReporter reporter;
         lexicon::setReporter(&reporter);
@@ -70,6 +77,16 @@ private slots:
             QTRY_COMPARE(browser->lastWord(), QStringLiteral("中华人民共和国"));
             QTest::qWait(1500);
             SaveProgramPicture(window, "browser-popup.png");
+
+            // 學 of 學習 and 濟 of 經濟發展 find their simplified words.
+            QVERIFY(page_driver::Load(view, server.url("/traditional.html")));
+            QTRY_VERIFY(browser->dictionaryBox()->isChecked());
+            page_driver::MoveTo(view, page_driver::CharacterCentre(view->page(), "t", 5));
+            QTRY_COMPARE(browser->lastWord(), QStringLiteral("学习"));
+            page_driver::MoveTo(view, page_driver::CharacterCentre(view->page(), "t", 11));
+            QTRY_COMPARE(browser->lastWord(), QStringLiteral("经济发展"));
+            QTest::qWait(1500);
+            SaveProgramPicture(window, "browser-traditional.png");
         }
         lexicon::setReporter(nullptr);
         QDir::setCurrent(previous);

@@ -203,6 +203,19 @@ private slots:
         QTRY_COMPARE(boxes_->texts().last(), QStringLiteral("Please double-click on a favourite.\n"));
     }
 
+    void theCloseButtonClosesTheDialogAndWritesTheList() {
+        writeBytes(File(), "a|||https://a/\n");
+        auto dialog = Open();
+        QPushButton* close = nullptr;
+        for (QPushButton* button : dialog->findChildren<QPushButton*>())
+            if (button->text() == QStringLiteral("Close")) close = button;
+        QVERIFY(close);
+        QVERIFY(close->isVisible());
+        close->click();
+        QVERIFY(!dialog->isVisible());
+        QCOMPARE(readBytes(File()), std::string("a|||https://a/\n"));
+    }
+
     void setHomeStoresTheCurrentPage() {
         auto dialog = Open("Home", "https://home.example/");
         dialog->findChild<QPushButton*>(QString::number(DialogFavourites::IDC_SET_HOME))->click();

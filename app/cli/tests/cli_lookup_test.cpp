@@ -99,6 +99,27 @@ TEST_F(CliLookupTest, MissingStoreAndBuildInputIsBadData) {
     EXPECT_EQ(missing.output, "");
 }
 
+TEST_F(CliLookupTest, SearchFindsByPinyinInEveryFormHanziAndEnglish) {
+    const std::string hello = "你好 (你好) nǐ hǎo: hello; hi\n";
+    const std::string china = "中国 (中國) zhōng guó: China\n";
+    struct Case {
+        const char* query;
+        std::string output;
+    };
+    const Case cases[] = {{"nihao", hello},     {"ni3hao3", hello},      {"'nǐ hǎo'", hello}, {"HI", hello},
+                          {"中國", china},
+                          {"中国", china + "中国 (中国) zhòng guó: (old) the Central States\n"},
+                          {"zhong4guo2", "中国 (中国) zhòng guó: (old) the Central States\n"},
+                          {"'central states'", "中国 (中国) zhòng guó: (old) the Central States\n"}};
+    for (const Case& c : cases) {
+        CliRun found = run(std::string("search ") + c.query);
+        EXPECT_EQ(found.status, 0) << c.query;
+        EXPECT_EQ(found.output, c.output) << c.query;
+    }
+    for (const char* nothing : {"nihao3", "hel", "华", "''"}) EXPECT_EQ(run(std::string("search ") + nothing).status, 1);
+    EXPECT_EQ(run("search").status, 2);
+}
+
 TEST_F(CliLookupTest, PrepEnRefusesOtherNames) {
     EXPECT_EQ(run("prep en cedict.txt").status, 3);
     EXPECT_EQ(run("prep en").status, 2);

@@ -5,6 +5,9 @@
 
 #include "app/pages/dialogs/learning_host.h"
 #include "app/pages/html/examples_page.h"
+#include "app/pages/html/search_results.h"
+#include "app/study/dialogs/study_host.h"
+#include "lexicon/dictionary_search.h"
 #include "app/frame/page_services.h"
 #include "app/frame/page_view.h"
 #include "lexicon/character_maps.h"
@@ -35,12 +38,15 @@ CExampleDlg::CExampleDlg(QWidget* parent, PageServices& services, pages::ShownEx
 
     wordBox_->setObjectName(QString::number(IDC_WORD));
     wordBox_->setFont(WordBoxFont());
-    wordBox_->setEnabled(false);
+    wordBox_->setPlaceholderText(QStringLiteral("hanzi, pinyin or English"));
+    connect(wordBox_, &QLineEdit::returnPressed, this, [this] { SearchFor(wordBox_->text()); });
     wordBox_->setGeometry(kBoxLeft, kBoxTop, kBoxWidth, kBoxHeight);
     rebuildButton_->setObjectName(QString::number(IDC_REBUILD));
     rebuildButton_->hide();
     connect(rebuildButton_, &QPushButton::clicked, this, &CExampleDlg::OnRebuild);
 }
+
+CExampleDlg::~CExampleDlg() = default;
 
 void CExampleDlg::SetExamplesWord(const QString& word) { wordBox_->setText(word); }
 
@@ -63,7 +69,30 @@ void CExampleDlg::OnRebuild() {
     BuildExamplesPage(pages::ExamplesQuery(*lexicon, wordBox_->text().toStdU16String()));
 }
 
+void CExampleDlg::SearchFor(const QString& query) {
+    study::CLexicon* lexicon = services().lexicon();
+    if (!lexicon) return;
+    wordBox_->setText(query);
+    if (!search_ && lexicon->dictionary) search_ = std::make_unique<lexicon::DictionarySearch>(*lexicon->dictionary);
+    std::vector<lexicon::DictionaryEntry> results;
+    if (search_) results = search_->search(lexicon::unicodeToGbk(lexicon->maps, query.toStdU16String()), lexicon->hsk);
+    if (results.empty()) return OnRebuild();
+    LoadPage(pages::BuildExamplesPage(*lexicon, shownExamples_, results.front().simplified, LearningFontsFromSettings(),
+                                      pages::SearchResultsHtml(*lexicon, results, ReadingAidsFromSettings())));
+    services().ShowTab(TabExamples);
+}
+
+void CExampleDlg::FocusWordBox() {
+    wordBox_->setFocus(Qt::ShortcutFocusReason);
+    wordBox_->selectAll();
+}
+
 void CExampleDlg::OnVerb(const study::AppAddress& address) {
+    // The links of the other matches of a search.
+    if (address.verb == u"fullSearch") {
+        if (!address.argument.empty()) SearchFor(QString::fromStdU16String(address.argument));
+        return;
+    }
     RunVerb([&](const pages::LearningContext& context, pages::LearningDocument& page) {
         pages::DoExamplesVerb(context, page, address);
     });

@@ -9,9 +9,10 @@
 namespace pages {
 
 std::u16string BuildExamplesPage(study::CLexicon& lexicon, ShownExamples& shownExamples, std::string_view query,
-                                 const LearningFonts& fonts) {
+                                 const LearningFonts& fonts, std::u16string_view head) {
     std::string fragment = lexicon::findExampleSentences(lexicon.exampleCorpus, shownExamples, query, false);
-    std::u16string body = u"<div style='padding: 0px 5px 5px 5px;'>" + study::ToUnicode(lexicon, fragment) + u"</div>";
+    std::u16string body = u"<div style='padding: 0px 5px 5px 5px;'>" + std::u16string(head) +
+                          study::ToUnicode(lexicon, fragment) + u"</div>";
     std::u16string parameters = u"&<-NormalColor->=05569D&<-CnFont->=" + FontSize(fonts.examplesChinese) +
                                 u"&<-KeywordColor->=FF7E00&<-EnColor->=000000&<-EnFont->=" +
                                 FontSize(fonts.examplesEnglish) +

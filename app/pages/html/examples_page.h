@@ -11,8 +11,9 @@
 namespace pages {
 
 // The page for a GBK query; the sentences shown become the shown examples.
+// The head (HTML) goes above the sentences.
 std::u16string BuildExamplesPage(study::CLexicon& lexicon, ShownExamples& shownExamples, std::string_view query,
-                                 const LearningFonts& fonts);
+                                 const LearningFonts& fonts, std::u16string_view head = {});
 
 // The search box's text as a query: spaces taken out, then segmented, the
 // words joined with a space before each.

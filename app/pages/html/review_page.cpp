@@ -118,8 +118,8 @@ std::u16string DefinitionBox(study::CLexicon& lexicon, const std::string& word) 
     for (const lexicon::DictionaryEntry& entry : entries)
         box += u"<font style='background-color:#191970;color:#FFFFFF'>&nbsp; Definition &nbsp;</font><br/>"
                u"<div style='padding-left: 24px;'><span class='pinyin'>" +
-               study::HtmlText(lexicon, lexicon::TonePinyin(entry.pinyin)) + u"</span>" +
-               study::DefinitionList(study::ToUnicode(lexicon, entry.definitions)) + u"</div>";
+               study::HtmlText(lexicon, lexicon::learnerPinyin(entry.pinyin)) + u"</span>" +
+               study::DefinitionList(study::DefinitionsText(lexicon, entry.definitions)) + u"</div>";
     return box;
 }
 

@@ -15,8 +15,6 @@
 #include "app/study/analyse_text.h"
 #include "app/study/dialogs/dialog_tools.h"
 #include "app/study/dialogs/study_host.h"
-#include "app/study/html/advanced_page.h"
-#include "app/study/html/beginner_page.h"
 #include "app/study/traditional.h"
 #include "app/study/word_counters.h"
 
@@ -169,9 +167,7 @@ void CImportDlg::AnalyseText(const QString& text) {
         study::ClauseList& clauses = services().clauses();
         clauses.clear();
         for (study::CClause& clause : analysed) clauses.push_back(std::make_unique<study::CClause>(std::move(clause)));
-        study::StudyFonts fonts = StudyFontsFromSettings();
-        services().LoadStudyPages(study::BuildBeginnerPage(clauses, fonts),
-                                  study::BuildAdvancedPage(clauses, counters_, fonts));
+        WriteStudyPages(services());
     }
     processing_->hide();
     services().ShowTab(TabBeginner);

@@ -1,5 +1,5 @@
 // What the study pages' verbs reach beyond their page: the voice, the other
-// study page and its tab, the Examples tab and the font settings.
+// study page and its tab, the Examples tab and the font and reading settings.
 #pragma once
 
 #include "app/frame/services_host.h"
@@ -12,7 +12,14 @@ public:
     void ShowBeginnerClause(std::int32_t clause) override { services_.ShowBeginnerClause(clause); }
     void ShowAdvancedClause(std::int32_t clause) override { services_.ShowAdvancedClause(clause); }
     study::StudyFonts Fonts() override;
+    void SetReadingAids(const study::ReadingAids& aids) override;
 };
 
-// The study pages' font sizes from the settings.
+// The pinyin over the characters and the tone colours from the settings.
+study::ReadingAids ReadingAidsFromSettings();
+
+// The study pages' font sizes and reading aids from the settings.
 study::StudyFonts StudyFontsFromSettings();
+
+// Writes the Beginner and Advanced pages of the clauses with the settings as they are now.
+void WriteStudyPages(PageServices& services);

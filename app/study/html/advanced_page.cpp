@@ -52,7 +52,7 @@ std::u16string AdvancedClauseHtml(const CClause& clause, const StudyFonts& fonts
         std::u16string word = ToUnicode(lexicon, clause.words[j]);
         std::string level = lexicon::hskLevel(lexicon.hsk, clause.words[j]);
         html += u"<span class='" + std::u16string(level.begin(), level.end()) + u"'" + WordSpanAttributes(id, word) +
-                u">" + EscapeHtml(word) + u"</span>" + EmptyPopup(id);
+                u">" + ReadingHtml(*clause.lexicon, clause.words[j], fonts.reading) + u"</span>" + EmptyPopup(id);
     }
     html += u"</font></span>";
     if (clause.endsSentence)
@@ -63,7 +63,7 @@ std::u16string AdvancedClauseHtml(const CClause& clause, const StudyFonts& fonts
 }
 
 std::u16string BuildAdvancedPage(const ClauseList& clauses, const WordCounters& counters, const StudyFonts& fonts) {
-    std::u16string body = u"<div style='padding: 0px 5px 5px 5px; line-height: 1.5; text-indent: 24px;'>";
+    std::u16string body = ReadingAidsBar(fonts.reading) + u"<div style='padding: 0px 5px 5px 5px; line-height: 1.5; text-indent: 24px;'>";
     for (const auto& clause : clauses) {
         if (clause->startsParagraph) body += u"<hr/>";
         body += AdvancedClauseHtml(*clause, fonts);

@@ -51,7 +51,7 @@ std::u16string Marker(const CClause& clause) {
            (clause.sentenceNumber > 0 ? Decimal(clause.sentenceNumber) + u"." : u"●") + u"</span>";
 }
 
-std::u16string Words(const CClause& clause) {
+std::u16string Words(const CClause& clause, const ReadingAids& aids) {
     std::u16string html;
     bool phraseOpen = false;
     for (std::size_t j = 0; j < clause.words.size(); ++j) {
@@ -66,7 +66,7 @@ std::u16string Words(const CClause& clause) {
         std::u16string word = ToUnicode(*clause.lexicon, clause.words[j]);
         std::string_view tag = j < clause.tags.size() ? std::string_view(clause.tags[j]) : std::string_view();
         html += u"<span style='" + WordStyle(tag) + u"'" + WordSpanAttributes(id, word) + u">" +
-                EscapeHtml(word) + u"</span>" + EmptyPopup(id);
+                ReadingHtml(*clause.lexicon, clause.words[j], aids) + u"</span>" + EmptyPopup(id);
         if ((flags == 2 || flags == 3) && phraseOpen) {
             html += u"</span>";
             phraseOpen = false;
@@ -108,12 +108,12 @@ std::u16string BeginnerClauseHtml(const CClause& clause, const StudyFonts& fonts
     std::u16string i = Decimal(clause.index);
     return u"<div class='" + std::u16string(clause.sentenceNumber > 0 ? u"sentence_begin" : u"sentence_inner") +
            u"' id='d" + i + u"' onclick='div_click(" + i + u")'>" + Marker(clause) + FontOpen(fonts.beginnerChinese) +
-           Words(clause) + u"</font>  " + Icons(clause) + (clause.translated ? u"<br/>" : u"") +
+           Words(clause, fonts.reading) + u"</font>  " + Icons(clause) + (clause.translated ? u"<br/>" : u"") +
            English(clause, fonts.beginnerEnglish) + u"</div>";
 }
 
 std::u16string BuildBeginnerPage(const ClauseList& clauses, const StudyFonts& fonts) {
-    std::u16string body;
+    std::u16string body = ReadingAidsBar(fonts.reading);
     for (const auto& clause : clauses) {
         if (clause->startsParagraph) body += u"<hr style=width:100%;height:2px;color:#<-hrColor-> />";
         body += BeginnerClauseHtml(*clause, fonts);

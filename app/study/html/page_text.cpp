@@ -2,6 +2,7 @@
 
 #include "app/study/html/html_escape.h"
 #include "lexicon/character_maps.h"
+#include "lexicon/tone_pinyin.h"
 
 namespace study {
 
@@ -12,6 +13,10 @@ std::u16string Decimal(std::int64_t number) {
 
 std::u16string ToUnicode(const CLexicon& lexicon, std::string_view gbk) {
     return lexicon::gbkToUnicode(lexicon.maps, gbk);
+}
+
+std::u16string DefinitionsText(const CLexicon& lexicon, std::string_view gbk) {
+    return ToUnicode(lexicon, lexicon::toneMarksInBrackets(gbk));
 }
 
 std::u16string HtmlText(const CLexicon& lexicon, std::string_view gbk) { return EscapeHtml(ToUnicode(lexicon, gbk)); }

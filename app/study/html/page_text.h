@@ -14,6 +14,9 @@ std::u16string Decimal(std::int64_t number);
 // A GBK text of the lexicon in Unicode.
 std::u16string ToUnicode(const CLexicon& lexicon, std::string_view gbk);
 
+// Dictionary definitions (GBK) in Unicode, their bracketed pinyin in tone marks.
+std::u16string DefinitionsText(const CLexicon& lexicon, std::string_view gbk);
+
 // A GBK text of the lexicon, escaped as HTML text.
 std::u16string HtmlText(const CLexicon& lexicon, std::string_view gbk);
 

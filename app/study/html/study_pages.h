@@ -1,5 +1,5 @@
 // What the study pages are written from: the clause list of the last study
-// run, and the font sizes the settings give the pages.
+// run, and the font sizes and reading aids the settings give the pages.
 #pragma once
 
 #include <memory>
@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/study/clause.h"
+#include "app/study/html/reading_aids.h"
 
 namespace study {
 
@@ -17,6 +18,7 @@ struct StudyFonts {
     std::u16string beginnerChinese = u"100%";  // "font_beg_cn"
     std::u16string beginnerEnglish = u"100%";  // "font_beg_en"
     std::u16string advancedChinese = u"100%";  // "font_adv_cn"
+    ReadingAids reading;                       // "pinyin_over", "tone_colours"
 };
 
 // The program's pictures, served to the pages by the "res:" scheme.

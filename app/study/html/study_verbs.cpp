@@ -68,6 +68,10 @@ bool DoSharedVerb(const StudyContext& study, const AppAddress& address) {
         if (!address.argument.empty()) study.host.Speak(address.argument);
         return true;
     }
+    if (address.verb == u"readingAids") {
+        if (std::optional<ReadingAids> aids = ParseReadingAids(address.argument)) study.host.SetReadingAids(*aids);
+        return true;
+    }
     return false;
 }
 
@@ -91,7 +95,7 @@ void DoWordVerb(const StudyContext& study, PageDocument& page, const AppAddress&
     if (!ref) return;
     if (verb == u"lookup") {
         bool show = popups == WordPopups::Always || !ref->clause->translated;
-        ShowWordPopup(page, study.lexicon, ref->id, WordOf(*ref), TagOf(*ref), show);
+        ShowWordPopup(page, study.lexicon, ref->id, WordOf(*ref), TagOf(*ref), show, study.host.Fonts().reading);
     } else if (verb == u"knowThis") {
         change(WordOf(*ref), {LearnerList::Known, true});
     } else if (verb == u"notKnowThis") {

@@ -25,8 +25,10 @@ public:
     virtual void ShowAdvancedClause(std::int32_t clause) = 0;
     // The example sentences of the word on the Examples page.
     virtual void ShowExamples(std::u16string_view word) = 0;
-    // The font sizes of the settings as they are now.
+    // The font sizes and reading aids of the settings as they are now.
     virtual StudyFonts Fonts() = 0;
+    // Keeps the aids in the settings and writes both study pages again with them.
+    virtual void SetReadingAids(const ReadingAids& aids) = 0;
 };
 
 struct StudyContext {

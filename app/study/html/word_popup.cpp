@@ -42,15 +42,15 @@ std::u16string NameLabel(const std::string& tag) {
     return u"";
 }
 
-std::u16string Entries(CLexicon& lexicon, const std::string& word, const std::string& tag) {
+std::u16string Entries(CLexicon& lexicon, const std::string& word, const std::string& tag, const ReadingAids& aids) {
     std::vector<lexicon::DictionaryEntry> entries;
     if (lexicon.dictionary) entries = lexicon::lookupWord(*lexicon.dictionary, word);
     if (entries.empty()) return DefinitionList(NameLabel(tag));
     std::u16string html;
     for (std::size_t e = 0; e < entries.size(); ++e) {
         html += e == 0 ? u"<bp/>" : u"<hr/>";
-        html += u"<span class='pinyin'>" + HtmlText(lexicon, lexicon::TonePinyin(entries[e].pinyin)) + u"</span>";
-        html += DefinitionList(ToUnicode(lexicon, entries[e].definitions));
+        html += u"<span class='pinyin'>" + PinyinLineHtml(lexicon, entries[e].pinyin, aids) + u"</span>";
+        html += DefinitionList(DefinitionsText(lexicon, entries[e].definitions));
     }
     return html;
 }
@@ -79,19 +79,21 @@ std::u16string DefinitionList(std::u16string_view definitions) {
     return u"    <span class='english'>" + lines + u"</span>";
 }
 
-std::u16string WordEntryHtml(CLexicon& lexicon, const std::string& word, const std::string& tag) {
+std::u16string WordEntryHtml(CLexicon& lexicon, const std::string& word, const std::string& tag,
+                             const ReadingAids& aids) {
     std::u16string unicode = ToUnicode(lexicon, word);
-    std::u16string html = u"<span class='word'>" + EscapeHtml(unicode) + u"</span>&nbsp;&nbsp;" +
+    std::u16string html = u"<span class='word'>" + ReadingHtml(lexicon, word, aids) + u"</span>&nbsp;&nbsp;" +
                           PictureLink(u"app:speakword?" + PercentEncode(unicode), kSpeakerPicture) + u"&nbsp;&nbsp;" +
-                          HskBadge(lexicon, word) + Entries(lexicon, word, tag);
+                          HskBadge(lexicon, word) + Entries(lexicon, word, tag, aids);
     if (Occurrences(html, u"<br/>") > kMostLines) html = ReplaceAll(std::move(html), u"<br/>", u" ");
     return ReplaceAll(std::move(html), u"<bp/>", u"<br/>");
 }
 
-std::u16string WordPopupHtml(CLexicon& lexicon, std::u16string_view id, const std::string& word, const std::string& tag) {
+std::u16string WordPopupHtml(CLexicon& lexicon, std::u16string_view id, const std::string& word, const std::string& tag,
+                             const ReadingAids& aids) {
     bool toLearn = lexicon.learner.lists.toLearnWords.contains(word);
     bool known = lexicon.learner.lists.knownWords.contains(word);
-    return WordEntryHtml(lexicon, word, tag) +
+    return WordEntryHtml(lexicon, word, tag, aids) +
            u"<p/><span style='background-color:#D3D3D3; color:#05569D; font-size:14px'>" +
            ReviewRadio(u"nomark", id, 0, !toLearn && !known, u"No") + u"&nbsp;" +
            ReviewRadio(u"tolearn", id, 1, toLearn, u"To Learn") + u"&nbsp;" +
@@ -99,13 +101,13 @@ std::u16string WordPopupHtml(CLexicon& lexicon, std::u16string_view id, const st
 }
 
 bool ShowWordPopup(PageDocument& page, CLexicon& lexicon, std::u16string_view id, const std::string& word,
-                   const std::string& tag, bool show) {
+                   const std::string& tag, bool show, const ReadingAids& aids) {
     std::u16string box = u"popup" + std::u16string(id);
     if (!show) {
         page.SetInnerHtml(box, u"");
         return false;
     }
-    page.SetInnerHtml(box, WordPopupHtml(lexicon, id, word, tag));
+    page.SetInnerHtml(box, WordPopupHtml(lexicon, id, word, tag, aids));
     page.PlacePopup(id);
     return true;
 }

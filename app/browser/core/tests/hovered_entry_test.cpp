@@ -54,6 +54,31 @@ TEST_F(HoveredEntryTest, TheHoveredCharacterDecides) {
     EXPECT_FALSE(Hover(u"中华人民"));
 }
 
+TEST_F(HoveredEntryTest, TraditionalCharactersFindTheirSimplifiedWord) {
+    struct Case {
+        std::u16string_view argument;
+        std::u16string_view word;
+    };
+    const Case cases[] = {{u"__中__華人民共和國成立了", u"中华人民共和国"},
+                          {u"中華人民共和__國__成立了", u"中华人民共和国"},
+                          {u"中__華__", u"中华"},
+                          {u"__國__", u"国"}};
+    for (const Case& c : cases) {
+        std::optional<HoveredEntry> entry = Hover(c.argument);
+        ASSERT_TRUE(entry);
+        EXPECT_EQ(entry->word, c.word);
+        EXPECT_TRUE(Contains(entry->html, u"#0000FF '>" + std::u16string(c.word) + u"</span>"));
+    }
+}
+
+TEST_F(HoveredEntryTest, ThePopupCarriesPinyinOverTheWordAndToneColours) {
+    std::optional<HoveredEntry> entry =
+        HoveredEntryFor(lexicon, ParseLookupArgument(u"__我__们"), {true, study::ToneColours::Pinyin});
+    ASSERT_TRUE(entry);
+    EXPECT_TRUE(Contains(entry->html, u"#0000FF '><ruby>我<rt style='color:#1F9A1F'>wǒ</rt>"));
+    EXPECT_TRUE(Contains(entry->html, u"<span style='color:#1F9A1F'>wǒ</span> <span style='color:#808080'>men</span>"));
+}
+
 // A character without a GBK code is never part of a word, and the word beside it is still found.
 TEST_F(HoveredEntryTest, CharactersOutsideTheMapsFindNothing) {
     EXPECT_FALSE(Hover(u"中__☃__"));

@@ -105,7 +105,7 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(window_->currentTab(), int(CTavelinDlg::TabExamples), kPageWait);
         auto* examples = static_cast<CExampleDlg*>(window_->page(CTavelinDlg::TabExamples));
         QCOMPARE(examples->wordBox()->text(), kStudiedWord);
-        QVERIFY(!examples->wordBox()->isEnabled());
+        QVERIFY(examples->wordBox()->isEnabled());  // the learner may type a search
         QCOMPARE(browser(CTavelinDlg::TabExamples)->geometry().top(), CExampleDlg::kSearchBandHeight);
 
         const std::vector<lexicon::ExampleSentence>& shown = window_->shownExamples();
@@ -148,6 +148,41 @@ private slots:
                                                                   "document.body.innerText.indexOf('北京') > 0")
                                      .toBool(),
                                  kPageWait);
+    }
+
+    void pinyinWithoutTonesTypedAfterCtrlKFindsTheWordAndItsSentences() {
+        auto* examples = static_cast<CExampleDlg*>(window_->page(CTavelinDlg::TabExamples));
+        window_->ShowPage(CTavelinDlg::TabBeginner);
+        window_->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window_));
+        QTest::keySequence(window_, QKeySequence(Qt::CTRL | Qt::Key_K));
+        QTRY_COMPARE_WITH_TIMEOUT(window_->currentTab(), int(CTavelinDlg::TabExamples), kPageWait);
+        QTRY_VERIFY_WITH_TIMEOUT(examples->wordBox()->hasFocus(), kPageWait);
+        QTest::keyClicks(examples->wordBox(), QStringLiteral("xuexi"));
+        QTest::keyClick(examples->wordBox(), Qt::Key_Return);
+        const QString entry = QStringLiteral("(document.getElementById('search-entry') || {textContent: ''}).textContent");
+        QTRY_VERIFY_WITH_TIMEOUT(Script(CTavelinDlg::TabExamples, entry).toString().startsWith(kStudiedWord), kPageWait);
+        QVERIFY(Script(CTavelinDlg::TabExamples, entry).toString().contains(QStringLiteral("xué")));
+        QVERIFY(Script(CTavelinDlg::TabExamples, entry).toString().contains(QStringLiteral("to study")));
+        const std::vector<lexicon::ExampleSentence>& shown = window_->shownExamples();
+        QVERIFY(!shown.empty());
+        for (const lexicon::ExampleSentence& sentence : shown)
+            QVERIFY(std::ranges::count(sentence.chineseWords, Gbk(kStudiedWord)) > 0);
+        // English finds it too, and another match's link shows that word's entry instead.
+        // The old page carries a mark, so that the wait is for the new one.
+        QVERIFY(Script(CTavelinDlg::TabExamples, "document.body.dataset.old = '1'").isValid());
+        examples->SearchFor(QStringLiteral("study"));
+        const QString newPage = QStringLiteral("document.body && !document.body.dataset.old && ");
+        QTRY_VERIFY_WITH_TIMEOUT(Script(CTavelinDlg::TabExamples, newPage + "document.querySelector('.search_result a') !== null")
+                                     .toBool(),
+                                 kPageWait);
+        QVERIFY(Script(CTavelinDlg::TabExamples, entry).toString().startsWith(kStudiedWord));
+        const QString other =
+            Script(CTavelinDlg::TabExamples, "document.querySelector('.search_result a').textContent").toString();
+        QVERIFY(!other.isEmpty() && other != kStudiedWord);
+        QVERIFY(Click(browser(CTavelinDlg::TabExamples), ".search_result a"));
+        QTRY_VERIFY_WITH_TIMEOUT(Script(CTavelinDlg::TabExamples, entry).toString().startsWith(other), kPageWait);
+        QCOMPARE(examples->wordBox()->text(), other);
     }
 
     void theHskPageFramesAWordRedOnceItIsMarkedToLearn() {

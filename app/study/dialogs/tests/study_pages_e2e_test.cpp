@@ -15,6 +15,7 @@
 #include "app/study/html/html_escape.h"
 #include "gui_test_main.h"
 #include "lexicon/character_maps.h"
+#include "platform/settings_store.h"
 #include "study_program.h"
 #include "tests/support/models_required.h"
 
@@ -240,6 +241,46 @@ private slots:
         QCOMPARE(program->TextPage()->textEdit()->toPlainText(), QStringLiteral("你好吗？\n我来了。"));
         QVERIFY(WaitFor(Beginner(), "document.getElementById('k0-0').textContent == '你好'"));
         QCOMPARE(program->window->currentTab(), kBeginner);
+    }
+
+    void pinyinOptionPutsPinyinOverTheStudiedText() {
+        QVERIFY(program->Study(kText));
+        const QString firstRuby = QStringLiteral("(function () { var r = document.querySelector('#k0-0 rt');"
+                                                 "  return r ? r.textContent : ''; })()");
+        QVERIFY(WaitFor(Beginner(), "document.getElementById('pinyinOver') !== null"));
+        QCOMPARE(Evaluate(Beginner(), firstRuby).toString(), QString());
+        // The page is written again at once: the click's own answer may never come.
+        Evaluate(Beginner(), "document.getElementById('pinyinOver').click()");
+        QVERIFY(WaitFor(Beginner(), firstRuby + " == 'wǒ'"));
+        QVERIFY(WaitFor(Advanced(), firstRuby + " == 'wǒ'"));
+        // Every Chinese word of the text has its pinyin over it; punctuation has none.
+        QVERIFY(Evaluate(Beginner(), "Array.from(document.querySelectorAll('span[id^=k]')).every(function (w) {"
+                                     "  return !/^[\\u4e00-\\u9fff]+$/.test(w.textContent.replace(/[a-z\\u00e0-\\u01dc]/g, ''))"
+                                     "    || w.querySelectorAll('rt').length > 0; })")
+                    .toBool());
+        const QString comma = QStringLiteral("k0-%1").arg(Clauses()[0]->words.size() - 1);
+        QCOMPARE(Word(0, static_cast<int>(Clauses()[0]->words.size()) - 1), QStringLiteral("，"));
+        QVERIFY(Evaluate(Beginner(), QStringLiteral("document.getElementById(%1).querySelector('rt') === null").arg(Js(comma)))
+                    .toBool());
+        // Tones on both: the third tone of 我 is green on the character and the pinyin.
+        Evaluate(Beginner(), "var s = document.getElementById('toneColours'); s.value = '3';"
+                             "s.dispatchEvent(new Event('change'))");
+        const QString green = QStringLiteral("'rgb(31, 154, 31)'");
+        QVERIFY(WaitFor(Beginner(), "(function () { var c = document.querySelector('#k0-0 ruby span');"
+                                    "  return c !== null && getComputedStyle(c).color == " + green + "; })()"));
+        QCOMPARE(Evaluate(Beginner(), "getComputedStyle(document.querySelector('#k0-0 rt')).color").toString(),
+                 QStringLiteral("rgb(31, 154, 31)"));
+        QCOMPARE(platform::RegReadInt(QStringLiteral("pinyin_over")).value_or(0), 1);
+        QCOMPARE(platform::RegReadInt(QStringLiteral("tone_colours")).value_or(0), 3);
+        // The next study run keeps the learner's choice; the old page carries a mark, so the wait is for the new one.
+        Evaluate(Beginner(), "document.body.dataset.old = '1'");
+        QVERIFY(program->Study(kText));
+        QVERIFY(WaitFor(Beginner(), "document.body && !document.body.dataset.old && " + firstRuby + " == 'wǒ'"));
+        QVERIFY(WaitFor(Beginner(), "document.getElementById('pinyinOver').checked"));
+        QVERIFY(WaitFor(Beginner(), "document.getElementById('toneColours') !== null"));
+        Evaluate(Beginner(), "document.getElementById('toneColours').value = '1';"
+                             "document.getElementById('pinyinOver').click()");
+        QVERIFY(WaitFor(Beginner(), firstRuby + " == ''"));
     }
 };
 

@@ -6,9 +6,11 @@
 #include <QClipboard>
 #include <QTest>
 
+#include "app/pages/dialogs/example_dlg.h"
 #include "gui_test_main.h"
 #include "save_picture.h"
 #include "lexicon/character_maps.h"
+#include "platform/settings_store.h"
 #include "study_program.h"
 #include "tests/support/models_required.h"
 
@@ -61,6 +63,26 @@ private slots:
         StudyProgram::Evaluate(advanced, "div_adv_click(2)");
         QTest::qWait(500);
         SavePicture(window, "advanced-page.png");
+
+        // Pinyin over the characters, the tones coloured on characters and pinyin.
+        platform::RegWriteInt(QStringLiteral("pinyin_over"), 1);
+        platform::RegWriteInt(QStringLiteral("tone_colours"), 3);
+        QVERIFY(program.Study(program.TextPage()->textEdit()->toPlainText()));
+        QVERIFY(StudyProgram::WaitFor(beginner, "document.querySelectorAll('rt').length > 20"));
+        StudyProgram::Evaluate(beginner, "document.getElementById('k" + last + "-0').click()");
+        QVERIFY(StudyProgram::WaitFor(beginner, "document.getElementById('popup" + last + "-0').style.display == 'block'"));
+        QTest::qWait(500);
+        SavePicture(window, "beginner-pinyin.png");
+        window.ShowPage(CTavelinDlg::TabAdvanced);
+        QTest::qWait(500);
+        SavePicture(window, "advanced-pinyin.png");
+
+        // A search by pinyin without tones, typed into the Examples page's box.
+        window.examplesPage()->SearchFor(QStringLiteral("xuexi"));
+        QWebEnginePage* examples = program.Page(CTavelinDlg::TabExamples);
+        QVERIFY(StudyProgram::WaitFor(examples, "document.getElementById('search-entry') !== null"));
+        QTest::qWait(500);
+        SavePicture(window, "examples-search.png");
     }
 };
 

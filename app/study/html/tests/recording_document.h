@@ -41,6 +41,9 @@ public:
     void ShowAdvancedClause(std::int32_t clause) override { calls_.push_back(u"advanced tab " + Decimal(clause)); }
     void ShowExamples(std::u16string_view word) override { calls_.push_back(u"examples " + std::u16string(word)); }
     StudyFonts Fonts() override { return fonts; }
+    void SetReadingAids(const ReadingAids& aids) override {
+        calls_.push_back(u"reading aids " + ReadingAidsArgument(aids));
+    }
 
     StudyFonts fonts;
 

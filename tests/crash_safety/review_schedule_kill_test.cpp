@@ -1,5 +1,5 @@
-// A child process grades cards in a loop, saving the schedule after every
-// grade and then telling the parent how many reviews the file holds; the
+// A child process grades cards in a loop, the store saving the schedule after
+// every grade, and then tells the parent how many reviews the file holds; the
 // parent kills it with SIGKILL at a random moment. Every kill must leave a
 // whole schedule that lost at most the grade in progress.
 #include <gtest/gtest.h>
@@ -12,6 +12,7 @@
 #include <string>
 
 #include "killed_work.h"
+#include "lexicon/review/review_store.h"
 #include "lexicon/review/schedule_file.h"
 #include "temp_folder.h"
 
@@ -33,23 +34,22 @@ std::vector<std::string> words() {
     return list;
 }
 
-[[noreturn]] void gradeForever(const std::filesystem::path& file, int acknowledgements) {
-    ReviewSchedule schedule = readScheduleFile(file).schedule;
-    schedule.follow(words());
+[[noreturn]] void gradeForever(const std::filesystem::path& folder, int acknowledgements) {
+    ReviewStore store(folder);
     const std::vector<std::string> list = words();
-    for (std::int64_t step = reviewsIn(schedule);; ++step) {
+    if (!store.open(list)) _exit(2);
+    for (std::int64_t step = reviewsIn(store.schedule());; ++step) {
         const CardKey key{list[step % kWords], kDirections[step % 3]};
-        schedule.grade(key, step % 4 == 0 ? Grade::Again : Grade::Good, 1'800'000'000 + step * 60);
-        if (!saveScheduleFile(file, schedule)) _exit(2);
-        const std::int32_t reviews = reviewsIn(schedule);
+        if (!store.grade(key, step % 4 == 0 ? Grade::Again : Grade::Good, 1'800'000'000 + step * 60)) _exit(2);
+        const std::int32_t reviews = reviewsIn(store.schedule());
         if (write(acknowledgements, &reviews, sizeof reviews) != sizeof reviews) _exit(3);
     }
 }
 
 // The last count the child acknowledged before it died, or `previous` when it acknowledged none.
-int killAfter(const std::filesystem::path& file, std::chrono::microseconds delay, int previous) {
+int killAfter(const std::filesystem::path& folder, std::chrono::microseconds delay, int previous) {
     const crash_safety::KilledRun run =
-        crash_safety::runKilledAfter([&file](int output) { gradeForever(file, output); }, delay);
+        crash_safety::runKilledAfter([&folder](int output) { gradeForever(folder, output); }, delay);
     EXPECT_FALSE(run.finished);
     std::int32_t reviews = 0;
     const std::size_t whole = run.output.size() / sizeof reviews * sizeof reviews;  // a count cut by the kill is not one
@@ -68,7 +68,7 @@ TEST(ReviewScheduleKill, AKilledGraderLosesAtMostTheGradeInProgress) {
     for (int round = 0; round < kRounds; ++round) {
         SCOPED_TRACE("round " + std::to_string(round));
         const auto delay = std::chrono::microseconds(std::uniform_int_distribution<long>(2'000, 40'000)(random));
-        const int acknowledged = killAfter(file, delay, saved);
+        const int acknowledged = killAfter(folder.path(), delay, saved);
         const ScheduleRead read = readScheduleFile(file);
         ASSERT_EQ(read.unreadableLines, 0u);
         const int reviews = reviewsIn(read.schedule);

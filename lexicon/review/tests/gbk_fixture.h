@@ -1,31 +1,21 @@
-// GBK text and character maps for the tests, made with glibc's iconv, apart
-// from the code under test.
+// Character maps for the tests that know just the characters a test needs,
+// made with glibc's iconv (through the corpus tests' gbk), apart from the code under test.
 #pragma once
 
 #include <gtest/gtest.h>
-#include <iconv.h>
 
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
+#include "corpus_fixture.h"
 #include "lexicon/character_maps.h"
 #include "lexicon/utf8.h"
 
 namespace review::testing {
 
-inline std::string gbk(std::string_view utf8) {
-    iconv_t converter = iconv_open("GBK", "UTF-8");
-    std::string in(utf8), out(utf8.size() * 2 + 4, '\0');
-    char* from = in.data();
-    char* to = out.data();
-    std::size_t fromLeft = in.size(), toLeft = out.size();
-    if (iconv(converter, &from, &fromLeft, &to, &toLeft) == static_cast<std::size_t>(-1)) ADD_FAILURE() << utf8;
-    iconv_close(converter);
-    out.resize(out.size() - toLeft);
-    return out;
-}
+using lexicon::testing::gbk;
 
 // Maps that know exactly these characters, and these traditional -> simplified pairs.
 inline lexicon::CharacterMaps mapsFor(std::string_view utf8Characters,

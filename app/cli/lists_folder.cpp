@@ -12,7 +12,7 @@ namespace cli {
 ListsFolder::ListsFolder(const std::filesystem::path& folder) {
     std::error_code error;
     folder_ = std::filesystem::absolute(folder, error).lexically_normal();
-    if (folder_.has_filename() == false) folder_ = folder_.parent_path();
+    if (!folder_.has_filename()) folder_ = folder_.parent_path();  // "lists/"
     if (lexicon::learnerFolder(folder_.parent_path()) == folder_) {
         documents_ = folder_.parent_path();
         return;

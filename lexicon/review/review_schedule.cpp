@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <iterator>
 #include <tuple>
 
 namespace review {
@@ -90,7 +91,7 @@ std::vector<CardKey> ReviewSchedule::newCardsToday(const ReviewSettings& setting
             continue;
         }
         // A word's next direction waits until its earlier ones are past their first day.
-        const bool earlierStarted = std::all_of(kDirections, kDirections + 3, [&](Direction earlier) {
+        const bool earlierStarted = std::all_of(std::begin(kDirections), std::end(kDirections), [&](Direction earlier) {
             if (earlier >= card.direction || !settings.directions.contains(earlier)) return true;
             const Card* sibling = this->card({card.word, earlier});
             return !sibling || (!sibling->isNew() && dayOf(sibling->firstReview, settings.utcOffset) < today);

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <cstring>
@@ -58,16 +59,29 @@ int killAfter(const std::filesystem::path& folder, std::chrono::microseconds del
     return reviews;
 }
 
+// How long a child takes to open the store and grade a few cards here: a
+// sanitizer build or a loaded machine is many times slower than a plain one.
+std::chrono::microseconds gradingTime() {
+    lexicon::testing::TempFolder scratch;
+    return crash_safety::timeOf([&] {
+        ReviewStore store(scratch.path());
+        store.open(words());
+        for (int i = 0; i < 4; ++i) store.grade({words()[i], Direction::HanziToMeaning}, Grade::Good, 1'800'000'000);
+    });
+}
+
 TEST(ReviewScheduleKill, AKilledGraderLosesAtMostTheGradeInProgress) {
     lexicon::testing::TempFolder folder;
     const auto file = scheduleFilePath(folder.path());
+    // Kills land while the child opens the store, in its saves, and after some of them.
+    const long latest = std::max<long>(4 * gradingTime().count(), 20'000);
     const unsigned seed = std::random_device{}();
     SCOPED_TRACE("seed " + std::to_string(seed));
     std::mt19937 random(seed);
     int saved = 0;
     for (int round = 0; round < kRounds; ++round) {
         SCOPED_TRACE("round " + std::to_string(round));
-        const auto delay = std::chrono::microseconds(std::uniform_int_distribution<long>(2'000, 40'000)(random));
+        const auto delay = std::chrono::microseconds(std::uniform_int_distribution<long>(0, latest)(random));
         const int acknowledged = killAfter(folder.path(), delay, saved);
         const ScheduleRead read = readScheduleFile(file);
         ASSERT_EQ(read.unreadableLines, 0u);

@@ -16,6 +16,8 @@ constexpr std::array kSubcommands{
     cli::Subcommand{"study", "[--gloss] < TEXT", cli::runStudy},
     cli::Subcommand{"translate", "< TEXT", cli::runTranslate},
     cli::Subcommand{"decode", "< TOKENS", cli::runDecode},
+    cli::Subcommand{"export", "[--known] [--lists DIR] [--format tsv|pleco]", cli::runExport},
+    cli::Subcommand{"import", "FILE [--lists DIR]", cli::runImport},
 };
 
 int usage() {

@@ -22,5 +22,7 @@ int runStudy(const Arguments& arguments);
 int runTranslate(const Arguments& arguments);
 int runDecode(const Arguments& arguments);
 int runSegment(const Arguments& arguments);
+int runExport(const Arguments& arguments);
+int runImport(const Arguments& arguments);
 
 }  // namespace cli

@@ -22,7 +22,7 @@ QString SpeechProblemText(SpeechProblem problem) {
 SpeechProblem DiagnoseSpeech(const SpeechVoice* voice) {
     if (voice == nullptr) return SpeechProblem::NoEngine;
     if (EngineVoices().empty()) return SpeechProblem::NoVoice;
-    if (!audioDeviceAvailable()) return SpeechProblem::NoAudioDevice;
+    if (!AudioDeviceAvailable()) return SpeechProblem::NoAudioDevice;
     return SpeechProblem::None;
 }
 

@@ -81,17 +81,11 @@ Utterance SpeechVoice::Render(const QString& text) const {
     return Synthesise(text, id, WordsPerMinute(rate), volume);
 }
 
-<<<<<<< HEAD
-void SpeechVoice::Speak(const QString& text) {
-    const std::unique_ptr<AudioDevice> device = AudioDevice::open(EngineSampleRate());
-    if (!device) return;
-=======
 SpeechProblem SpeechVoice::Speak(const QString& text) {
-    const std::unique_ptr<AudioDevice> device = AudioDevice::open(engineSampleRate());
+    const std::unique_ptr<AudioDevice> device = AudioDevice::open(EngineSampleRate());
     if (!device) return SpeechProblem::NoAudioDevice;
     const Utterance utterance = Render(text);
     if (utterance.samples.empty() && !text.trimmed().isEmpty()) return SpeechProblem::NoVoice;
->>>>>>> h20core
     const std::atomic<bool> never{false};
     device->play(utterance, never);
     return SpeechProblem::None;

@@ -12,12 +12,7 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
-<<<<<<< HEAD
 #include "app/resources/web_addresses.h"
-#include "platform/audio_output.h"
-=======
-#include "app/shell/web_addresses.h"
->>>>>>> h20core
 #include "platform/message_box.h"
 #include "platform/settings_store.h"
 #include "platform/speech_engine.h"
@@ -150,15 +145,11 @@ void DialogSet::OnInitDialog() {
         preview_ = std::make_unique<platform::SpeechVoice>();
         preview_->SetVoice(chosen_);
     }
-<<<<<<< HEAD
-    previewButton_->setEnabled(preview_ && platform::AudioDeviceAvailable());
-=======
     const platform::SpeechProblem problem = platform::DiagnoseSpeech(preview_.get());
     previewButton_->setEnabled(problem == platform::SpeechProblem::None);
     previewButton_->setToolTip(problem == platform::SpeechProblem::None
                                    ? QStringLiteral("Speak the text with the chosen voice and rate")
                                    : platform::SpeechProblemText(problem));
->>>>>>> h20core
 
     rateSlider_->setRange(platform::kSlowestRate, platform::kFastestRate);
     rateSlider_->setTickInterval(1);

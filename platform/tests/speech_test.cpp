@@ -121,13 +121,8 @@ TEST_F(SpeechStart, RemovedVoiceFallsBackWithoutRewritingTheSetting) {
     EXPECT_EQ(RegReadText("voice"), "sit/removed-voice");
 }
 
-<<<<<<< HEAD
-TEST(SpeechOutput, WithoutAudioDeviceSpeakingReturnsAtOnce) {
-    if (AudioDeviceAvailable()) GTEST_SKIP() << "this machine can play sound";
-=======
 TEST(SpeechOutput, WithoutAudioDeviceSpeakingReturnsAtOnceAndSaysSoOnce) {
-    if (audioDeviceAvailable()) GTEST_SKIP() << "this machine can play sound";
->>>>>>> h20core
+    if (AudioDeviceAvailable()) GTEST_SKIP() << "this machine can play sound";
     SpeechVoice voice;
     EXPECT_EQ(voice.Speak(kChinese), SpeechProblem::NoAudioDevice);
     EXPECT_EQ(DiagnoseSpeech(&voice), SpeechProblem::NoAudioDevice);

@@ -92,11 +92,8 @@ private slots:
         QCOMPARE(slider(dialog)->value(), 0);
         // Preview needs a voice of the dialog's own and a device to play on, and says what is missing.
         QVERIFY(dialog.previewVoice() != nullptr);
-<<<<<<< HEAD
-        QCOMPARE(dialog.control(DialogSet::IDC_PREVIEW)->isEnabled(), platform::AudioDeviceAvailable());
-=======
         QWidget* preview = dialog.control(DialogSet::IDC_PREVIEW);
-        QCOMPARE(preview->isEnabled(), platform::audioDeviceAvailable());
+        QCOMPARE(preview->isEnabled(), platform::AudioDeviceAvailable());
         if (!preview->isEnabled())
             QCOMPARE(preview->toolTip(), platform::SpeechProblemText(platform::SpeechProblem::NoAudioDevice));
         else
@@ -116,7 +113,6 @@ private slots:
         for (const QLabel* label : dialog.findChildren<QLabel*>()) tips += label->text();
         QVERIFY2(tips.contains(platform::VoiceDescription(*platform::DefaultVoiceToken())), qPrintable(tips));
         QVERIFY(!tips.contains("Microsoft"));
->>>>>>> h20core
     }
 
     void cancelAfterDraggingKeepsTheRate() {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QString>
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -30,6 +31,10 @@ public:
 
     // Returns when the text has been spoken.
     virtual void Speak(std::u16string_view text) = 0;
+    // Whether a voice and a device are there to speak with.
+    virtual bool CanSpeak() = 0;
+    // The number of review cards due, shown on the Review tab.
+    virtual void ShowReviewDue(std::size_t due) = 0;
     // Shows exactly this tab's page (HSK and Review are built on their first showing).
     virtual void ShowTab(int tab) = 0;
     // Writes the Beginner and Advanced pages of a new study text.

@@ -19,7 +19,9 @@
 #include "app/shell/about_dlg.h"
 #include "app/shell/dialog_load.h"
 #include "app/shell/en_tab_ctrl.h"
+#include "app/shell/file_menu.h"
 #include "app/speech/dialog_set.h"
+#include "platform/speech_problem.h"
 #include "app/study/dialogs/explain_dlg.h"
 #include "app/study/dialogs/import_dlg.h"
 #include "app/study/dialogs/sentence_dlg.h"
@@ -41,6 +43,8 @@ CTavelinDlg::CTavelinDlg(const std::filesystem::path& programFolder, const std::
       tabs_(new CEnTabCtrl(this)),
       settingsButton_(new QToolButton(this)),
       setupMenu_(new QMenu(QStringLiteral("Setup"), this)),
+      fileButton_(new QToolButton(this)),
+      fileMenu_(new FileMenu(this, *this)),
       placement_(*this, QSize(kMinimumWidth, kMinimumHeight), [this] {
           layoutControls();
           update();
@@ -61,6 +65,15 @@ CTavelinDlg::CTavelinDlg(const std::filesystem::path& programFolder, const std::
     settingsButton_->setAutoRaise(true);
     settingsButton_->setCursor(Qt::PointingHandCursor);
     connect(settingsButton_, &QToolButton::clicked, this, &CTavelinDlg::showSetupMenu);
+
+    fileButton_->setObjectName(QString::number(IDC_FILE));
+    fileButton_->setText(fileMenu_->title());
+    fileButton_->setMenu(fileMenu_);
+    fileButton_->setPopupMode(QToolButton::InstantPopup);
+    fileButton_->setStyleSheet(QStringLiteral("QToolButton { color: %1; } QToolButton::menu-indicator { image: none; }")
+                                   .arg(kTipText.name()));
+    fileButton_->setAutoRaise(true);
+    fileButton_->setCursor(Qt::PointingHandCursor);
 
     setupMenu_->addAction(QStringLiteral("Settings"), this, &CTavelinDlg::OnSettings)->setData(ID_SETTINGS);
     setupMenu_->addAction(QStringLiteral("Online Help"), this, &CTavelinDlg::OnOnlineHelp)->setData(ID_ONLINE_HELP);
@@ -124,6 +137,14 @@ void CTavelinDlg::Speak(std::u16string_view text) {
     platform::SpeakText(speech_.voice.get(), QString::fromStdU16String(std::u16string(text)));
 }
 
+bool CTavelinDlg::CanSpeak() { return platform::DiagnoseSpeech(speech_.voice.get()) == platform::SpeechProblem::None; }
+
+void CTavelinDlg::ShowReviewDue(std::size_t due) {
+    const QString caption = QString::fromLatin1(kTabCaptions[TabReview]);
+    if (TabReview < tabs_->count())
+        tabs_->tabBar()->setTabText(TabReview, due == 0 ? caption : QStringLiteral("%1 %2").arg(caption).arg(due));
+}
+
 void CTavelinDlg::ShowTab(int tab) {
     ShowPage(tab);
     page(tab)->update();
@@ -159,10 +180,12 @@ void CTavelinDlg::layoutControls() {
     const int cx = width();
     const int cy = height();
     settingsButton_->setGeometry(cx - 50, 4, 32, 32);
+    fileButton_->setGeometry(cx - 106, 8, 48, 28);
     tabs_->setGeometry(7, 7, cx - 14, cy - 14);
     for (CPageDlg* page : pages_)
         if (page) page->setGeometry(tabs_->pageRect());
     settingsButton_->raise();
+    fileButton_->raise();
 }
 
 void CTavelinDlg::ShowPage(int tab) {

@@ -29,6 +29,7 @@ class CExplainDlg;
 class CExampleDlg;
 class CHskDlg;
 class CReviewDlg;
+class FileMenu;
 class QToolButton;
 class QMenu;
 
@@ -38,6 +39,7 @@ public:
     static constexpr int IDD = 102;
     static constexpr int IDC_TAB = 1007;
     static constexpr int IDC_SETTINGS = 1067;
+    static constexpr int IDC_FILE = 1068;
     static constexpr int IDI_SETTINGS = 213;
     static constexpr int IDR_SETUP_MENU = 165;
     static constexpr int ID_SETTINGS = 32782;
@@ -71,6 +73,8 @@ public:
     CEnTabCtrl* tabStrip() const { return tabs_; }
     QToolButton* settingsButton() const { return settingsButton_; }
     QMenu* setupMenu() const { return setupMenu_; }
+    QToolButton* fileButton() const { return fileButton_; }
+    FileMenu* fileMenu() const { return fileMenu_; }
     CPageDlg* page(int tab) const { return pages_[std::size_t(tab)]; }
     CImportDlg* textPage() const { return textPage_; }
     CHskDlg* hskPage() const { return hskPage_; }
@@ -90,6 +94,8 @@ public:
     void BuildExamplesPage(const std::string& query);
 
     void Speak(std::u16string_view text) override;
+    bool CanSpeak() override;
+    void ShowReviewDue(std::size_t due) override;
     void ShowTab(int tab) override;
     void LoadStudyPages(const std::u16string& beginner, const std::u16string& advanced) override;
     void ShowBeginnerClause(std::int32_t clause) override;
@@ -125,6 +131,8 @@ private:
     CEnTabCtrl* tabs_;
     QToolButton* settingsButton_;
     QMenu* setupMenu_;
+    QToolButton* fileButton_;
+    FileMenu* fileMenu_;
     std::array<CPageDlg*, TabCount> pages_{};
     CImportDlg* textPage_ = nullptr;
     CSentenceDlg* beginnerPage_ = nullptr;

@@ -37,8 +37,8 @@ public:
     virtual void ShowReviewDue(std::size_t due) = 0;
     // Shows exactly this tab's page (HSK and Review are built on their first showing).
     virtual void ShowTab(int tab) = 0;
-    // Writes the Beginner and Advanced pages of a new study text.
-    virtual void LoadStudyPages(const std::u16string& beginner, const std::u16string& advanced) = 0;
+    // Writes the Beginner and Advanced pages of a new study text; the text is kept in the history.
+    virtual void LoadStudyPages(const QString& text, const std::u16string& beginner, const std::u16string& advanced) = 0;
     // Selects the clause on that page and brings its tab to the front.
     virtual void ShowBeginnerClause(std::int32_t clause) = 0;
     virtual void ShowAdvancedClause(std::int32_t clause) = 0;

@@ -20,6 +20,8 @@
 #include "app/shell/dialog_load.h"
 #include "app/shell/en_tab_ctrl.h"
 #include "app/shell/file_menu.h"
+#include "app/shell/recent_texts_menu.h"
+#include "app/shell/text_history.h"
 #include "app/speech/dialog_set.h"
 #include "platform/speech_problem.h"
 #include "app/study/dialogs/explain_dlg.h"
@@ -75,6 +77,13 @@ CTavelinDlg::CTavelinDlg(const std::filesystem::path& programFolder, const std::
     fileButton_->setAutoRaise(true);
     fileButton_->setCursor(Qt::PointingHandCursor);
 
+    fileMenu_->addSeparator();
+    fileMenu_->addMenu(new RecentTextsMenu(
+        fileMenu_, [this] { return history_.get(); }, [this](const std::string& id) { OpenRecentText(id); }));
+    positionPoll_.setInterval(kPositionPollMilliseconds);
+    connect(&positionPoll_, &QTimer::timeout, this, &CTavelinDlg::keepReadingPosition);
+    positionPoll_.start();
+
     setupMenu_->addAction(QStringLiteral("Settings"), this, &CTavelinDlg::OnSettings)->setData(ID_SETTINGS);
     setupMenu_->addAction(QStringLiteral("Online Help"), this, &CTavelinDlg::OnOnlineHelp)->setData(ID_ONLINE_HELP);
     setupMenu_->addAction(QStringLiteral("About Tavelin"), this, &CTavelinDlg::OnAbout)->setData(ID_ABOUT);
@@ -89,7 +98,10 @@ void CTavelinDlg::OnInitDialog() {
     DialogLoad loading(programFolder_, documentsFolder_, this);
     loading.exec();
     lexicon_ = loading.takeLexicon();
-    if (lexicon_) saver_ = std::make_unique<LearnerListSaver>(*lexicon_, documentsFolder_);
+    if (lexicon_) {
+        saver_ = std::make_unique<LearnerListSaver>(*lexicon_, documentsFolder_);
+        history_ = std::make_unique<TextHistory>(lexicon::learnerFolder(documentsFolder_));
+    }
 
     platform::InitSpeech(speech_);
 
@@ -150,9 +162,35 @@ void CTavelinDlg::ShowTab(int tab) {
     page(tab)->update();
 }
 
-void CTavelinDlg::LoadStudyPages(const std::u16string& beginner, const std::u16string& advanced) {
+void CTavelinDlg::LoadStudyPages(const QString& text, const std::u16string& beginner, const std::u16string& advanced) {
+    studiedText_ = history_ ? history_->Record(text.toStdString()).value_or(std::string()) : std::string();
+    if (scrollAfterLoad_ > 0) {
+        QWebEnginePage* page = beginnerPage_->browser()->page();
+        auto connection = std::make_shared<QMetaObject::Connection>();
+        *connection = connect(page, &QWebEnginePage::loadFinished, this, [page, connection, y = scrollAfterLoad_] {
+            disconnect(*connection);
+            page->runJavaScript(QStringLiteral("window.scrollTo(0, %1)").arg(y));
+        });
+        scrollAfterLoad_ = 0;
+    }
     beginnerPage_->LoadPage(beginner);
     advancedPage_->LoadPage(advanced);
+}
+
+void CTavelinDlg::OpenRecentText(const std::string& id) {
+    const std::optional<std::string> text = history_ ? history_->Text(id) : std::nullopt;
+    if (!text) return;
+    scrollAfterLoad_ = history_->Find(id)->position;
+    StudyText(QString::fromStdString(*text));
+}
+
+// Polled while the Beginner page is on show: the page scrolls without telling the program.
+void CTavelinDlg::keepReadingPosition() {
+    if (currentTab_ != TabBeginner || studiedText_.empty() || !history_) return;
+    beginnerPage_->browser()->page()->runJavaScript(
+        QStringLiteral("window.scrollY"), [this, id = studiedText_](const QVariant& y) {
+            if (y.isValid() && id == studiedText_) history_->SetPosition(id, qRound(y.toDouble()));
+        });
 }
 
 void CTavelinDlg::ShowBeginnerClause(std::int32_t clause) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QTimer>
 #include <array>
 #include <filesystem>
 #include <functional>
@@ -30,6 +31,7 @@ class CExampleDlg;
 class CHskDlg;
 class CReviewDlg;
 class FileMenu;
+class TextHistory;
 class QToolButton;
 class QMenu;
 
@@ -50,6 +52,7 @@ public:
 
     using enum PageTab;
 
+    static constexpr int kPositionPollMilliseconds = 1000;
     static constexpr int kMinimumWidth = 1000;
     static constexpr int kMinimumHeight = 700;
 
@@ -97,7 +100,10 @@ public:
     bool CanSpeak() override;
     void ShowReviewDue(std::size_t due) override;
     void ShowTab(int tab) override;
-    void LoadStudyPages(const std::u16string& beginner, const std::u16string& advanced) override;
+    void LoadStudyPages(const QString& text, const std::u16string& beginner, const std::u16string& advanced) override;
+    // Studies a text of the history again and scrolls to where the reading stopped.
+    void OpenRecentText(const std::string& id);
+    const TextHistory* textHistory() const { return history_.get(); }
     void ShowBeginnerClause(std::int32_t clause) override;
     void ShowAdvancedClause(std::int32_t clause) override;
     void ShowExamples(std::u16string_view word) override;
@@ -125,6 +131,7 @@ private:
     void showSetupMenu();
     void buildPendingPage(int tab);
     void triggerInCurrentBrowser(int action);
+    void keepReadingPosition();
 
     std::filesystem::path programFolder_;
     std::filesystem::path documentsFolder_;
@@ -142,6 +149,10 @@ private:
     CReviewDlg* reviewPage_ = nullptr;
     std::unique_ptr<study::CLexicon> lexicon_;
     std::unique_ptr<LearnerListSaver> saver_;
+    std::unique_ptr<TextHistory> history_;
+    std::string studiedText_;   // the id of the text on the study pages
+    int scrollAfterLoad_ = 0;   // where the next Beginner page opens
+    QTimer positionPoll_;
     std::vector<std::unique_ptr<study::CClause>> clauses_;
     pages::ShownExamples shownExamples_;
     platform::Speech speech_;

@@ -170,7 +170,7 @@ void CImportDlg::AnalyseText(const QString& text) {
         clauses.clear();
         for (study::CClause& clause : analysed) clauses.push_back(std::make_unique<study::CClause>(std::move(clause)));
         study::StudyFonts fonts = StudyFontsFromSettings();
-        services().LoadStudyPages(study::BuildBeginnerPage(clauses, fonts),
+        services().LoadStudyPages(text, study::BuildBeginnerPage(clauses, fonts),
                                   study::BuildAdvancedPage(clauses, counters_, fonts));
     }
     processing_->hide();

@@ -89,6 +89,8 @@ private slots:
         auto* button = program_->window->page(CTavelinDlg::TabAdvanced)
                            ->findChild<CVocabularyButton*>(QString::number(CVocabularyButton::IDC_VOCABULARY));
         QVERIFY(button && button->isVisible());
+        QTest::qWait(300);
+        SavePicture(*program_->window, "advanced-vocabulary-button.png");
         Seen opened, afterAdding, afterMarking;
         QTimer::singleShot(300, [&] {
             DialogVocabulary* panel = OpenPanel();

@@ -26,13 +26,18 @@ FileMenu::FileMenu(QWidget* parent, PageServices& services) : QMenu(QStringLiter
 void FileMenu::OnExport(bool known) {
     study::CLexicon* lexicon = services_.lexicon();
     if (!lexicon) return;
+    const lexicon::LearnerList list = known ? lexicon::LearnerList::Known : lexicon::LearnerList::ToLearn;
+    if (lexicon::wordsOf(lexicon->learner.lists, list).empty()) {
+        platform::ShowMessage(known ? QStringLiteral("There are no known words to export.")
+                                    : QStringLiteral("There are no to-learn words to export."));
+        return;
+    }
     QString filter = kAnkiFilter;
     const QString file = QFileDialog::getSaveFileName(parentWidget(), QStringLiteral("Export"),
                                                       QStringLiteral("tavelin-cards.txt"),
                                                       kAnkiFilter + ";;" + kPlecoFilter, &filter);
     if (file.isEmpty()) return;
     const review::CardFormat format = filter == kPlecoFilter ? review::CardFormat::Pleco : review::CardFormat::Tsv;
-    const lexicon::LearnerList list = known ? lexicon::LearnerList::Known : lexicon::LearnerList::ToLearn;
     if (!ExportCards(*lexicon, list, format, PathOf(file)))
         platform::ShowMessage(QStringLiteral("Couldn't write %1.").arg(file));
 }

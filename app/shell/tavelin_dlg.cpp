@@ -15,6 +15,7 @@
 #include "app/pages/dialogs/example_dlg.h"
 #include "app/pages/dialogs/hsk_dlg.h"
 #include "app/pages/dialogs/review_dlg.h"
+#include "app/pages/quiz/review_quiz.h"
 #include "app/resources/web_addresses.h"
 #include "app/shell/about_dlg.h"
 #include "app/shell/dialog_load.h"
@@ -83,6 +84,10 @@ CTavelinDlg::CTavelinDlg(const std::filesystem::path& programFolder, const std::
     positionPoll_.setInterval(kPositionPollMilliseconds);
     connect(&positionPoll_, &QTimer::timeout, this, &CTavelinDlg::keepReadingPosition);
     positionPoll_.start();
+    reviewRecount_.setSingleShot(true);
+    connect(&reviewRecount_, &QTimer::timeout, this, [this] {
+        if (reviewPage_) reviewPage_->quiz()->Start();
+    });
 
     setupMenu_->addAction(QStringLiteral("Settings"), this, &CTavelinDlg::OnSettings)->setData(ID_SETTINGS);
     setupMenu_->addAction(QStringLiteral("Online Help"), this, &CTavelinDlg::OnOnlineHelp)->setData(ID_ONLINE_HELP);
@@ -101,6 +106,11 @@ void CTavelinDlg::OnInitDialog() {
     if (lexicon_) {
         saver_ = std::make_unique<LearnerListSaver>(*lexicon_, documentsFolder_);
         history_ = std::make_unique<TextHistory>(lexicon::learnerFolder(documentsFolder_));
+        // Many changes in a row (a whole text marked known) make one recount.
+        lexicon_->learner.changed = [this, save = lexicon_->learner.changed] {
+            save();
+            if (currentTab_ != TabReview) reviewRecount_.start(kReviewRecountMilliseconds);
+        };
     }
 
     platform::InitSpeech(speech_);

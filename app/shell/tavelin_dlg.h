@@ -53,6 +53,7 @@ public:
     using enum PageTab;
 
     static constexpr int kPositionPollMilliseconds = 1000;
+    static constexpr int kReviewRecountMilliseconds = 500;
     static constexpr int kMinimumWidth = 1000;
     static constexpr int kMinimumHeight = 700;
 
@@ -153,6 +154,7 @@ private:
     std::string studiedText_;   // the id of the text on the study pages
     int scrollAfterLoad_ = 0;   // where the next Beginner page opens
     QTimer positionPoll_;
+    QTimer reviewRecount_;  // the due count follows list changes made on other tabs
     std::vector<std::unique_ptr<study::CClause>> clauses_;
     pages::ShownExamples shownExamples_;
     platform::Speech speech_;

@@ -11,6 +11,7 @@
 #include "app/pages/vocabulary/dialog_vocabulary.h"
 #include "app/pages/vocabulary/text_words.h"
 #include "app/pages/vocabulary/vocabulary_button.h"
+#include "app/shell/en_tab_ctrl.h"
 #include "gui_test_main.h"
 #include "lexicon/character_maps.h"
 #include "save_picture.h"
@@ -127,6 +128,8 @@ private slots:
         QVERIFY(Known("汉语") && Known("喜欢"));
         QCOMPARE(afterMarking.knownTokens, 4);
         QCOMPARE(afterMarking.rows.size(), std::size_t(1));
+        // The new to-learn word is a review card due today, counted on the Review tab.
+        QTRY_COMPARE(program_->window->tabStrip()->tabBar()->tabText(CTavelinDlg::TabReview), QStringLiteral("Review 1"));
     }
 };
 

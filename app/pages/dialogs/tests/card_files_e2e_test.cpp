@@ -1,6 +1,8 @@
 // Flashcards in the real program: the to-learn words exported from the File
 // menu in both formats, read back by File -> Import into emptied lists.
 #include <QAction>
+#include <QMenu>
+#include <QToolButton>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLineEdit>
@@ -13,6 +15,7 @@
 #include "gui_test_main.h"
 #include "lexicon/character_maps.h"
 #include "lexicon/text_utils.h"
+#include "save_picture.h"
 #include "study_program.h"
 
 namespace {
@@ -61,6 +64,20 @@ private slots:
         if (!StudyProgram::Prepared()) QSKIP("the program folder has no prepared data");
         program_ = std::make_unique<StudyProgram>();
         QVERIFY(program_->exposed);
+    }
+
+    void theFileMenuOffersExportImportAndRecentTexts() {
+        QMenu* menu = program_->window->fileMenu();
+        QStringList items;
+        for (QAction* action : menu->actions())
+            if (!action->isSeparator()) items << action->text();
+        QCOMPARE(items, (QStringList{"Export to-learn words\u2026", "Export known words\u2026", "Import\u2026",
+                                     "Recent texts"}));
+        QToolButton* button = program_->window->fileButton();
+        menu->popup(button->mapToGlobal(button->rect().bottomLeft()));
+        QTRY_VERIFY(menu->isVisible());
+        SavePicture(*menu, "file-menu.png");
+        menu->hide();
     }
 
     void cleanupTestCase() { program_.reset(); }

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QThread>
+#include <cstdio>
 
 namespace platform {
 
@@ -10,6 +11,18 @@ void ShowMessage(const QString& text) {
     QMessageBox box(QMessageBox::Warning, QStringLiteral("Tavelin"), text, QMessageBox::Ok,
                     QApplication::activeWindow());
     box.exec();
+}
+
+void ShowNotice(const QString& text) {
+    if (qobject_cast<QApplication*>(QCoreApplication::instance()) == nullptr) {
+        std::fprintf(stderr, "%s\n", qPrintable(text));
+        return;
+    }
+    auto* box = new QMessageBox(QMessageBox::Information, QStringLiteral("Tavelin"), text, QMessageBox::Ok,
+                                QApplication::activeWindow());
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setModal(false);
+    box->show();
 }
 
 MessageBoxReporter::MessageBoxReporter(QObject* parent) : QObject(parent) {}

@@ -14,6 +14,10 @@ namespace platform {
 // Blocks until the user presses OK. User-interface thread only.
 void ShowMessage(const QString& text);
 
+// Shows the message without waiting for OK: for news that must not stop the
+// work in hand. Without a window system (a command-line run) it goes to standard error.
+void ShowNotice(const QString& text);
+
 // Shows the lexicon's messages on the user-interface thread, one box after
 // the other in the order the messages were sent. A thread that reports (the
 // loader) waits until its box has been closed, as it would for a box of its own;

@@ -5,10 +5,16 @@
 #include "platform/message_box.h"
 #include "platform/settings_store.h"
 #include "platform/speech_engine.h"
+#include "platform/speech_problem.h"
 
 namespace platform {
 
 namespace {
+
+SpeechNotice& SpeechNoticeOnce() {
+    static SpeechNotice notice(ShowNotice);
+    return notice;
+}
 
 std::optional<VoiceToken> configuredVoice() {
     if (const std::optional<QString> id = RegReadText(QStringLiteral("voice")))
@@ -38,7 +44,7 @@ void InitSpeech(Speech& speech) {
 }
 
 void SpeakText(SpeechVoice* voice, const QString& text) {
-    if (voice != nullptr) voice->Speak(text);
+    SpeechNoticeOnce().report(voice != nullptr ? voice->Speak(text) : SpeechProblem::NoEngine);
 }
 
 }  // namespace platform

@@ -21,7 +21,9 @@ struct Speech {
 // "speech_rate" (kept within the voice's range), volume 100. Reports an engine that cannot start.
 void InitSpeech(Speech& speech);
 
-// Speaks and returns when done; nothing happens without a voice or a device.
+// Speaks and returns when done. Without a voice object, a voice or a device
+// nothing is spoken, and the first time in a run the learner is told why
+// (a box that does not wait; on standard error without a window system).
 void SpeakText(SpeechVoice* voice, const QString& text);
 
 // Only the low 16 bits of a stored rate count, read as a signed number.

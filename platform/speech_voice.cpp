@@ -81,11 +81,14 @@ Utterance SpeechVoice::Render(const QString& text) const {
     return Synthesise(text, id, WordsPerMinute(rate), volume);
 }
 
-void SpeechVoice::Speak(const QString& text) {
+SpeechProblem SpeechVoice::Speak(const QString& text) {
     const std::unique_ptr<AudioDevice> device = AudioDevice::open(EngineSampleRate());
-    if (!device) return;
+    if (!device) return SpeechProblem::NoAudioDevice;
+    const Utterance utterance = Render(text);
+    if (utterance.samples.empty() && !text.trimmed().isEmpty()) return SpeechProblem::NoVoice;
     const std::atomic<bool> never{false};
-    device->play(Render(text), never);
+    device->play(utterance, never);
+    return SpeechProblem::None;
 }
 
 void SpeechVoice::SpeakAsync(const QString& text) {

@@ -11,6 +11,7 @@
 #include <thread>
 
 #include "platform/speech_engine.h"
+#include "platform/speech_problem.h"
 #include "platform/voice_token.h"
 
 namespace platform {
@@ -41,8 +42,9 @@ public:
     // The samples this voice would play for the text.
     Utterance Render(const QString& text) const;
 
-    // Returns when the text has been spoken; at once when there is no audio device.
-    void Speak(const QString& text);
+    // Returns when the text has been spoken; at once, with the reason, when
+    // there is no audio device or the engine has no voice to speak it with.
+    SpeechProblem Speak(const QString& text);
 
     // Queues the text and returns; texts are spoken in turn with the settings
     // the voice has when each one starts.

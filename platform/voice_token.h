@@ -5,6 +5,7 @@
 
 #include <QString>
 #include <optional>
+#include <vector>
 
 class QComboBox;
 
@@ -25,8 +26,12 @@ std::optional<VoiceToken> DefaultVoiceToken();
 // The name a user sees for the voice, for instance "Chinese (Mandarin) [cmn]".
 QString VoiceDescription(const VoiceToken& token);
 
-// Adds every installed voice in the engine's order (text = description,
-// item data = token id) and selects the first. False when no voice was added.
+// The installed voices, Chinese ones first: Mandarin, then the other Chinese
+// languages (Cantonese, Hakka, ...), then the rest; each part in the engine's order.
+std::vector<VoiceToken> VoicesChineseFirst();
+
+// Adds every installed voice in that order (text = description, item data =
+// token id) and selects the first. False when no voice was added.
 bool FillVoiceList(QComboBox* list);
 
 }  // namespace platform

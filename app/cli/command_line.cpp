@@ -33,7 +33,9 @@ void printOption(std::ostream& out, const std::string& option, const char* help)
 void printSubcommandHelp(const Subcommand& subcommand) {
     std::cout << "Usage: tavelin-cli [--data DIR] " << subcommand.name << (subcommand.flags.empty() ? "" : " [OPTIONS]")
               << ' ' << subcommand.operands << "\n" << subcommand.summary << "\n\nOptions:\n";
-    for (const Flag& flag : subcommand.flags) printOption(std::cout, std::string("--") + flag.name, flag.help);
+    for (const Flag& flag : subcommand.flags)
+        printOption(std::cout, std::string("--") + flag.name + (flag.valueName ? std::string(" ") + flag.valueName : ""),
+                    flag.help);
     printOption(std::cout, "--data DIR", "read data/ in DIR (see tavelin-cli --help)");
     printOption(std::cout, "-h, --help", "show this help and exit");
     std::cout << "\nExit status: 0 success, 1 nothing found, 2 bad usage or input, 3 bad or missing data files.\n";
@@ -91,7 +93,8 @@ std::optional<int> ParseInvocation(const Subcommand& subcommand, int argc, char*
                                    GlobalOptions& global) {
     std::vector<option> options{{"help", no_argument, nullptr, kHelp}, {"data", required_argument, nullptr, kData}};
     for (std::size_t i = 0; i < subcommand.flags.size(); ++i)
-        options.push_back({subcommand.flags[i].name, no_argument, nullptr, kFirstFlag + static_cast<int>(i)});
+        options.push_back({subcommand.flags[i].name, subcommand.flags[i].valueName ? required_argument : no_argument,
+                           nullptr, kFirstFlag + static_cast<int>(i)});
     options.push_back({nullptr, 0, nullptr, 0});
     // getopt names the program by argv[0] in its messages.
     std::vector<char*> arguments(argv, argv + argc);
@@ -107,7 +110,9 @@ std::optional<int> ParseInvocation(const Subcommand& subcommand, int argc, char*
             continue;
         }
         if (got < kFirstFlag) return badUsage(invocation.command);
-        invocation.flags.push_back(subcommand.flags[got - kFirstFlag].name);
+        const Flag& flag = subcommand.flags[got - kFirstFlag];
+        invocation.flags.push_back(flag.name);
+        if (flag.valueName) invocation.values.emplace_back(flag.name, optarg);
     }
     invocation.operands.assign(arguments.begin() + optind, arguments.end());
     return std::nullopt;
@@ -118,5 +123,13 @@ std::string DataFolderName() { return (std::filesystem::current_path() / "data")
 bool Invocation::has(std::string_view flag) const {
     return std::find(flags.begin(), flags.end(), flag) != flags.end();
 }
+
+std::optional<std::string> Invocation::value(std::string_view flag) const {
+    for (auto given = values.rbegin(); given != values.rend(); ++given)
+        if (given->first == flag) return given->second;
+    return std::nullopt;
+}
+
+std::filesystem::path Invocation::launchPath(const std::string& given) const { return launchFolder / given; }
 
 }  // namespace cli

@@ -29,7 +29,7 @@ bool forEachInput(const Invocation& invocation,
             read(std::cin, "");
             continue;
         }
-        std::ifstream file(invocation.launchFolder / name, std::ios::binary);
+        std::ifstream file(invocation.launchPath(name), std::ios::binary);
         if (!file) {
             std::cerr << invocation.command << ": cannot read " << name << ": " << std::strerror(errno) << '\n';
             allOpened = false;

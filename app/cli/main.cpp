@@ -15,6 +15,11 @@ namespace {
 
 constexpr cli::Flag kSegmentFlags[] = {{"tags", "give every word its part-of-speech tag (word/tag)"}};
 constexpr cli::Flag kStudyFlags[] = {{"gloss", "add each clause's gloss line"}};
+constexpr cli::Flag kListsFlag{"lists", "the folder of ToLearn.txt and known.txt (default: the learner's folder)", "DIR"};
+constexpr cli::Flag kExportFlags[] = {{"known", "the known words instead of the to-learn words"},
+                                      {"format", "tsv (Anki's text import, the default) or pleco", "FORMAT"},
+                                      kListsFlag};
+constexpr cli::Flag kImportFlags[] = {kListsFlag};
 
 constexpr std::array kSubcommands{
     cli::Subcommand{"lookup", "WORD...", "print the dictionary entries of each word", {}, 1, cli::kAnyNumber,
@@ -34,6 +39,10 @@ constexpr std::array kSubcommands{
                     "run a data-preparation tool on sample/ and data/ of the current folder: gbk-gen, tra-gen, "
                     "tra2sim, en NAME, dict2phrase, pk BASE, up BASE",
                     {}, 1, 2, false, cli::runPrep},
+    cli::Subcommand{"export", "", "print the to-learn (or known) words as flashcards for Anki or Pleco", kExportFlags, 0,
+                    0, true, cli::runExport},
+    cli::Subcommand{"import", "FILE", "add the words of a flashcard file to the to-learn list", kImportFlags, 1, 1,
+                    true, cli::runImport},
 };
 
 const cli::Subcommand* findSubcommand(std::string_view name) {

@@ -3,9 +3,11 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace cli {
@@ -18,10 +20,11 @@ enum ExitCode : int {
     kBadData = 3,       // bad or missing data files, with a message
 };
 
-// An option without a value, given as --name.
+// An option given as --name, or as --name VALUE when it has a value name.
 struct Flag {
     const char* name;
     const char* help;
+    const char* valueName = nullptr;
 };
 
 // A subcommand's command line once its flags are parsed.
@@ -29,9 +32,14 @@ struct Invocation {
     const char* command = "";              // "tavelin-cli NAME", for messages
     std::vector<std::string> operands;
     std::vector<std::string> flags;        // the names of the flags given
+    std::vector<std::pair<std::string, std::string>> values;  // flags with a value: name, value
     std::filesystem::path launchFolder;    // relative FILE operands are relative to it
 
     bool has(std::string_view flag) const;
+    // The value of the last --flag VALUE given, if any.
+    std::optional<std::string> value(std::string_view flag) const;
+    // A FILE or DIR operand as the user meant it: relative to the folder tavelin-cli was started in.
+    std::filesystem::path launchPath(const std::string& given) const;
 };
 
 inline constexpr std::size_t kAnyNumber = static_cast<std::size_t>(-1);
@@ -57,6 +65,8 @@ int runExamples(const Invocation& invocation);
 int runStudy(const Invocation& invocation);
 int runTranslate(const Invocation& invocation);
 int runDecode(const Invocation& invocation);
+int runExport(const Invocation& invocation);
+int runImport(const Invocation& invocation);
 int runSegment(const Invocation& invocation);
 
 }  // namespace cli

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QString>
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -30,9 +31,15 @@ public:
 
     // Returns when the text has been spoken.
     virtual void Speak(std::u16string_view text) = 0;
+    // Whether a voice and a device are there to speak with.
+    virtual bool CanSpeak() = 0;
+    // The number of review cards due, shown on the Review tab.
+    virtual void ShowReviewDue(std::size_t due) = 0;
     // Shows exactly this tab's page (HSK and Review are built on their first showing).
     virtual void ShowTab(int tab) = 0;
-    // Writes the Beginner and Advanced pages of a new study text.
+    // Keeps a newly studied text in the history, to be reopened where the reading stopped.
+    virtual void RecordStudiedText(const QString& text) = 0;
+    // Writes the Beginner and Advanced pages.
     virtual void LoadStudyPages(const std::u16string& beginner, const std::u16string& advanced) = 0;
     // Selects the clause on that page and brings its tab to the front.
     virtual void ShowBeginnerClause(std::int32_t clause) = 0;

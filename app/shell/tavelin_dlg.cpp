@@ -16,11 +16,16 @@
 #include "app/pages/dialogs/example_dlg.h"
 #include "app/pages/dialogs/hsk_dlg.h"
 #include "app/pages/dialogs/review_dlg.h"
+#include "app/pages/quiz/review_quiz.h"
 #include "app/resources/web_addresses.h"
 #include "app/shell/about_dlg.h"
 #include "app/shell/dialog_load.h"
 #include "app/shell/en_tab_ctrl.h"
+#include "app/shell/file_menu.h"
+#include "app/shell/recent_texts_menu.h"
+#include "app/shell/text_history.h"
 #include "app/speech/dialog_set.h"
+#include "platform/speech_problem.h"
 #include "app/study/dialogs/explain_dlg.h"
 #include "app/study/dialogs/import_dlg.h"
 #include "app/study/dialogs/sentence_dlg.h"
@@ -42,6 +47,8 @@ CTavelinDlg::CTavelinDlg(const std::filesystem::path& programFolder, const std::
       tabs_(new CEnTabCtrl(this)),
       settingsButton_(new QToolButton(this)),
       setupMenu_(new QMenu(QStringLiteral("Setup"), this)),
+      fileButton_(new QToolButton(this)),
+      fileMenu_(new FileMenu(this, *this)),
       placement_(*this, QSize(kMinimumWidth, kMinimumHeight), [this] {
           layoutControls();
           update();
@@ -63,6 +70,26 @@ CTavelinDlg::CTavelinDlg(const std::filesystem::path& programFolder, const std::
     settingsButton_->setCursor(Qt::PointingHandCursor);
     connect(settingsButton_, &QToolButton::clicked, this, &CTavelinDlg::showSetupMenu);
 
+    fileButton_->setObjectName(QString::number(IDC_FILE));
+    fileButton_->setText(fileMenu_->title());
+    fileButton_->setMenu(fileMenu_);
+    fileButton_->setPopupMode(QToolButton::InstantPopup);
+    fileButton_->setStyleSheet(QStringLiteral("QToolButton { color: %1; } QToolButton::menu-indicator { image: none; }")
+                                   .arg(kTipText.name()));
+    fileButton_->setAutoRaise(true);
+    fileButton_->setCursor(Qt::PointingHandCursor);
+
+    fileMenu_->addSeparator();
+    fileMenu_->addMenu(new RecentTextsMenu(
+        fileMenu_, [this] { return history_.get(); }, [this](const std::string& id) { OpenRecentText(id); }));
+    positionPoll_.setInterval(kPositionPollMilliseconds);
+    connect(&positionPoll_, &QTimer::timeout, this, &CTavelinDlg::keepReadingPosition);
+    positionPoll_.start();
+    reviewRecount_.setSingleShot(true);
+    connect(&reviewRecount_, &QTimer::timeout, this, [this] {
+        if (reviewPage_) reviewPage_->quiz()->Start();
+    });
+
     setupMenu_->addAction(QStringLiteral("Settings"), this, &CTavelinDlg::OnSettings)->setData(ID_SETTINGS);
     setupMenu_->addAction(QStringLiteral("Online Help"), this, &CTavelinDlg::OnOnlineHelp)->setData(ID_ONLINE_HELP);
     setupMenu_->addAction(QStringLiteral("About Tavelin"), this, &CTavelinDlg::OnAbout)->setData(ID_ABOUT);
@@ -77,7 +104,15 @@ void CTavelinDlg::OnInitDialog() {
     DialogLoad loading(programFolder_, documentsFolder_, this);
     loading.exec();
     lexicon_ = loading.takeLexicon();
-    if (lexicon_) saver_ = std::make_unique<LearnerListSaver>(*lexicon_, documentsFolder_);
+    if (lexicon_) {
+        saver_ = std::make_unique<LearnerListSaver>(*lexicon_, documentsFolder_);
+        history_ = std::make_unique<TextHistory>(lexicon::learnerFolder(documentsFolder_));
+        // Many changes in a row (a whole text marked known) make one recount.
+        lexicon_->learner.changed = [this, save = lexicon_->learner.changed] {
+            save();
+            if (currentTab_ != TabReview) reviewRecount_.start(kReviewRecountMilliseconds);
+        };
+    }
 
     platform::InitSpeech(speech_);
 
@@ -131,14 +166,51 @@ void CTavelinDlg::Speak(std::u16string_view text) {
     platform::SpeakText(speech_.voice.get(), QString::fromStdU16String(std::u16string(text)));
 }
 
+bool CTavelinDlg::CanSpeak() { return platform::DiagnoseSpeech(speech_.voice.get()) == platform::SpeechProblem::None; }
+
+void CTavelinDlg::ShowReviewDue(std::size_t due) {
+    const QString caption = QString::fromLatin1(kTabCaptions[TabReview]);
+    if (TabReview < tabs_->count())
+        tabs_->tabBar()->setTabText(TabReview, due == 0 ? caption : QStringLiteral("%1 %2").arg(caption).arg(due));
+}
+
 void CTavelinDlg::ShowTab(int tab) {
     ShowPage(tab);
     if (tab == currentTab_) page(tab)->update();
 }
 
+void CTavelinDlg::RecordStudiedText(const QString& text) {
+    studiedText_ = history_ ? history_->Record(text.toStdString()).value_or(std::string()) : std::string();
+}
+
 void CTavelinDlg::LoadStudyPages(const std::u16string& beginner, const std::u16string& advanced) {
+    if (scrollAfterLoad_ > 0) {
+        QWebEnginePage* page = beginnerPage_->browser()->page();
+        auto connection = std::make_shared<QMetaObject::Connection>();
+        *connection = connect(page, &QWebEnginePage::loadFinished, this, [page, connection, y = scrollAfterLoad_] {
+            disconnect(*connection);
+            page->runJavaScript(QStringLiteral("window.scrollTo(0, %1)").arg(y));
+        });
+        scrollAfterLoad_ = 0;
+    }
     beginnerPage_->LoadPage(beginner);
     advancedPage_->LoadPage(advanced);
+}
+
+void CTavelinDlg::OpenRecentText(const std::string& id) {
+    const std::optional<std::string> text = history_ ? history_->Text(id) : std::nullopt;
+    if (!text) return;
+    scrollAfterLoad_ = history_->Find(id)->position;
+    StudyText(QString::fromStdString(*text));
+}
+
+// Polled while the Beginner page is on show: the page scrolls without telling the program.
+void CTavelinDlg::keepReadingPosition() {
+    if (currentTab_ != TabBeginner || studiedText_.empty() || !history_) return;
+    beginnerPage_->browser()->page()->runJavaScript(
+        QStringLiteral("window.scrollY"), [this, id = studiedText_](const QVariant& y) {
+            if (y.isValid() && id == studiedText_) history_->SetPosition(id, qRound(y.toDouble()));
+        });
 }
 
 void CTavelinDlg::ShowBeginnerClause(std::int32_t clause) {
@@ -166,10 +238,12 @@ void CTavelinDlg::layoutControls() {
     const int cx = width();
     const int cy = height();
     settingsButton_->setGeometry(cx - 50, 4, 32, 32);
+    fileButton_->setGeometry(cx - 106, 8, 48, 28);
     tabs_->setGeometry(7, 7, cx - 14, cy - 14);
     for (CPageDlg* page : pages_)
         if (page) page->setGeometry(tabs_->pageRect());
     settingsButton_->raise();
+    fileButton_->raise();
 }
 
 void CTavelinDlg::ShowPage(int tab) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QTimer>
 #include <array>
 #include <filesystem>
 #include <functional>
@@ -29,6 +30,8 @@ class CExplainDlg;
 class CExampleDlg;
 class CHskDlg;
 class CReviewDlg;
+class FileMenu;
+class TextHistory;
 class QToolButton;
 class QMenu;
 
@@ -38,6 +41,7 @@ public:
     static constexpr int IDD = 102;
     static constexpr int IDC_TAB = 1007;
     static constexpr int IDC_SETTINGS = 1067;
+    static constexpr int IDC_FILE = 1068;
     static constexpr int IDI_SETTINGS = 213;
     static constexpr int IDR_SETUP_MENU = 165;
     static constexpr int ID_SETTINGS = 32782;
@@ -48,6 +52,8 @@ public:
 
     using enum PageTab;
 
+    static constexpr int kPositionPollMilliseconds = 1000;
+    static constexpr int kReviewRecountMilliseconds = 500;
     static constexpr int kMinimumWidth = 1000;
     static constexpr int kMinimumHeight = 700;
 
@@ -71,6 +77,8 @@ public:
     CEnTabCtrl* tabStrip() const { return tabs_; }
     QToolButton* settingsButton() const { return settingsButton_; }
     QMenu* setupMenu() const { return setupMenu_; }
+    QToolButton* fileButton() const { return fileButton_; }
+    FileMenu* fileMenu() const { return fileMenu_; }
     CPageDlg* page(int tab) const { return pages_[std::size_t(tab)]; }
     CImportDlg* textPage() const { return textPage_; }
     CHskDlg* hskPage() const { return hskPage_; }
@@ -90,8 +98,14 @@ public:
     void BuildExamplesPage(const std::string& query);
 
     void Speak(std::u16string_view text) override;
+    bool CanSpeak() override;
+    void ShowReviewDue(std::size_t due) override;
     void ShowTab(int tab) override;
+    void RecordStudiedText(const QString& text) override;
     void LoadStudyPages(const std::u16string& beginner, const std::u16string& advanced) override;
+    // Studies a text of the history again and scrolls to where the reading stopped.
+    void OpenRecentText(const std::string& id);
+    const TextHistory* textHistory() const { return history_.get(); }
     void ShowBeginnerClause(std::int32_t clause) override;
     void ShowAdvancedClause(std::int32_t clause) override;
     void ShowExamples(std::u16string_view word) override;
@@ -119,12 +133,15 @@ private:
     void showSetupMenu();
     void buildPendingPage(int tab);
     void triggerInCurrentBrowser(int action);
+    void keepReadingPosition();
 
     std::filesystem::path programFolder_;
     std::filesystem::path documentsFolder_;
     CEnTabCtrl* tabs_;
     QToolButton* settingsButton_;
     QMenu* setupMenu_;
+    QToolButton* fileButton_;
+    FileMenu* fileMenu_;
     std::array<CPageDlg*, TabCount> pages_{};
     CImportDlg* textPage_ = nullptr;
     CSentenceDlg* beginnerPage_ = nullptr;
@@ -134,6 +151,11 @@ private:
     CReviewDlg* reviewPage_ = nullptr;
     std::unique_ptr<study::CLexicon> lexicon_;
     std::unique_ptr<LearnerListSaver> saver_;
+    std::unique_ptr<TextHistory> history_;
+    std::string studiedText_;   // the id of the text on the study pages
+    int scrollAfterLoad_ = 0;   // where the next Beginner page opens
+    QTimer positionPoll_;
+    QTimer reviewRecount_;  // the due count follows list changes made on other tabs
     std::vector<std::unique_ptr<study::CClause>> clauses_;
     pages::ShownExamples shownExamples_;
     platform::Speech speech_;

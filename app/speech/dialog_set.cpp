@@ -13,15 +13,25 @@
 #include <QVBoxLayout>
 
 #include "app/resources/web_addresses.h"
-#include "platform/audio_output.h"
 #include "platform/message_box.h"
 #include "platform/settings_store.h"
 #include "platform/speech_engine.h"
+#include "platform/speech_problem.h"
 #include "platform/voice_token.h"
 
 namespace {
 
 const char* const kFontSizes[] = {"200%", "175%", "150%", "125%", "100%", "75%", "50%"};
+
+// Advice for the voice installed here, never for voices of another system.
+QString VoiceAdvice() {
+    if (const std::optional<platform::VoiceToken> mandarin = platform::DefaultVoiceToken())
+        return QStringLiteral("Tip: for Chinese choose the Mandarin voice, %1; Chinese voices are listed first. "
+                              "More about speech:")
+            .arg(platform::VoiceDescription(*mandarin));
+    return QStringLiteral("Tip: no Mandarin voice is installed. Install espeak-ng with its Mandarin voice (cmn) "
+                          "to hear Chinese. More about speech:");
+}
 
 // Searches from the entry after `after` to the end, then from the start, as a
 // list box search that wraps does.
@@ -69,10 +79,7 @@ void DialogSet::buildControls() {
     previewText_ = add(IDC_PREVIEW_TEXT, new QLineEdit(this));
     previewButton_ = add(IDC_PREVIEW, new QPushButton(QStringLiteral("Preview Voice"), this));
     previewButton_->setAutoDefault(false);
-    auto* tip = new QLabel(QStringLiteral("Tips: It is highly recommended that you install Microsoft Lili voice or "
-                                          "Microsoft Huihui voice and select it for better pronunciation quality. "
-                                          "Please refer to:"),
-                           this);
+    auto* tip = new QLabel(VoiceAdvice(), this);
     tip->setWordWrap(true);
     auto* link = add(IDC_TTS_LINK, new QLabel(QStringLiteral("<a href=\"%1\">Text-to-Speech Settings</a>")
                                                   .arg(QString::fromLatin1(kTtsPageAddress)),
@@ -138,7 +145,11 @@ void DialogSet::OnInitDialog() {
         preview_ = std::make_unique<platform::SpeechVoice>();
         preview_->SetVoice(chosen_);
     }
-    previewButton_->setEnabled(preview_ && platform::AudioDeviceAvailable());
+    const platform::SpeechProblem problem = platform::DiagnoseSpeech(preview_.get());
+    previewButton_->setEnabled(problem == platform::SpeechProblem::None);
+    previewButton_->setToolTip(problem == platform::SpeechProblem::None
+                                   ? QStringLiteral("Speak the text with the chosen voice and rate")
+                                   : platform::SpeechProblemText(problem));
 
     rateSlider_->setRange(platform::kSlowestRate, platform::kFastestRate);
     rateSlider_->setTickInterval(1);

@@ -77,7 +77,7 @@ std::vector<std::int64_t> readOffsetIndexFile(const std::string& path) {
     return offsets;
 }
 
-std::optional<std::vector<std::uint32_t>> readIdList(CorpusFile& file, std::int64_t offset, std::size_t limit) {
+std::optional<std::uint32_t> readIdCount(CorpusFile& file, std::int64_t offset) {
     if (!file.isOpen()) return std::nullopt;
     if (offset < 0 || offset > file.size() - 4) {
         reportCorruptCorpus(file.path(), "offset " + std::to_string(offset) + " lies outside the file");
@@ -91,7 +91,13 @@ std::optional<std::vector<std::uint32_t>> readIdList(CorpusFile& file, std::int6
                                              std::to_string(count) + " ids, more than the file holds");
         return std::nullopt;
     }
-    std::string bytes(4 * std::min<std::size_t>(count, limit), '\0');
+    return count;
+}
+
+std::optional<std::vector<std::uint32_t>> readIdList(CorpusFile& file, std::int64_t offset, std::size_t limit) {
+    const std::optional<std::uint32_t> count = readIdCount(file, offset);
+    if (!count) return std::nullopt;
+    std::string bytes(4 * std::min<std::size_t>(*count, limit), '\0');
     if (!file.read(offset + 4, bytes.data(), bytes.size())) return std::nullopt;
     std::vector<std::uint32_t> ids(bytes.size() / 4);
     for (std::size_t i = 0; i < ids.size(); ++i) ids[i] = loadU32(bytes.data() + 4 * i);

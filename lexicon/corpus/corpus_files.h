@@ -43,6 +43,10 @@ bool writeCorpusFiles(const CorpusPaths& paths, const PhraseVocabulary& vocabula
 // entries (reported). Empty when the file cannot be read.
 std::vector<std::int64_t> readOffsetIndexFile(const std::string& path);
 
+// The number of ids the list at `offset` holds; nothing (reported) when the
+// list starts outside the file or announces more ids than the file holds.
+std::optional<std::uint32_t> readIdCount(CorpusFile& file, std::int64_t offset);
+
 // The first `limit` ids of the list at `offset`. A list that starts outside
 // the file or announces more ids than the file holds is reported and gives nothing.
 std::optional<std::vector<std::uint32_t>> readIdList(CorpusFile& file, std::int64_t offset, std::size_t limit);

@@ -22,6 +22,12 @@ std::vector<std::uint32_t> ExampleCorpus::postings(std::uint32_t tokenId, std::s
     return readIdList(postings_, postingIndex_[tokenId], limit).value_or(std::vector<std::uint32_t>{});
 }
 
+std::uint32_t ExampleCorpus::sentencesWith(std::string_view token) {
+    const std::optional<std::uint32_t> id = tokenId(token);
+    if (!id || *id >= postingIndex_.size() || postingIndex_[*id] == kInvalidOffset) return 0;
+    return readIdCount(postings_, postingIndex_[*id]).value_or(0);
+}
+
 std::optional<std::string> ExampleCorpus::sentenceText(std::uint32_t sentenceId) {
     if (sentenceId >= sentenceIndex_.size()) return std::nullopt;
     auto ids = readIdList(sentences_, sentenceIndex_[sentenceId], SIZE_MAX);

@@ -28,6 +28,9 @@ public:
     // token occurs nowhere or its list is damaged.
     std::vector<std::uint32_t> postings(std::uint32_t tokenId, std::size_t limit);
 
+    // How many sentences hold the token: how common it is; 0 when it occurs nowhere.
+    std::uint32_t sentencesWith(std::string_view token);
+
     // The sentence's tokens joined with single spaces; ids outside the
     // vocabulary are reported and left out. Nothing when the sentence cannot be read.
     std::optional<std::string> sentenceText(std::uint32_t sentenceId);

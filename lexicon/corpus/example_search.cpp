@@ -60,6 +60,13 @@ std::vector<ExampleSentence> collectCandidates(ExampleCorpus& corpus, std::strin
     return candidates;
 }
 
+std::optional<ExampleSentence> bestExampleSentence(ExampleCorpus& corpus, std::string_view word) {
+    std::vector<ExampleSentence> candidates = collectCandidates(corpus, word);
+    ExampleSelection selection = selectExampleSentences(candidates);
+    if (selection.sentences.empty()) return std::nullopt;
+    return std::move(selection.sentences.front());
+}
+
 std::string findExampleSentences(ExampleCorpus& corpus, std::vector<ExampleSentence>& shownExamples,
                                  std::string_view query, bool quizLayout, bool englishFirst) {
     const std::vector<std::string> words = splitWords(query);

@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,6 +19,9 @@ inline constexpr std::string_view kNoExampleSentences = "No example sentences fo
 
 // One candidate per distinct sentence among the word's first postings, in posting order.
 std::vector<ExampleSentence> collectCandidates(ExampleCorpus& corpus, std::string_view word);
+
+// The shortest and clearest of the sentences the search would show for the word.
+std::optional<ExampleSentence> bestExampleSentence(ExampleCorpus& corpus, std::string_view word);
 
 // GBK query, GBK fragment. A query that is not exactly one word gives the empty
 // text. shownExamples is emptied for every one-word query and, in the Examples

@@ -1,6 +1,8 @@
 #include "lexicon/corpus/example_selection.h"
 
 #include <algorithm>
+#include <set>
+#include <string>
 
 namespace lexicon {
 
@@ -8,6 +10,7 @@ namespace {
 
 bool sortsBefore(const ExampleSentence& a, const ExampleSentence& b) {
     if (a.wordCount != b.wordCount) return a.wordCount < b.wordCount;
+    if (a.unclearMarks != b.unclearMarks) return a.unclearMarks < b.unclearMarks;
     return a.checksum < b.checksum;
 }
 
@@ -42,10 +45,11 @@ void sortExampleSentences(std::vector<ExampleSentence>& sentences) {
 }
 
 void markDuplicates(std::vector<ExampleSentence>& sorted) {
-    std::int32_t previous = 0;
+    std::set<std::string> chinese, english;
     for (ExampleSentence& sentence : sorted) {
-        if (sentence.checksum == previous) sentence.duplicate = true;
-        previous = sentence.checksum;
+        const bool newChinese = chinese.insert(normalisedChinese(sentence)).second;
+        const bool newEnglish = english.insert(normalisedEnglish(sentence)).second;
+        sentence.duplicate = !newChinese || !newEnglish;
     }
 }
 
@@ -58,6 +62,9 @@ std::vector<std::vector<std::size_t>> groupByWordCount(const std::vector<Example
         previous = sentence.wordCount;
         if (!groups.empty() && !sentence.duplicate && !hasUnsuitableEnglish(sentence)) groups.back().push_back(i);
     }
+    for (auto& group : groups)
+        std::stable_sort(group.begin(), group.end(),
+                         [&](std::size_t a, std::size_t b) { return sorted[a].unclearMarks > sorted[b].unclearMarks; });
     return groups;
 }
 

@@ -16,14 +16,16 @@ struct ExampleSelection {
     std::size_t roundRobinCount = 0;         // how many of them the balanced phase took
 };
 
-// By word count, then by checksum; candidates that tie keep their order.
+// Shortest first, then clearest, then by checksum; candidates that tie keep their order.
 void sortExampleSentences(std::vector<ExampleSentence>& sentences);
 
-// Marks a sorted candidate whose checksum equals its predecessor's (the first is compared with 0).
+// Marks a sorted candidate whose Chinese or English reads the same as an
+// earlier one's (ignoring punctuation, spacing and case).
 void markDuplicates(std::vector<ExampleSentence>& sorted);
 
 // Indexes of the showable members of each word-count group of the sorted candidates,
-// shortest group first; a group opened by an unshowable candidate may stay empty.
+// shortest group first, the clearest members last (they are taken from the end);
+// a group opened by an unshowable candidate may stay empty.
 std::vector<std::vector<std::size_t>> groupByWordCount(const std::vector<ExampleSentence>& sorted);
 
 // Sorts and marks the candidates, then takes up to 20: round robin over the first

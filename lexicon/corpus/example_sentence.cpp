@@ -47,6 +47,31 @@ std::int32_t checksumOf(const std::vector<std::string>& words) {
 }
 
 bool isAsciiDigit(char c) { return c >= '0' && c <= '9'; }
+bool isAsciiUpper(char c) { return c >= 'A' && c <= 'Z'; }
+bool isAsciiLetter(char c) { return isAsciiUpper(c) || (c >= 'a' && c <= 'z'); }
+
+// English words per Chinese word that a plain translation stays within.
+constexpr double kFewestEnglishPerChinese = 0.5;
+constexpr double kMostEnglishPerChinese = 2.5;
+
+bool isLooseTranslation(const std::vector<std::string>& englishWords, std::int32_t chineseWords) {
+    const double ratio = static_cast<double>(englishWords.size()) / std::max(chineseWords, 1);
+    return ratio < kFewestEnglishPerChinese || ratio > kMostEnglishPerChinese;
+}
+
+bool hasName(const std::vector<std::string>& englishWords) {
+    for (std::size_t i = 1; i < englishWords.size(); ++i) {
+        const std::string& word = englishWords[i];
+        if (isAsciiUpper(word[0]) && word != "I" && !word.starts_with("I'")) return true;
+    }
+    return false;
+}
+
+std::vector<std::string> englishWordsOf(std::string_view english) {
+    std::vector<std::string> words = splitWords(english);
+    std::erase_if(words, [](const std::string& word) { return !isAsciiLetter(word[0]) && !isAsciiDigit(word[0]); });
+    return words;
+}
 
 }  // namespace
 
@@ -66,6 +91,7 @@ std::optional<ExampleSentence> makeExampleSentence(std::string_view text) {
         std::count_if(sentence.chineseWords.begin(), sentence.chineseWords.end(),
                       [](const std::string& word) { return !isPunctuationToken(word); }));
     sentence.englishLength = static_cast<std::int32_t>(sentence.english.size());
+    sentence.unclearMarks = unclearMarksOf(sentence);
     return sentence;
 }
 
@@ -74,6 +100,36 @@ bool hasUnsuitableEnglish(const ExampleSentence& sentence) {
     if (english.empty()) return false;
     if (english.size() >= 2 && isAsciiDigit(english[0]) && english[1] == '.') return true;
     return english[0] == '(' || static_cast<unsigned char>(english[0]) > 0x7F;
+}
+
+std::int32_t unclearMarksOf(const ExampleSentence& sentence) {
+    const std::vector<std::string> words = englishWordsOf(sentence.english);
+    const std::string_view english = sentence.english;
+    const bool numbers = std::any_of(english.begin(), english.end(), isAsciiDigit);
+    const bool quotes = english.find_first_of("\"()[]") != std::string_view::npos;
+    return isLooseTranslation(words, sentence.wordCount) + hasName(words) + numbers + quotes;
+}
+
+std::string normalisedChinese(const ExampleSentence& sentence) {
+    std::string text;
+    for (const std::string& word : sentence.chineseWords)
+        if (!isPunctuationToken(word)) text += word;
+    return text;
+}
+
+std::string normalisedEnglish(const ExampleSentence& sentence) {
+    std::string text;
+    bool gap = false;
+    for (char c : sentence.english) {
+        if (isAsciiLetter(c) || isAsciiDigit(c) || static_cast<unsigned char>(c) >= 0x80) {
+            if (gap && !text.empty()) text += ' ';
+            text += isAsciiUpper(c) ? static_cast<char>(c - 'A' + 'a') : c;
+            gap = false;
+        } else if (c != '\'') {  // "don't" and "dont" read the same
+            gap = true;
+        }
+    }
+    return text;
 }
 
 }  // namespace lexicon

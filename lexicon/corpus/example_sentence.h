@@ -17,6 +17,7 @@ struct ExampleSentence {
     std::int32_t wordCount = 0;             // words that are not punctuation
     std::int32_t englishLength = 0;
     std::int32_t hits = 0;
+    std::int32_t unclearMarks = 0;          // what makes it harder to read; 0 is the clearest
     bool duplicate = false;
 };
 
@@ -31,5 +32,15 @@ bool isPunctuationToken(std::string_view token);
 
 // English that is a list item ("3."), a note ("(...") or not English at all.
 bool hasUnsuitableEnglish(const ExampleSentence& sentence);
+
+// One mark each: an English side much longer or shorter than the Chinese one
+// (a loose translation), numbers, names (capitals inside the sentence), and
+// quotes or brackets.
+std::int32_t unclearMarksOf(const ExampleSentence& sentence);
+
+// The sentence's sides as a reader compares them: the Chinese without
+// punctuation and spaces; the English in lower case without punctuation.
+std::string normalisedChinese(const ExampleSentence& sentence);
+std::string normalisedEnglish(const ExampleSentence& sentence);
 
 }  // namespace lexicon

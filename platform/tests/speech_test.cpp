@@ -1,4 +1,5 @@
 #include <QString>
+#include <QStringList>
 #include <algorithm>
 #include <cmath>
 
@@ -6,6 +7,7 @@
 #include "platform/settings_store.h"
 #include "platform/speech.h"
 #include "platform/speech_engine.h"
+#include "platform/speech_problem.h"
 #include "platform/speech_voice.h"
 #include "platform/voice_token.h"
 #include "settings_fixture.h"
@@ -119,12 +121,53 @@ TEST_F(SpeechStart, RemovedVoiceFallsBackWithoutRewritingTheSetting) {
     EXPECT_EQ(RegReadText("voice"), "sit/removed-voice");
 }
 
-TEST(SpeechOutput, WithoutAudioDeviceSpeakingReturnsAtOnce) {
+TEST(SpeechOutput, WithoutAudioDeviceSpeakingReturnsAtOnceAndSaysSoOnce) {
     if (AudioDeviceAvailable()) GTEST_SKIP() << "this machine can play sound";
     SpeechVoice voice;
+    EXPECT_EQ(voice.Speak(kChinese), SpeechProblem::NoAudioDevice);
+    EXPECT_EQ(DiagnoseSpeech(&voice), SpeechProblem::NoAudioDevice);
+    EXPECT_EQ(DiagnoseSpeech(nullptr), SpeechProblem::NoEngine);
+    ::testing::internal::CaptureStderr();
     SpeakText(&voice, kChinese);
     voice.SpeakAsync(kChinese);
     voice.SpeakAsync(kChinese);
     SpeakText(nullptr, kChinese);
-    SUCCEED();  // returning, and the voice's thread ending at destruction, is the check
+    SpeakText(&voice, kChinese);
+    // Without a window system the notice goes to standard error, once in a run.
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), SpeechProblemText(SpeechProblem::NoAudioDevice).toStdString() + "\n");
+}
+
+TEST(SpeechNotice, TellsTheFirstProblemOnly) {
+    QStringList told;
+    SpeechNotice notice([&told](const QString& text) { told.append(text); });
+    notice.report(SpeechProblem::None);
+    EXPECT_TRUE(told.isEmpty());
+    for (SpeechProblem problem : {SpeechProblem::NoVoice, SpeechProblem::NoAudioDevice, SpeechProblem::NoVoice})
+        notice.report(problem);
+    EXPECT_EQ(told, QStringList{SpeechProblemText(SpeechProblem::NoVoice)});
+    // Every problem has its own text, and the one about voices names the Mandarin voice.
+    QStringList texts;
+    for (SpeechProblem problem : {SpeechProblem::NoEngine, SpeechProblem::NoVoice, SpeechProblem::NoAudioDevice})
+        texts.append(SpeechProblemText(problem));
+    texts.removeDuplicates();
+    EXPECT_EQ(texts.size(), 3);
+    EXPECT_TRUE(SpeechProblemText(SpeechProblem::NoVoice).contains("(cmn)"));
+    EXPECT_TRUE(SpeechProblemText(SpeechProblem::None).isEmpty());
+}
+
+TEST(SpeechEngine, VoiceListPutsMandarinFirstThenTheOtherChineseVoices) {
+    const std::vector<VoiceToken> listed = VoicesChineseFirst();
+    const std::vector<VoiceToken> installed = EngineVoices();
+    ASSERT_EQ(listed.size(), installed.size());
+    ASSERT_FALSE(listed.empty());
+    EXPECT_EQ(listed.front().id, DefaultVoiceToken()->id);
+    const auto IsChineseVoice = [](const VoiceToken& voice) {
+        return voice.language.startsWith("cmn") || voice.language.startsWith("yue") || voice.language.startsWith("hak");
+    };
+    const auto firstOther = std::find_if_not(listed.begin(), listed.end(), IsChineseVoice);
+    EXPECT_GE(firstOther - listed.begin(), 3);  // Mandarin, Cantonese and Hakka at least
+    EXPECT_TRUE(std::none_of(firstOther, listed.end(), IsChineseVoice));
+    for (const VoiceToken& voice : installed)
+        EXPECT_EQ(std::count_if(listed.begin(), listed.end(), [&](const VoiceToken& v) { return v.id == voice.id; }), 1)
+            << voice.id.toStdString();
 }

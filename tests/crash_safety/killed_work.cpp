@@ -8,41 +8,41 @@
 #include <thread>
 
 namespace crash_safety {
-namespace {
 
-// True when the work ended by itself before the kill.
-bool runKilledAfter(const std::function<void()>& work, std::chrono::microseconds delay) {
-    int started[2];
-    if (pipe(started) != 0) {
+KilledRun runKilledAfter(const std::function<void(int output)>& work, std::chrono::microseconds delay) {
+    int channel[2];
+    if (pipe(channel) != 0) {
         ADD_FAILURE() << "pipe failed";
-        return false;
+        return {};
     }
     const pid_t child = fork();
     if (child < 0) {
-        close(started[0]);
-        close(started[1]);
+        close(channel[0]);
+        close(channel[1]);
         ADD_FAILURE() << "fork failed";
-        return false;
+        return {};
     }
     if (child == 0) {
-        close(started[0]);
+        close(channel[0]);
         const char go = 1;
-        if (write(started[1], &go, 1) != 1) _exit(1);
-        work();
+        if (write(channel[1], &go, 1) != 1) _exit(1);
+        work(channel[1]);
         _exit(0);
     }
-    close(started[1]);
+    close(channel[1]);
     char go = 0;
-    const bool childStarted = read(started[0], &go, 1) == 1;
-    close(started[0]);
+    const bool childStarted = read(channel[0], &go, 1) == 1;
     if (childStarted) std::this_thread::sleep_for(delay);
     kill(child, SIGKILL);
     int status = 0;
     EXPECT_EQ(waitpid(child, &status, 0), child);
-    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    KilledRun run;
+    run.finished = WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    char block[4096];
+    for (ssize_t got; (got = read(channel[0], block, sizeof block)) > 0;) run.output.append(block, got);
+    close(channel[0]);
+    return run;
 }
-
-}  // namespace
 
 std::chrono::microseconds timeOf(const std::function<void()>& work) {
     const auto start = std::chrono::steady_clock::now();
@@ -59,7 +59,7 @@ std::chrono::microseconds KillSchedule::moment(int round) {
 }
 
 void KillSchedule::run(const std::function<void()>& work, int round) {
-    const bool finished = runKilledAfter(work, moment(round));
+    const bool finished = runKilledAfter([&work](int) { work(); }, moment(round)).finished;
     if (finished) {
         ++finished_;
     } else if (round % 2 == 0) {

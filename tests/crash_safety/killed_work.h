@@ -4,8 +4,18 @@
 #include <chrono>
 #include <functional>
 #include <random>
+#include <string>
 
 namespace crash_safety {
+
+struct KilledRun {
+    bool finished = false;  // the work ended by itself before the kill
+    std::string output;     // what it wrote to its output before it ended or died
+};
+
+// Runs the work in a child, handing it a descriptor to write to, and kills it
+// `delay` after it started.
+KilledRun runKilledAfter(const std::function<void(int output)>& work, std::chrono::microseconds delay);
 
 std::chrono::microseconds timeOf(const std::function<void()>& work);
 

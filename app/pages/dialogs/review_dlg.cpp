@@ -1,7 +1,14 @@
 #include "app/pages/dialogs/review_dlg.h"
 
 #include "app/frame/page_services.h"
+#include "app/frame/page_view.h"
 #include "app/pages/dialogs/learning_host.h"
+#include "app/pages/quiz/review_quiz.h"
+
+CReviewDlg::CReviewDlg(QWidget* parent, PageServices& services, pages::ShownExamples& shownExamples)
+    : CLearningPageDlg(parent, services, shownExamples, PageBrowser::Deferred), quiz_(new CReviewQuiz(this, services)) {
+    quiz_->Start();
+}
 
 void CReviewDlg::BuildPage() {
     study::CLexicon* lexicon = services().lexicon();
@@ -13,4 +20,15 @@ void CReviewDlg::OnVerb(const study::AppAddress& address) {
     RunVerb([&](const pages::LearningContext& context, pages::LearningDocument& page) {
         pages::DoReviewVerb(context, page, state_, address);
     });
+}
+
+void CReviewDlg::resizeEvent(QResizeEvent* event) {
+    CLearningPageDlg::resizeEvent(event);
+    quiz_->setGeometry(0, 0, width(), CReviewQuiz::kHeight);
+    browser()->setGeometry(0, CReviewQuiz::kHeight, width(), qMax(0, height() - CReviewQuiz::kHeight));
+}
+
+void CReviewDlg::showEvent(QShowEvent* event) {
+    CLearningPageDlg::showEvent(event);
+    quiz_->Start();
 }

@@ -119,7 +119,8 @@ private slots:
         ProgramFixture fixture;
         StartedWindow started(fixture);
         CTavelinDlg& w = *started.window;
-        const QStringList captions{"Browser", "Text", "Beginner", "Advanced", "Examples", "HSK", "Review"};
+        // The fixture's one to-learn word is a new review card, due today.
+        const QStringList captions{"Browser", "Text", "Beginner", "Advanced", "Examples", "HSK", "Review 1"};
         QCOMPARE(w.tabStrip()->count(), captions.size());
         for (int i = 0; i < captions.size(); ++i) {
             QCOMPARE(w.tabStrip()->tabBar()->tabText(i), captions[i]);

@@ -1,4 +1,5 @@
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSettings>
@@ -13,11 +14,13 @@
 #include "platform/audio_output.h"
 #include "platform/settings_store.h"
 #include "platform/speech.h"
+#include "platform/speech_problem.h"
 #include "platform/voice_token.h"
 
 using platform::RegReadInt;
 using platform::RegReadText;
 using platform::RegWriteInt;
+using platform::RegWriteText;
 
 namespace {
 
@@ -87,9 +90,29 @@ private slots:
         QCOMPARE(slider(dialog)->minimum(), -10);
         QCOMPARE(slider(dialog)->maximum(), 10);
         QCOMPARE(slider(dialog)->value(), 0);
-        // Preview needs a voice of the dialog's own and a device to play on.
+        // Preview needs a voice of the dialog's own and a device to play on, and says what is missing.
         QVERIFY(dialog.previewVoice() != nullptr);
-        QCOMPARE(dialog.control(DialogSet::IDC_PREVIEW)->isEnabled(), platform::AudioDeviceAvailable());
+        QWidget* preview = dialog.control(DialogSet::IDC_PREVIEW);
+        QCOMPARE(preview->isEnabled(), platform::AudioDeviceAvailable());
+        if (!preview->isEnabled())
+            QCOMPARE(preview->toolTip(), platform::SpeechProblemText(platform::SpeechProblem::NoAudioDevice));
+        else
+            QVERIFY(!preview->toolTip().isEmpty());
+    }
+
+    void recommendsTheInstalledMandarinVoiceListedFirst() {
+        FreshSettings settings;
+        RegWriteText("voice", "gmw/af");
+        platform::Speech speech = startedSpeech();
+        DialogSet dialog(speech, nullptr);
+        QComboBox* voices = list(dialog, DialogSet::IDC_VOICE);
+        QCOMPARE(voices->currentData().toString(), QString("gmw/af"));
+        QCOMPARE(voices->itemData(0).toString(), platform::DefaultVoiceToken()->id);
+        QVERIFY(voices->itemText(1).contains("Chinese"));
+        QString tips;
+        for (const QLabel* label : dialog.findChildren<QLabel*>()) tips += label->text();
+        QVERIFY2(tips.contains(platform::VoiceDescription(*platform::DefaultVoiceToken())), qPrintable(tips));
+        QVERIFY(!tips.contains("Microsoft"));
     }
 
     void cancelAfterDraggingKeepsTheRate() {

@@ -1,7 +1,12 @@
 #include "app/study/dialogs/explain_dlg.h"
 
 #include "app/frame/page_services.h"
+#include "app/pages/vocabulary/vocabulary_button.h"
 #include "app/study/dialogs/study_host.h"
+
+CExplainDlg::CExplainDlg(QWidget* parent, PageServices& services) : CStudyPageDlg(parent, services) {
+    new CVocabularyButton(this, services);
+}
 
 void CExplainDlg::LoadPage(const std::u16string& html) {
     state_ = {};

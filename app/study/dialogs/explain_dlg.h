@@ -9,7 +9,8 @@ class CExplainDlg : public CStudyPageDlg {
 public:
     static constexpr int IDD = 130;
 
-    CExplainDlg(QWidget* parent, PageServices& services) : CStudyPageDlg(parent, services) {}
+    // With the button that opens the vocabulary of the text.
+    CExplainDlg(QWidget* parent, PageServices& services);
 
     // The words of a new page start without frames.
     void LoadPage(const std::u16string& html) override;

@@ -167,6 +167,7 @@ void CImportDlg::AnalyseText(const QString& text) {
         study::ClauseList& clauses = services().clauses();
         clauses.clear();
         for (study::CClause& clause : analysed) clauses.push_back(std::make_unique<study::CClause>(std::move(clause)));
+        services().RecordStudiedText(text);
         WriteStudyPages(services());
     }
     processing_->hide();

@@ -9,11 +9,13 @@
 namespace lexicon::testing {
 namespace {
 
-// "我们" plus fillers, so that each sentence has its own checksum.
-std::string pairWithWords(int words, int member, const std::string& english = "We .") {
+// "我们" plus fillers, so that each sentence has its own checksum, and an
+// English side of its own unless one is given.
+std::string pairWithWords(int words, int member, const std::string& english = "") {
     std::string pair = "我们";
-    for (int j = 1; j < words; ++j) pair += " w" + std::to_string(words) + "m" + std::to_string(member) + "x" + std::to_string(j);
-    return pair + " ||| " + english;
+    const std::string name = "w" + std::to_string(words) + "m" + std::to_string(member);
+    for (int j = 1; j < words; ++j) pair += " " + name + "x" + std::to_string(j);
+    return pair + " ||| " + (english.empty() ? "We " + name + " ." : english);
 }
 
 class ExampleSearch : public ::testing::Test {
@@ -73,6 +75,36 @@ TEST_F(ExampleSearch, PunctuationOrSpacingVariantsAreShownOnce) {
     search("学习");
     ASSERT_EQ(shown.size(), 2u);  // one of each checksum
     EXPECT_NE(shown[0].checksum, shown[1].checksum);
+}
+
+TEST_F(ExampleSearch, AnEnglishSentenceIsShownOnceWhateverItsChinese) {
+    open({"汤姆 再也 见 不到 你 了 。 ||| Tom will never see you again .",
+          "汤姆 永远 不会 再 见到 你 了 。 ||| Tom will never see you again .",
+          "汤姆 再 也 见不到 你 了 ||| tom will never see you again!", "你们 学习 吗 ？ ||| Are you studying ?",
+          "您 学习 吗 ？ ||| Are you studying ?", "你 学习 吗 ||| Do you study ?"});
+    search("你");
+    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_EQ(shown[0].english, " Do you study ?");
+    EXPECT_EQ(shown[1].english, " Tom will never see you again .");
+    search("学习");
+    EXPECT_EQ(shown.size(), 2u);
+}
+
+TEST_F(ExampleSearch, ClearerSentencesComeFirstWithinALength) {
+    // Four words each; marks for a name and a number, a name, a loose translation, none.
+    open({"我们 去 看 他 ||| We went to see Tom at 3 .", "我们 去 看 她 ||| We went to see Mary .",
+          "我们 去 看 它 ||| We did go and then we went to see it , well , once again .",
+          "我们 去 看 你 ||| We went to see you .", "我们 看 ||| We looked at it for a long long time ."});
+    search("我们");
+    ASSERT_EQ(shown.size(), 5u);
+    EXPECT_EQ(shown[0].english, " We looked at it for a long long time .");  // shorter comes first all the same
+    EXPECT_EQ(shown[1].english, " We went to see you .");
+    EXPECT_EQ(shown[4].english, " We went to see Tom at 3 .");
+    for (std::size_t i = 2; i < 5; ++i) EXPECT_LE(shown[i - 1].unclearMarks, shown[i].unclearMarks);
+    const std::optional<ExampleSentence> best = bestExampleSentence(corpus, gbk("我们"));
+    ASSERT_TRUE(best);
+    EXPECT_EQ(best->english, " We looked at it for a long long time .");
+    EXPECT_FALSE(bestExampleSentence(corpus, gbk("他们")));
 }
 
 TEST_F(ExampleSearch, NotesListItemsAndForeignEnglishAreNeverShown) {

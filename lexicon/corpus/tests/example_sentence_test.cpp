@@ -53,6 +53,30 @@ TEST(ExampleSentence, NxBecomesOrOnlyAsText) {
 
 TEST(ExampleSentence, TextWithoutSeparatorIsDamaged) { EXPECT_FALSE(makeExampleSentence(gbk("我们 。 We ."))); }
 
+TEST(ExampleSentence, UnclearMarksAndNormalisedSides) {
+    const struct {
+        const char* pair;
+        std::int32_t marks;
+        const char* english;
+    } cases[] = {
+        {"我 去 了 ||| I went .", 0, "i went"},
+        {"我 去 了 ||| I'm gone , I think !", 0, "im gone i think"},
+        {"汤姆 去 了 ||| Tom went .", 0, "tom went"},  // a capital that starts the sentence is no name
+        {"我 和 汤姆 去 了 ||| I went with Tom .", 1, "i went with tom"},
+        {"我 三 点 去 ||| I go at 3 .", 1, "i go at 3"},
+        {"他 说 “ 去 ” ||| He said \" go \" .", 1, "he said go"},
+        {"我 去 ||| I would have gone there by now , really .", 1, "i would have gone there by now really"},
+        {"我们 要 去 北京 看 长城 ||| Go !", 1, "go"},
+        {"我 和 汤姆 三 点 去 （ 北京 ） ||| ( Tom and I go to Beijing at 3 )", 3, "tom and i go to beijing at 3"},
+    };
+    for (const auto& c : cases) {
+        const ExampleSentence sentence = sentenceOf(c.pair);
+        EXPECT_EQ(sentence.unclearMarks, c.marks) << c.pair;
+        EXPECT_EQ(normalisedEnglish(sentence), c.english) << c.pair;
+    }
+    EXPECT_EQ(normalisedChinese(sentenceOf("“ 我们 ” ， 学 习 ！ ||| x")), gbk("我们学习"));
+}
+
 TEST(ExampleSentence, UnsuitableEnglish) {
     struct Case {
         const char* english;

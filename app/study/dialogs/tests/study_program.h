@@ -35,7 +35,9 @@ public:
         return std::filesystem::exists(Folder() / "libsirvan.so") && std::filesystem::exists(Folder() / "libqelto.so");
     }
 
-    StudyProgram() : previous_(QDir::currentPath()) {
+    // The learner's lists in the given Documents folder, which a later run may
+    // reopen; by default a scratch folder of this run.
+    explicit StudyProgram(const QString& documents = {}) : previous_(QDir::currentPath()) {
         QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, scratch_.path() + "/settings");
         platform::RegWriteInt("WinMax", 0);
         platform::RegWriteInt("mx", 0);
@@ -45,7 +47,8 @@ public:
         QDir::setCurrent(QString::fromStdString(Folder().string()));
         InstallUrlSchemeHandler(QWebEngineProfile::defaultProfile(), &schemes_);
         lexicon::setReporter(&reporter_);
-        window = std::make_unique<CTavelinDlg>(Folder(), (scratch_.path() + "/Documents").toStdString());
+        window = std::make_unique<CTavelinDlg>(
+            Folder(), (documents.isEmpty() ? scratch_.path() + "/Documents" : documents).toStdString());
         window->OnInitDialog();
         window->show();
         exposed = QTest::qWaitForWindowExposed(window.get());

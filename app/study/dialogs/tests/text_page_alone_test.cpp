@@ -18,7 +18,10 @@ public:
     std::vector<std::unique_ptr<study::CClause>>& clauses() override { return clauses_; }
     const std::filesystem::path& documentsFolder() const override { return folder_; }
     void Speak(std::u16string_view) override {}
+    bool CanSpeak() override { return false; }
+    void ShowReviewDue(std::size_t) override {}
     void ShowTab(int tab) override { tabs.push_back(tab); }
+    void RecordStudiedText(const QString&) override {}
     void LoadStudyPages(const std::u16string& beginner, const std::u16string& advanced) override {
         pages.push_back({beginner, advanced});
     }

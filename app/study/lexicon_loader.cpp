@@ -14,10 +14,14 @@ namespace {
 
 std::string CouldNotFind(const std::string& what) { return "Couldn't find " + what; }
 
-std::vector<std::string> ProblemLines(const std::string& problems) {
+// The problems of model files that are there but damaged; a missing file
+// leaves its model empty, as the segmenter is made to run without it.
+std::vector<std::string> DamagedModelLines(const std::string& problems) {
     std::vector<std::string> lines;
-    for (std::size_t start = 0, end; (end = problems.find('\n', start)) != std::string::npos; start = end + 1)
-        lines.push_back(problems.substr(start, end - start));
+    for (std::size_t start = 0, end; (end = problems.find('\n', start)) != std::string::npos; start = end + 1) {
+        std::string line = problems.substr(start, end - start);
+        if (std::filesystem::exists(line.substr(0, line.find(':')))) lines.push_back(std::move(line));
+    }
     return lines;
 }
 
@@ -53,9 +57,10 @@ bool BindSegmenter(CLexicon& lexicon, LoadMessages& messages) {
         const tavelin::SegmenterEntries segmenter =
             tavelin::openSegmenter(platform::EngineLibraryPath(lexicon.programFolder, tavelin::kSegmenterLibrary));
         tavelin::loadSegmenter(segmenter);
-        // A model file missing or damaged would change every cut without a word.
-        if (std::string problems = tavelin::segmenterLoadProblems(segmenter); !problems.empty())
-            throw tavelin::EngineError(ProblemLines(problems));
+        // A damaged model file would change every cut without a word.
+        if (std::vector<std::string> damaged = DamagedModelLines(tavelin::segmenterLoadProblems(segmenter));
+            !damaged.empty())
+            throw tavelin::EngineError(std::move(damaged));
         lexicon.engines.segmentEntry = segmenter.tc;
     });
 }

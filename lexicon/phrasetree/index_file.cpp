@@ -1,5 +1,6 @@
 #include "index_file.h"
 
+#include "checksum_file.h"
 #include "diagnostics.h"
 #include "little_endian.h"
 #include "store_file.h"
@@ -19,6 +20,10 @@ bool rootInTreeFile(std::int64_t offset, std::int64_t treeSize) {
 bool readIndexFile(const std::string& path, StoreVariant variant, std::int64_t treeSize, StoreIndex& index) {
     std::string bytes;
     if (!readWholeFile(path, bytes)) return false;
+    if (auto wrong = checksumMismatch(path, bytes)) {
+        reportCorrupt(path, *wrong);
+        return false;
+    }
     const std::size_t header = variant == StoreVariant::PhraseTable ? 12 : 4;
     if (bytes.size() < header) {
         diagnostics() << "ERROR: fread!\n";

@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "candidate_list.h"
+#include "checksum_file.h"
 #include "diagnostics.h"
 #include "file_node.h"
 #include "index_file.h"
@@ -65,7 +66,18 @@ bool PhraseDictionaryTree::open() {
     store_.reset();
     const StoreFiles files = storeFiles(variant_, folder_);
     std::error_code error;
-    if (!std::filesystem::exists(files.tree, error) || !std::filesystem::exists(files.target, error)) return false;
+    for (const std::string* path : {&files.tree, &files.target})
+        if (!std::filesystem::exists(*path, error)) {
+            // A folder without any store is no damage; a built store that lost a file is.
+            if (std::filesystem::exists(files.index, error))
+                diagnostics() << "ERROR: the store in " << folder_ << " is incomplete: " << *path << " is missing\n";
+            return false;
+        }
+    for (const std::string* path : {&files.tree, &files.target})
+        if (auto wrong = fileChecksumMismatch(*path)) {
+            reportCorrupt(*path, *wrong);
+            return false;
+        }
 
     auto store = std::make_unique<Store>();
     StoreIndex index;

@@ -49,6 +49,9 @@ class CorpusDamage : public ::testing::TestWithParam<Damage> {};
 TEST_P(CorpusDamage, IsReportedAndSkipped) {
     CorpusFolder folder;
     folder.writePairs(kPairs);
+    // The structure checks, as for a corpus made before checksum files.
+    for (const auto& entry : std::filesystem::directory_iterator(folder.path()))
+        if (entry.path().extension() == ".sum") std::filesystem::remove(entry.path());
     GetParam().apply(folder);
     CapturedDiagnostics diagnostics;
     ExampleCorpus corpus;

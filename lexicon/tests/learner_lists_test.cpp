@@ -115,6 +115,32 @@ TEST_F(LearnerListsTest, TwoInstancesKeepEachOthersMarks) {
     EXPECT_EQ(loadToLearn().toLearnWords, (std::set<std::string>{kWen, kHao}));
 }
 
+// Two processes marking and saving at the same time: the folder lock keeps every save's merge whole.
+TEST_F(LearnerListsTest, ConcurrentSavesOfTwoProcessesLoseNoMark) {
+    constexpr int kMarks = 40;
+    loadToLearn();  // creates the folder and the file
+    pid_t children[2];
+    for (int process = 0; process < 2; ++process) {
+        children[process] = fork();
+        ASSERT_GE(children[process], 0);
+        if (children[process] == 0) {
+            LearnerLists lists;
+            loadLearnerList(lists, maps, documents(), LearnerList::ToLearn);
+            for (int i = 0; i < kMarks; ++i) {
+                lists.toLearnWords.insert("p" + std::to_string(process) + "w" + std::to_string(i));
+                if (!saveLearnerList(lists, maps, documents(), LearnerList::ToLearn)) _exit(3);
+            }
+            _exit(0);
+        }
+    }
+    for (pid_t child : children) {
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    }
+    EXPECT_EQ(loadToLearn().toLearnWords.size(), 2u * kMarks);
+}
+
 TEST_F(LearnerListsTest, BackupsKeepOlderGenerations) {
     const auto bak = [&](const char* suffix) { return readBytes(documents() / ("Tavelin/ToLearn.txt" + std::string(suffix))); };
     writeBytes(toLearnFile(), "a\r\r\n");

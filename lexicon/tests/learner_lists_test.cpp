@@ -238,7 +238,9 @@ TEST_F(LearnerListsTest, SaveInterruptedByAFullDiskLeavesTheList) {
         signal(SIGXFSZ, SIG_IGN);
         rlimit limit{64, 64};
         setrlimit(RLIMIT_FSIZE, &limit);
-        _exit(saveLearnerList(lists, maps, documents(), LearnerList::ToLearn) ? 0 : 3);
+        const FileStatus saved = saveLearnerList(lists, maps, documents(), LearnerList::ToLearn);
+        const bool named = saved.path == toLearnFile() && saved.reason == "cannot be written: File too large";
+        _exit(saved ? 0 : named ? 3 : 4);
     }
     int status = 0;
     ASSERT_EQ(waitpid(child, &status, 0), child);
@@ -246,7 +248,8 @@ TEST_F(LearnerListsTest, SaveInterruptedByAFullDiskLeavesTheList) {
     EXPECT_EQ(WEXITSTATUS(status), 3);
     EXPECT_EQ(readBytes(toLearnFile()), previous);
     EXPECT_EQ(readBytes(documents() / "Tavelin/ToLearn.txt.bak"), previous);
-    EXPECT_FALSE(std::filesystem::exists(documents() / "Tavelin/ToLearn.txt.tmp"));
+    for (const auto& entry : std::filesystem::directory_iterator(documents() / "Tavelin"))
+        EXPECT_NE(entry.path().extension(), ".tmp") << entry.path();
 }
 
 }  // namespace

@@ -13,8 +13,10 @@
 #
 # Damages: removed, truncated to half, three bytes flipped, unreadable
 # (mode 000; as root the commands run as nobody so that the mode counts).
-# DAMAGE_FILES overrides the list of files (names in data/). Exits 1 when
-# any cell is SILENT or CRASH.
+# DAMAGE_FILES overrides the list of files (names in data/); with
+# DAMAGE_WITHOUT_SUMS=1 the copy has no checksum files, so that only the
+# readers' structure checks are at work. Exits 1 when any cell is SILENT,
+# CRASH or TIMEOUT.
 set -euo pipefail
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
@@ -24,7 +26,7 @@ maps=(mpan.dat mpun.dat mptr.dat mpsp.dat)
 corpus=(population.dat passenger.dat ticket.dat train.dat car.dat)
 files=(${DAMAGE_FILES:-${store[*]} ${maps[*]} HskAll.txt ${corpus[*]}})
 # Checksum files beside the data files are damaged too, when there are any.
-if [[ -z ${DAMAGE_FILES:-} ]]; then
+if [[ -z ${DAMAGE_FILES:-} && -z ${DAMAGE_WITHOUT_SUMS:-} ]]; then
     for file in "${files[@]}"; do
         [[ -e $program/data/$file.sum ]] && files+=("$file.sum")
     done
@@ -39,6 +41,7 @@ mkdir -p "$work/pristine/sample" "$work/run"
 cp -p "$program"/tavelin-cli "$program"/lib*.so "$work/pristine/"
 cp -rp "$program/data" "$work/pristine/"
 [[ -e $program/sample/cedict.txt ]] && cp -p "$program/sample/cedict.txt" "$work/pristine/sample/"
+[[ -n ${DAMAGE_WITHOUT_SUMS:-} ]] && rm -f "$work"/pristine/data/*.sum
 cp -rp "$work/pristine/." "$work/run/"
 
 as_user=()

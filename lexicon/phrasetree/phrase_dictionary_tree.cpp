@@ -82,7 +82,7 @@ bool PhraseDictionaryTree::open() {
     auto store = std::make_unique<Store>();
     StoreIndex index;
     if (!store->tree.open(files.tree) || !store->target.open(files.target) ||
-        !readIndexFile(files.index, variant_, store->tree.size(), index))
+        !readIndexFile(files.index, variant_, store->tree, index))
         return false;
     store->lineCount = index.lineCount;
     store->meanSourceLength = index.meanSourceLength;
@@ -149,7 +149,7 @@ std::vector<TargetCandidate> PhraseDictionaryTree::lookUp(const std::vector<std:
     std::int64_t listOffset = kInvalidOffset;
     for (std::size_t i = 0;; ++i) {
         if (slot->offset == kInvalidOffset) return {};
-        if (!slot->node && !(slot->node = readFileNode(store.tree, slot->offset, store.target.size())))
+        if (!slot->node && !(slot->node = readFileNode(store.tree, slot->offset, store.target)))
             return damaged();
         PhraseTreeFileNode& node = *slot->node;
         const auto key = node.findKey(store.sourceIds[i]);

@@ -129,6 +129,11 @@ bool readVocabularyFile(const std::string& path, VocabularyRule rule, PhraseVoca
         reportCorrupt(path, *wrong);
         return false;
     }
+    // Every line written ends in a line feed; without one the last word may be cut.
+    if (!text.empty() && text.back() != '\n') {
+        reportCorrupt(path, "its last line has no line feed, the file was cut short");
+        return false;
+    }
     if (text.size() >= UINT32_MAX) {
         reportCorrupt(path, "a vocabulary file of 4 GiB or more cannot be one of this store's");
         return false;

@@ -182,7 +182,15 @@ TEST_F(NamedFault, IndexOfOtherVariantIsRefused) {
 TEST_F(NamedFault, RootOutsideTreeFileIsRefused) {
     patch("ptnidx.dat", 4, std::string("\x00\x10\x00\x00\x00\x00\x00\x00", 8));
     EXPECT_FALSE(store.read());
-    EXPECT_TRUE(mentions("the root of word id 0 lies outside the tree file")) << diagnostics.text();
+    EXPECT_TRUE(mentions("the root of word id 0 lies outside the tree file " + folder.file("ptntree.dat")))
+        << diagnostics.text();
+}
+
+TEST_F(NamedFault, VocabularyCutInALineIsRefused) {
+    const std::string bytes = fileBytes(folder.file("ptnvoc.dat"));
+    writeFile(folder.file("ptnvoc.dat"), bytes.substr(0, bytes.size() - 2));
+    EXPECT_FALSE(store.read());
+    EXPECT_TRUE(mentions(folder.file("ptnvoc.dat") + ": its last line has no line feed")) << diagnostics.text();
 }
 
 TEST_F(NamedFault, HugeKeyCountIsCaughtBeforeReading) {

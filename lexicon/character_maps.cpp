@@ -1,8 +1,11 @@
 #include "lexicon/character_maps.h"
 
 #include <algorithm>
+#include <set>
 
+#include "lexicon/gbk_codes.h"
 #include "lexicon/map_file.h"
+#include "lexicon/reporter.h"
 #include "lexicon/utf8.h"
 
 namespace lexicon {
@@ -51,26 +54,55 @@ std::string rawGbk(const CharacterMaps& maps, std::u16string_view text) {
     return out;
 }
 
-}  // namespace
+// The generator writes every two-byte code once.
+FileStatus checkGbkCodes(const std::filesystem::path& path, const std::vector<std::uint16_t>& codes) {
+    std::set<std::uint16_t> seen;
+    for (std::size_t i = 0; i < codes.size(); ++i) {
+        const unsigned lead = gbkLead(codes[i]), trail = gbkTrail(codes[i]);
+        if (lead < 0x81 || lead > 0xFE || trail < 0x40 || trail > 0xFE)
+            return fileFailed(path, "character " + std::to_string(i) + " is no two-byte GBK code");
+        if (!seen.insert(codes[i]).second)
+            return fileFailed(path, "character " + std::to_string(i) + " repeats an earlier GBK code");
+    }
+    return fileOk(path);
+}
 
-bool loadCharacterMapFiles(CharacterMaps& maps, const std::filesystem::path& dataFolder) {
-    auto unicode = readMapFile(dataFolder / "mpun.dat", true);
-    if (!unicode) return false;
-    auto gbk = readMapFile(dataFolder / "mpan.dat", false);
-    if (!gbk) return false;
-    for (std::size_t i = 0; i < std::min(gbk->size(), unicode->size()); ++i) {
-        maps.gbkToUnicodeMap[(*gbk)[i]] = static_cast<char16_t>((*unicode)[i]);
-        maps.unicodeToGbkMap[static_cast<char16_t>((*unicode)[i])] = (*gbk)[i];
+FileStatus checkSameLength(const std::filesystem::path& first, std::size_t firstUnits,
+                           const std::filesystem::path& second, std::size_t secondUnits) {
+    if (firstUnits == secondUnits) return fileOk(first);
+    return fileFailed(first, "holds " + std::to_string(firstUnits) + " characters and " + second.string() +
+                                 " holds " + std::to_string(secondUnits) + "; they must be equal");
+}
+
+FileStatus buildMaps(CharacterMaps& maps, const std::filesystem::path& dataFolder) {
+    std::vector<std::uint16_t> unicode, gbk, traditional, simplified;
+    const auto unicodePath = dataFolder / "mpun.dat", gbkPath = dataFolder / "mpan.dat";
+    if (FileStatus read = readCheckedMapFile(unicodePath, true, unicode); !read) return read;
+    if (FileStatus read = readCheckedMapFile(gbkPath, false, gbk); !read) return read;
+    if (FileStatus checked = checkGbkCodes(gbkPath, gbk); !checked) return checked;
+    if (FileStatus same = checkSameLength(gbkPath, gbk.size(), unicodePath, unicode.size()); !same) return same;
+    for (std::size_t i = 0; i < gbk.size(); ++i) {
+        maps.gbkToUnicodeMap[gbk[i]] = static_cast<char16_t>(unicode[i]);
+        maps.unicodeToGbkMap[static_cast<char16_t>(unicode[i])] = gbk[i];
     }
     makeTables(maps);
-    auto traditional = readMapFile(dataFolder / "mptr.dat", true);
-    if (!traditional) return false;
-    auto simplified = readMapFile(dataFolder / "mpsp.dat", true);
-    if (!simplified) return false;
-    for (std::size_t i = 0; i < std::min(traditional->size(), simplified->size()); ++i)
-        maps.traditionalToSimplifiedMap[static_cast<char16_t>((*traditional)[i])] =
-            static_cast<char16_t>((*simplified)[i]);
-    return true;
+    const auto traditionalPath = dataFolder / "mptr.dat", simplifiedPath = dataFolder / "mpsp.dat";
+    if (FileStatus read = readCheckedMapFile(traditionalPath, true, traditional); !read) return read;
+    if (FileStatus read = readCheckedMapFile(simplifiedPath, true, simplified); !read) return read;
+    if (FileStatus same = checkSameLength(traditionalPath, traditional.size(), simplifiedPath, simplified.size());
+        !same)
+        return same;
+    for (std::size_t i = 0; i < traditional.size(); ++i)
+        maps.traditionalToSimplifiedMap[static_cast<char16_t>(traditional[i])] = static_cast<char16_t>(simplified[i]);
+    return fileOk(dataFolder);
+}
+
+}  // namespace
+
+FileStatus loadCharacterMapFiles(CharacterMaps& maps, const std::filesystem::path& dataFolder) {
+    FileStatus status = buildMaps(maps, dataFolder);
+    if (!status) report("The character maps cannot be loaded: " + status.describe());
+    return status;
 }
 
 std::u16string gbkToUnicode(const CharacterMaps& maps, std::string_view gbk) {

@@ -10,6 +10,8 @@
 #include <string_view>
 #include <vector>
 
+#include "lexicon/file_status.h"
+
 namespace lexicon {
 
 struct CharacterMaps {
@@ -23,10 +25,12 @@ struct CharacterMaps {
     std::vector<std::uint16_t> unicodeToGbkTable;
 };
 
-// Reads mpun.dat, mpan.dat, mptr.dat and mpsp.dat in that order; a file that
-// cannot be opened stops there and returns false (the maps built so far stay).
-// Lists of unequal length are paired up to the shorter one.
-bool loadCharacterMapFiles(CharacterMaps& maps, const std::filesystem::path& dataFolder = "data");
+// Reads mpun.dat, mpan.dat, mptr.dat and mpsp.dat in that order and checks
+// them: a missing, unreadable or damaged file (an odd size, no byte-order
+// mark, a GBK code out of range or given twice, a pair of lists of unequal
+// length, a mismatch with its checksum file) stops there, is reported naming
+// the file and what is wrong, and fails; the maps built so far stay.
+FileStatus loadCharacterMapFiles(CharacterMaps& maps, const std::filesystem::path& dataFolder = "data");
 
 // Stops at a zero byte. Bytes 0x20-0x7E are ASCII; any other byte starts a
 // two-byte code. A code missing from the map, or a lead byte without its

@@ -1,36 +1,60 @@
 #include "lexicon/learner_lists.h"
 
-#include <fstream>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <iterator>
 #include <system_error>
 
+#include "lexicon/backup_copies.h"
+#include "lexicon/durable_file.h"
+#include "lexicon/learner_list_file.h"
 #include "lexicon/reporter.h"
 #include "lexicon/text_utils.h"
-#include "lexicon/utf8.h"
 
 namespace lexicon {
 
 namespace {
 
-// A word, then CR and the CR LF of a text-mode line break.
-constexpr std::string_view kWordEnd = "\r\r\n";
+namespace fs = std::filesystem;
+using WordSet = std::set<std::string>;
 
-std::filesystem::path withSuffix(const std::filesystem::path& path, const char* suffix) {
-    std::filesystem::path result = path;
-    result += suffix;
+FileStatus ensureListFile(const fs::path& file) {
+    std::error_code error;
+    fs::create_directories(file.parent_path(), error);
+    if (fs::exists(file, error)) return fileOk(file);
+    // Created without truncating, should another instance create it first.
+    const int descriptor = ::open(file.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
+    if (descriptor < 0) return fileFailedWithErrno(file, "cannot be created");
+    ::close(descriptor);
+    return fileOk(file);
+}
+
+// Nothing for a missing file; a file that exists but cannot be read fails.
+FileStatus readIfThere(const fs::path& file, std::optional<std::string>& bytes) {
+    std::error_code error;
+    if (!fs::exists(file, error)) return fileOk(file);
+    errno = 0;
+    bytes = readFileBytes(file);
+    if (!bytes) return fileFailedWithErrno(file, "cannot be read");
+    return fileOk(file);
+}
+
+WordSet difference(const WordSet& from, const WordSet& without) {
+    WordSet result;
+    std::set_difference(from.begin(), from.end(), without.begin(), without.end(),
+                        std::inserter(result, result.end()));
     return result;
 }
 
-void ensureListFile(const std::filesystem::path& file) {
-    std::error_code ignored;
-    std::filesystem::create_directories(file.parent_path(), ignored);
-    if (!std::filesystem::exists(file, ignored)) std::ofstream(file, std::ios::binary | std::ios::app);
-}
-
-std::string listBytes(const std::set<std::string>& words, const CharacterMaps& maps) {
-    if (words.empty()) return std::string(kUtf8ByteOrderMark);
-    std::string bytes;
-    for (const std::string& word : words) bytes += gbkToUtf8(maps, word) + std::string(kWordEnd);
-    return bytes;
+// The file's words with this instance's changes since onDisk applied.
+WordSet merged(const WordSet& inFile, const WordSet& onDisk, const WordSet& mine) {
+    WordSet result = difference(inFile, difference(onDisk, mine));
+    WordSet added = difference(mine, onDisk);
+    result.insert(added.begin(), added.end());
+    return result;
 }
 
 }  // namespace
@@ -43,54 +67,63 @@ const std::set<std::string>& wordsOf(const LearnerLists& lists, LearnerList whic
     return which == LearnerList::ToLearn ? lists.toLearnWords : lists.knownWords;
 }
 
-std::filesystem::path learnerFolder(const std::filesystem::path& documentsFolder) {
-    return documentsFolder / "Tavelin";
+std::optional<std::set<std::string>>& onDiskOf(LearnerLists& lists, LearnerList which) {
+    return which == LearnerList::ToLearn ? lists.toLearnOnDisk : lists.knownOnDisk;
 }
 
-std::filesystem::path learnerListPath(const std::filesystem::path& documentsFolder, LearnerList which) {
+fs::path learnerFolder(const fs::path& documentsFolder) { return documentsFolder / "Tavelin"; }
+
+fs::path learnerListPath(const fs::path& documentsFolder, LearnerList which) {
     return learnerFolder(documentsFolder) / (which == LearnerList::ToLearn ? "ToLearn.txt" : "known.txt");
 }
 
-bool loadLearnerList(LearnerLists& lists, const CharacterMaps& maps, const std::filesystem::path& documentsFolder,
-                     LearnerList which) {
-    std::filesystem::path file = learnerListPath(documentsFolder, which);
-    ensureListFile(file);
-    auto bytes = readFileBytes(file);
-    if (!bytes) {
-        report("File of learning state not found!");
-        return true;
+FileStatus loadLearnerList(LearnerLists& lists, const CharacterMaps& maps, const fs::path& documentsFolder,
+                           LearnerList which) {
+    const fs::path file = learnerListPath(documentsFolder, which);
+    // Whatever happens, a later save only adds to what the file holds.
+    onDiskOf(lists, which) = WordSet{};
+    if (FileStatus created = ensureListFile(file); !created) {
+        report("File of learning state not found! " + created.describe());
+        return created;
     }
-    std::string_view text = *bytes;
-    if (text.starts_with(kUtf8ByteOrderMark)) text.remove_prefix(kUtf8ByteOrderMark.size());
-    std::set<std::string>& words = wordsOf(lists, which);
-    for (std::string_view line : splitLines(text)) {
-        if (!utf8ToUtf16(line)) continue;
-        std::string word = utf8ToGbk(maps, firstToken(line));
-        if (!word.empty()) words.insert(word);
+    std::optional<std::string> bytes;
+    if (FileStatus read = readIfThere(file, bytes); !read || !bytes) {
+        if (read) read = fileFailed(file, "is missing");
+        report("File of learning state cannot be read: " + read.describe());
+        return read;
     }
-    return true;
+    LearnerListText text = parseLearnerList(*bytes, maps);
+    if (!text.unreadable.empty()) report(unreadableMessage(file, text.unreadable));
+    wordsOf(lists, which).insert(text.words.begin(), text.words.end());
+    onDiskOf(lists, which) = std::move(text.words);
+    return fileOk(file);
 }
 
-bool saveLearnerList(const LearnerLists& lists, const CharacterMaps& maps,
-                     const std::filesystem::path& documentsFolder, LearnerList which) {
-    std::filesystem::path file = learnerListPath(documentsFolder, which);
+FileStatus saveLearnerList(LearnerLists& lists, const CharacterMaps& maps, const fs::path& documentsFolder,
+                           LearnerList which) {
+    const fs::path file = learnerListPath(documentsFolder, which);
     std::error_code error;
-    std::filesystem::create_directories(file.parent_path(), error);
-    if (std::filesystem::exists(file, error)) {
-        // Copied beside and renamed, so that a save cut short never leaves half a backup.
-        const std::filesystem::path partial = withSuffix(file, ".bak.tmp");
-        if (std::filesystem::copy_file(file, partial, std::filesystem::copy_options::overwrite_existing, error))
-            std::filesystem::rename(partial, withSuffix(file, ".bak"), error);
+    fs::create_directories(file.parent_path(), error);
+    if (error) return fileFailed(file.parent_path(), "cannot be created: " + error.message());
+    FolderLock lock(file.parent_path());
+
+    std::optional<std::string> previous;
+    if (FileStatus read = readIfThere(file, previous); !read) return read;
+    const LearnerListText inFile = parseLearnerList(previous.value_or(""), maps);
+    const std::optional<WordSet>& onDisk = onDiskOf(lists, which);
+    WordSet words = previous && onDisk ? merged(inFile.words, *onDisk, wordsOf(lists, which)) : wordsOf(lists, which);
+    const std::string bytes = learnerListBytes(words, maps);
+
+    if (previous != bytes) {
+        if (!inFile.unreadable.empty())
+            if (FileStatus aside = setAsideLines(file, inFile.unreadable); !aside) return aside;
+        if (previous)
+            if (FileStatus backup = keepBackup(file, *previous); !backup) return backup;
+        if (FileStatus replaced = replaceFileDurably(file, bytes); !replaced) return replaced;
     }
-    std::filesystem::path temporary = withSuffix(file, ".tmp");
-    if (!writeFileBytes(temporary, listBytes(wordsOf(lists, which), maps))) {
-        std::filesystem::remove(temporary, error);
-        return false;
-    }
-    std::filesystem::rename(temporary, file, error);
-    if (!error) return true;
-    std::filesystem::remove(temporary, error);
-    return false;
+    wordsOf(lists, which) = words;
+    onDiskOf(lists, which) = std::move(words);
+    return fileOk(file);
 }
 
 }  // namespace lexicon

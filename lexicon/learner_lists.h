@@ -3,10 +3,12 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <set>
 #include <string>
 
 #include "lexicon/character_maps.h"
+#include "lexicon/file_status.h"
 
 namespace lexicon {
 
@@ -15,24 +17,35 @@ enum class LearnerList { ToLearn = 1, Known = 2 };
 struct LearnerLists {
     std::set<std::string> toLearnWords;
     std::set<std::string> knownWords;
+    // What each file held when this instance last read or wrote it: a save
+    // applies only the changes made since then to what the file holds now,
+    // so that another running instance's marks are kept. Nothing for a list
+    // that was never loaded, whose save replaces the file.
+    std::optional<std::set<std::string>> toLearnOnDisk;
+    std::optional<std::set<std::string>> knownOnDisk;
 };
 
 std::set<std::string>& wordsOf(LearnerLists& lists, LearnerList which);
 const std::set<std::string>& wordsOf(const LearnerLists& lists, LearnerList which);
+std::optional<std::set<std::string>>& onDiskOf(LearnerLists& lists, LearnerList which);
 std::filesystem::path learnerFolder(const std::filesystem::path& documentsFolder);
 std::filesystem::path learnerListPath(const std::filesystem::path& documentsFolder, LearnerList which);
 
 // Creates the folder and an empty file when missing, then adds every word of
-// the file to the set. A file that cannot be read reports "File of learning
-// state not found!" and adds nothing; a line that is not valid UTF-8 is skipped.
-bool loadLearnerList(LearnerLists& lists, const CharacterMaps& maps, const std::filesystem::path& documentsFolder,
-                     LearnerList which);
+// the file to the set. A file that cannot be created or read is reported with
+// its path and the reason, and adds nothing. Lines that cannot be read (not
+// UTF-8, a NUL byte, a character without a GBK code) are reported in one
+// message and set aside by the next save; the load still succeeds.
+FileStatus loadLearnerList(LearnerLists& lists, const CharacterMaps& maps,
+                           const std::filesystem::path& documentsFolder, LearnerList which);
 
-// Copies the file to the name + ".bak", writes the list to a temporary file in
-// the same folder and renames it over the list, so an interrupted save leaves
-// the previous list in place. Returns false (and leaves the list file as it
-// was) when the new list could not be written completely.
-bool saveLearnerList(const LearnerLists& lists, const CharacterMaps& maps,
-                     const std::filesystem::path& documentsFolder, LearnerList which);
+// Under a lock on the folder: reads the file again, applies this instance's
+// additions and removals since its last load or save, moves unreadable lines
+// to their own file, keeps the previous content as the ".bak" copy and
+// replaces the file durably. The merged list becomes the instance's list. A
+// file that already holds the list is left alone. A failed save leaves the
+// file and the in-memory list as they were and no temporary file behind.
+FileStatus saveLearnerList(LearnerLists& lists, const CharacterMaps& maps,
+                           const std::filesystem::path& documentsFolder, LearnerList which);
 
 }  // namespace lexicon

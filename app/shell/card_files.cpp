@@ -1,7 +1,7 @@
 #include "app/shell/card_files.h"
 
 #include "lexicon/dictionary.h"
-#include "lexicon/review/atomic_file.h"
+#include "lexicon/durable_file.h"
 #include "lexicon/review/card_examples.h"
 #include "lexicon/text_utils.h"
 
@@ -16,7 +16,7 @@ bool ExportCards(study::CLexicon& lexicon, lexicon::LearnerList list, review::Ca
          review::wordCards(lexicon::wordsOf(lexicon.learner.lists, list), lexicon.maps, lookup, lexicon.hsk,
                            review::corpusExamples(lexicon.exampleCorpus, lexicon.maps)))
         text += review::cardLine(card, format) + '\n';
-    return review::replaceFileAtomically(file, text);
+    return static_cast<bool>(lexicon::replaceFileDurably(file, text));
 }
 
 std::optional<review::ImportCount> ImportCards(study::CLexicon& lexicon, const std::filesystem::path& file) {

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <sstream>
 
-#include "lexicon/review/atomic_file.h"
+#include "lexicon/durable_file.h"
 #include "lexicon/text_utils.h"
 
 namespace {
@@ -71,7 +71,7 @@ std::optional<std::string> TextHistory::Record(const std::string& text) {
     }
     std::error_code error;
     std::filesystem::create_directories(folder_, error);
-    const bool saved = (std::filesystem::exists(textFile(id)) || review::replaceFileAtomically(textFile(id), text)) &&
+    const bool saved = (std::filesystem::exists(textFile(id)) || lexicon::replaceFileDurably(textFile(id), text)) &&
                        saveList();
     if (!saved) return std::nullopt;
     return id;
@@ -98,7 +98,7 @@ bool TextHistory::saveList() const {
     std::string list;
     for (const StudiedText& text : texts_)
         list += text.id + '\t' + std::to_string(text.position) + '\t' + text.title + '\n';
-    return review::replaceFileAtomically(folder_ / kListName, list);
+    return static_cast<bool>(lexicon::replaceFileDurably(folder_ / kListName, list));
 }
 
 std::filesystem::path TextHistory::textFile(const std::string& id) const { return folder_ / (id + ".txt"); }

@@ -1,20 +1,14 @@
 #include "app/study/learner_state.h"
 
-#include <cerrno>
-#include <cstring>
-
 namespace study {
 
 namespace {
 
-// The list writer answers only whether it wrote; the system's last error says why not.
-std::optional<LearnerSaveFailure> SaveList(const LearnerState& learner, const lexicon::CharacterMaps& maps,
+std::optional<LearnerSaveFailure> SaveList(LearnerState& learner, const lexicon::CharacterMaps& maps,
                                            const std::filesystem::path& documentsFolder, lexicon::LearnerList which) {
-    errno = 0;
-    if (lexicon::saveLearnerList(learner.lists, maps, documentsFolder, which)) return std::nullopt;
-    const int error = errno;
-    return LearnerSaveFailure{lexicon::learnerListPath(documentsFolder, which),
-                              error != 0 ? std::strerror(error) : "the file could not be written"};
+    const lexicon::FileStatus saved = lexicon::saveLearnerList(learner.lists, maps, documentsFolder, which);
+    if (saved) return std::nullopt;
+    return LearnerSaveFailure{saved.path, saved.reason};
 }
 
 }  // namespace
@@ -25,7 +19,7 @@ void ApplyListChange(LearnerState& learner, const std::string& word, const ListC
     if (changed && learner.changed) learner.changed();
 }
 
-std::optional<LearnerSaveFailure> SaveLearnerState(const LearnerState& learner, const lexicon::CharacterMaps& maps,
+std::optional<LearnerSaveFailure> SaveLearnerState(LearnerState& learner, const lexicon::CharacterMaps& maps,
                                                    const std::filesystem::path& documentsFolder) {
     if (!learner.loaded) return std::nullopt;
     std::optional<LearnerSaveFailure> toLearn = SaveList(learner, maps, documentsFolder, lexicon::LearnerList::ToLearn);

@@ -34,9 +34,10 @@ struct LearnerSaveFailure {
     std::string reason;
 };
 
-// The to-learn list, then the known list; the first that could not be
-// written, with the reason. Lists that were never read are left alone.
-std::optional<LearnerSaveFailure> SaveLearnerState(const LearnerState& learner, const lexicon::CharacterMaps& maps,
+// The to-learn list, then the known list, each merged with what another
+// running instance wrote meanwhile; the first that could not be written, with
+// the reason. Lists that were never read are left alone.
+std::optional<LearnerSaveFailure> SaveLearnerState(LearnerState& learner, const lexicon::CharacterMaps& maps,
                                                    const std::filesystem::path& documentsFolder);
 
 }  // namespace study

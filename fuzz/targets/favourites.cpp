@@ -7,11 +7,13 @@
 // the blanks that the mark kept from the trimming.)
 #include <cstdint>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "app/browser/core/favourites.h"
 #include "app/browser/core/favourites_file.h"
+#include "quiet_output.h"
 #include "scratch_folder.h"
 
 namespace {
@@ -25,7 +27,10 @@ bool sameEntries(std::vector<browser::FavouriteEntry> a, std::vector<browser::Fa
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    const auto file = browser::FavouritesPath(fuzz::scratchFolder() / "documents");
+    fuzz::quietOutput();
+    const auto documents = fuzz::scratchFolder() / "documents";
+    std::filesystem::remove_all(documents);  // backups and set-aside lines of the run before
+    const auto file = browser::FavouritesPath(documents);
     fuzz::writeFile(file, std::string_view(reinterpret_cast<const char*>(data), size));
     const auto read = browser::ReadFavouritesFile(file);
     if (!read) std::abort();

@@ -5,6 +5,7 @@
 
 #include "lexicon/corpus/corpus_files.h"
 #include "lexicon/corpus/example_sentence.h"
+#include "lexicon/phrasetree/checksum_file.h"
 #include "lexicon/phrasetree/diagnostics.h"
 
 namespace lexicon {
@@ -57,9 +58,12 @@ bool ExampleCorpusBuilder::write(const std::filesystem::path& dataFolder) const 
     std::filesystem::create_directories(dataFolder, ignored);
     const CorpusPaths finalPaths = corpusPaths(dataFolder);
     const CorpusPaths partPaths = withSuffix(finalPaths, ".part");
+    for (auto file : kAllFiles) removeChecksumFile(finalPaths.*file);
     if (writeCorpusFiles(partPaths, vocabulary_, sentences_, postingLists(sentences_, vocabulary_.size())) &&
-        renameAll(partPaths, finalPaths))
+        renameAll(partPaths, finalPaths)) {
+        for (auto file : kAllFiles) writeChecksumFile(finalPaths.*file);  // not needed to read the corpus
         return true;
+    }
     removeAll(partPaths);
     return false;
 }

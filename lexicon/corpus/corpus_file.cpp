@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "lexicon/phrasetree/checksum_file.h"
 #include "lexicon/phrasetree/diagnostics.h"
 
 namespace lexicon {
@@ -27,6 +28,11 @@ bool CorpusFile::open(const std::string& path) {
         return false;
     }
     size_ = static_cast<std::int64_t>(end);
+    if (auto wrong = fileChecksumMismatch(path)) {
+        diagnostics() << "ERROR: corrupt corpus file " << path << ": " << *wrong << "\n";
+        file_.close();
+        return false;
+    }
     return true;
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "lexicon/phrasetree/checksum_file.h"
 #include "lexicon/phrasetree/diagnostics.h"
 #include "lexicon/phrasetree/little_endian.h"
 #include "lexicon/phrasetree/store_file.h"
@@ -63,6 +64,10 @@ bool writeCorpusFiles(const CorpusPaths& paths, const PhraseVocabulary& vocabula
 std::vector<std::int64_t> readOffsetIndexFile(const std::string& path) {
     std::string bytes;
     if (!readWholeFile(path, bytes)) return {};
+    if (auto wrong = checksumMismatch(path, bytes)) {
+        reportCorruptCorpus(path, *wrong);
+        return {};
+    }
     if (bytes.size() < 4) {
         reportCorruptCorpus(path, "no entry count");
         return {};

@@ -29,7 +29,7 @@ std::optional<std::size_t> PhraseTreeFileNode::findKey(std::uint32_t key) const 
     return static_cast<std::size_t>(at - keys.begin());
 }
 
-std::unique_ptr<PhraseTreeFileNode> readFileNode(StoreReader& tree, std::int64_t offset, std::int64_t targetSize) {
+std::unique_ptr<PhraseTreeFileNode> readFileNode(StoreReader& tree, std::int64_t offset, const StoreReader& target) {
     if (offset < 0 || offset > tree.size() - 2 * kCountBytes) {
         reportCorrupt(tree.path(), "node offset " + std::to_string(offset) + " lies outside the file");
         return nullptr;
@@ -67,13 +67,13 @@ std::unique_ptr<PhraseTreeFileNode> readFileNode(StoreReader& tree, std::int64_t
         child.offset = childOffset;
     }
 
-    const char* problem = nullptr;
+    std::string problem;
     if (dataCount != keyCount) problem = "data count differs from key count";
     else if (!keysAscend(node->keys)) problem = "keys do not ascend";
     else if (!std::all_of(node->data.begin(), node->data.end(),
-                          [&](std::int64_t data) { return dataInTargetFile(data, targetSize); }))
-        problem = "a candidate list offset lies outside the target file";
-    if (problem) {
+                          [&](std::int64_t data) { return dataInTargetFile(data, target.size()); }))
+        problem = "a candidate list offset lies outside the target file " + target.path();
+    if (!problem.empty()) {
         reportCorrupt(tree.path(), "node at " + std::to_string(offset) + ": " + problem);
         return nullptr;
     }

@@ -29,6 +29,6 @@ struct PhraseTreeFileNode {
 // Reads and checks the node at offset: counts must fit in the file, keys must
 // ascend, data offsets must lie in the target file and children after the
 // node. nullptr (reported) when the node cannot be read or is damaged.
-std::unique_ptr<PhraseTreeFileNode> readFileNode(StoreReader& tree, std::int64_t offset, std::int64_t targetSize);
+std::unique_ptr<PhraseTreeFileNode> readFileNode(StoreReader& tree, std::int64_t offset, const StoreReader& target);
 
 }  // namespace lexicon

@@ -1,5 +1,6 @@
 #include "index_file.h"
 
+#include "checksum_file.h"
 #include "diagnostics.h"
 #include "little_endian.h"
 #include "store_file.h"
@@ -16,9 +17,13 @@ bool rootInTreeFile(std::int64_t offset, std::int64_t treeSize) {
 
 }  // namespace
 
-bool readIndexFile(const std::string& path, StoreVariant variant, std::int64_t treeSize, StoreIndex& index) {
+bool readIndexFile(const std::string& path, StoreVariant variant, const StoreReader& tree, StoreIndex& index) {
     std::string bytes;
     if (!readWholeFile(path, bytes)) return false;
+    if (auto wrong = checksumMismatch(path, bytes)) {
+        reportCorrupt(path, *wrong);
+        return false;
+    }
     const std::size_t header = variant == StoreVariant::PhraseTable ? 12 : 4;
     if (bytes.size() < header) {
         diagnostics() << "ERROR: fread!\n";
@@ -41,8 +46,9 @@ bool readIndexFile(const std::string& path, StoreVariant variant, std::int64_t t
     index.roots.resize(entries);
     for (std::uint32_t i = 0; i < entries; ++i, at += 8) {
         index.roots[i] = loadI64(at);
-        if (!rootInTreeFile(index.roots[i], treeSize)) {
-            reportCorrupt(path, "the root of word id " + std::to_string(i) + " lies outside the tree file");
+        if (!rootInTreeFile(index.roots[i], tree.size())) {
+            reportCorrupt(path, "the root of word id " + std::to_string(i) + " lies outside the tree file " +
+                                    tree.path() + " of " + std::to_string(tree.size()) + " bytes");
             return false;
         }
     }

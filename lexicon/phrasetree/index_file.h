@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "phrase_dictionary_tree.h"
+#include "store_file.h"
 
 namespace lexicon {
 
@@ -17,8 +18,8 @@ struct StoreIndex {
 };
 
 // Reads the whole index and checks it: the entry count must match the file's
-// size exactly and every root must lie in a tree file of treeSize bytes.
-// False (reported) otherwise.
-bool readIndexFile(const std::string& path, StoreVariant variant, std::int64_t treeSize, StoreIndex& index);
+// size exactly and every root must lie in the tree file. False (reported,
+// naming both files when a root is outside) otherwise.
+bool readIndexFile(const std::string& path, StoreVariant variant, const StoreReader& tree, StoreIndex& index);
 
 }  // namespace lexicon

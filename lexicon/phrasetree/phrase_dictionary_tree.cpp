@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "candidate_list.h"
+#include "checksum_file.h"
 #include "diagnostics.h"
 #include "file_node.h"
 #include "index_file.h"
@@ -66,12 +67,23 @@ bool PhraseDictionaryTree::open() {
     store_.reset();
     const StoreFiles files = storeFiles(variant_, folder_);
     std::error_code error;
-    if (!std::filesystem::exists(files.tree, error) || !std::filesystem::exists(files.target, error)) return false;
+    for (const std::string* path : {&files.tree, &files.target})
+        if (!std::filesystem::exists(*path, error)) {
+            // A folder without any store is no damage; a built store that lost a file is.
+            if (std::filesystem::exists(files.index, error))
+                diagnostics() << "ERROR: the store in " << folder_ << " is incomplete: " << *path << " is missing\n";
+            return false;
+        }
+    for (const std::string* path : {&files.tree, &files.target})
+        if (auto wrong = fileChecksumMismatch(*path)) {
+            reportCorrupt(*path, *wrong);
+            return false;
+        }
 
     auto store = std::make_unique<Store>();
     StoreIndex index;
     if (!store->tree.open(files.tree) || !store->target.open(files.target) ||
-        !readIndexFile(files.index, variant_, store->tree.size(), index))
+        !readIndexFile(files.index, variant_, store->tree, index))
         return false;
     store->lineCount = index.lineCount;
     store->meanSourceLength = index.meanSourceLength;
@@ -144,7 +156,7 @@ std::vector<TargetCandidate> PhraseDictionaryTree::lookUp(const std::vector<std:
     std::int64_t listOffset = kInvalidOffset;
     for (std::size_t i = 0;; ++i) {
         if (slot->offset == kInvalidOffset) return {};
-        if (!slot->node && !(slot->node = readFileNode(store.tree, slot->offset, store.target.size())))
+        if (!slot->node && !(slot->node = readFileNode(store.tree, slot->offset, store.target)))
             return damaged();
         PhraseTreeFileNode& node = *slot->node;
         const auto key = node.findKey(store.sourceIds[i]);

@@ -38,6 +38,8 @@ public:
     bool create(std::istream& input);
 
     // Opens the store; false leaves a store that answers every lookup empty.
+    // Files with a checksum file beside them must match it; a built store
+    // missing a file, or a damaged one, is named on the diagnostic stream.
     bool read();
 
     // Opens the store, building it first when its index file is missing.

@@ -15,6 +15,7 @@
 #include "build_input.h"
 #include "build_node.h"
 #include "candidate_list.h"
+#include "checksum_file.h"
 #include "diagnostics.h"
 #include "little_endian.h"
 #include "phrase_vocabulary.h"
@@ -245,6 +246,7 @@ bool StoreBuilder::commit() const {
     // pointing into files of another build.
     std::error_code error;
     fs::remove(files_.index, error);
+    for (const std::string* path : files_.all()) removeChecksumFile(*path);
     for (const std::string* path : files_.all()) {
         fs::rename(buildingName(*path), *path, error);
         if (error) {
@@ -255,6 +257,8 @@ bool StoreBuilder::commit() const {
     }
     forgetCachedVocabulary(files_.sourceVocabulary);
     forgetCachedVocabulary(files_.targetVocabulary);
+    // Written last and not needed: a store without them is checked for its structure only.
+    for (const std::string* path : files_.all()) writeChecksumFile(*path);
     return true;
 }
 
@@ -265,6 +269,7 @@ bool StoreBuilder::fail() {
     for (const std::string* path : files_.all()) {
         fs::remove(buildingName(*path), ignored);
         fs::remove(*path, ignored);
+        removeChecksumFile(*path);
     }
     forgetCachedVocabulary(files_.sourceVocabulary);
     forgetCachedVocabulary(files_.targetVocabulary);

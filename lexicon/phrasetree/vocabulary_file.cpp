@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <optional>
 
+#include "checksum_file.h"
 #include "diagnostics.h"
 #include "store_file.h"
 
@@ -124,6 +125,15 @@ void parseVocabulary(std::string text, VocabularyRule rule, PhraseVocabulary& vo
 bool readVocabularyFile(const std::string& path, VocabularyRule rule, PhraseVocabulary& vocabulary) {
     std::string text;
     if (!readWholeFile(path, text)) return false;
+    if (auto wrong = checksumMismatch(path, text)) {
+        reportCorrupt(path, *wrong);
+        return false;
+    }
+    // Every line written ends in a line feed; without one the last word may be cut.
+    if (!text.empty() && text.back() != '\n') {
+        reportCorrupt(path, "its last line has no line feed, the file was cut short");
+        return false;
+    }
     if (text.size() >= UINT32_MAX) {
         reportCorrupt(path, "a vocabulary file of 4 GiB or more cannot be one of this store's");
         return false;

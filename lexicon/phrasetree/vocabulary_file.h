@@ -21,7 +21,8 @@ std::string vocabularyText(const PhraseVocabulary& vocabulary);
 // a damaged file cannot make the id array huge.
 void parseVocabulary(std::string text, VocabularyRule rule, PhraseVocabulary& vocabulary, std::size_t& skippedLines);
 
-// False (reported) when the file cannot be read or is 4 GiB or more.
+// False (reported) when the file cannot be read, is 4 GiB or more, or its
+// last line has no line feed (cut short).
 bool readVocabularyFile(const std::string& path, VocabularyRule rule, PhraseVocabulary& vocabulary);
 
 }  // namespace lexicon

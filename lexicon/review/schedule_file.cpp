@@ -4,7 +4,7 @@
 #include <optional>
 #include <vector>
 
-#include "lexicon/review/atomic_file.h"
+#include "lexicon/durable_file.h"
 #include "lexicon/text_utils.h"
 
 namespace review {
@@ -80,7 +80,7 @@ ScheduleRead readScheduleFile(const std::filesystem::path& path) {
 }
 
 bool saveScheduleFile(const std::filesystem::path& path, const ReviewSchedule& schedule) {
-    return replaceFileAtomically(path, scheduleText(schedule));
+    return static_cast<bool>(lexicon::replaceFileDurably(path, scheduleText(schedule)));
 }
 
 }  // namespace review

@@ -2,8 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "lexicon/gbk_codes.h"
+#include "lexicon/phrasetree/checksum_file.h"
 #include "map_fixture.h"
+#include "reporter_capture.h"
 
 namespace lexicon {
 namespace {
@@ -99,14 +103,54 @@ TEST(CharacterMapsLoading, MissingFileStopsTheSequence) {
     EXPECT_EQ(gbkToUnicode(none, "a\xD6\xD0"), u"a");
 }
 
-TEST(CharacterMapsLoading, UnequalListsPairUpToTheShorter) {
+// Each damage fails the load with one message naming the file and what is wrong.
+TEST(CharacterMapsLoading, DamagedFilesAreNamedAndRefused) {
+    struct Case {
+        const char* file;
+        std::function<void(const std::filesystem::path&)> damage;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"mpan.dat", [](auto& f) { std::filesystem::remove(f); }, "is missing"},
+        {"mpsp.dat", [](auto& f) { std::filesystem::remove(f), std::filesystem::create_directories(f); }, "cannot be read"},
+        {"mpun.dat", [](auto& f) { testing::writeBytes(f, testing::readBytes(f) + "x"); }, "odd number of bytes"},
+        {"mptr.dat", [](auto& f) { testing::writeMapFile(f, {0x5B78}, false); }, "byte-order mark"},
+        {"mpan.dat", [](auto& f) { testing::writeMapFile(f, {0xD0D6, 0xC4CE, 0x3081}, false); }, "no two-byte GBK code"},
+        {"mpan.dat", [](auto& f) { testing::writeMapFile(f, {0xD0D6, 0xC4CE, 0xD0D6}, false); }, "repeats"},
+        {"mpan.dat", [](auto& f) { testing::writeMapFile(f, {0xD0D6, 0xC4CE}, false); }, "characters and"},
+        {"mptr.dat", [](auto& f) { testing::writeMapFile(f, {0x5B78, 0x5B79}, true); }, "characters and"},
+        {"mpun.dat",
+         [](auto& f) {
+             ASSERT_TRUE(writeChecksumFile(f.string()));
+             std::string bytes = testing::readBytes(f);
+             bytes[3] ^= 1;
+             testing::writeBytes(f, bytes);
+         },
+         "does not match"},
+    };
+    for (const Case& c : cases) {
+        TempFolder folder;
+        testing::writeMapFiles(folder.path(), kFixtureCodes, kFixtureTraditional);
+        c.damage(folder / c.file);
+        testing::ReporterCapture reporter;
+        CharacterMaps maps;
+        const FileStatus status = loadCharacterMapFiles(maps, folder.path());
+        EXPECT_FALSE(status) << c.file << " " << c.reason;
+        EXPECT_EQ(status.path, folder / c.file) << c.reason;
+        EXPECT_NE(status.reason.find(c.reason), std::string::npos) << status.reason;
+        ASSERT_EQ(reporter.messages.size(), 1u) << c.reason;
+        EXPECT_NE(reporter.messages[0].find((folder / c.file).string() + ": "), std::string::npos) << reporter.messages[0];
+    }
+}
+
+TEST(CharacterMapsLoading, MatchingChecksumFilesLoad) {
     TempFolder folder;
     testing::writeMapFiles(folder.path(), kFixtureCodes, kFixtureTraditional);
-    testing::writeMapFile(folder / "mpan.dat", {0xD0D6, 0xC4CE, 0x4081}, false);
-    testing::writeMapFile(folder / "mpun.dat", {0x4E2D}, true);
+    for (const char* name : {"mpan.dat", "mpun.dat", "mptr.dat", "mpsp.dat"})
+        ASSERT_TRUE(writeChecksumFile((folder / name).string()));
     CharacterMaps maps;
-    ASSERT_TRUE(loadCharacterMapFiles(maps, folder.path()));
-    EXPECT_EQ(maps.gbkToUnicodeMap.size(), 1u);
+    EXPECT_TRUE(loadCharacterMapFiles(maps, folder.path()));
+    EXPECT_EQ(simplifiedOf(maps, u'學'), u'学');
 }
 
 TEST(GbkCodes, RegionsHaveTheDocumentedSizesAndOrder) {

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "lexicon/load_character_maps.h"
+#include "lexicon/phrasetree/checksum_file.h"
 #include "map_fixture.h"
 #include "reporter_capture.h"
 
@@ -50,16 +53,50 @@ TEST_F(HskListTest, SectionsAndLevelsFollowTheHeaders) {
 }
 
 TEST_F(HskListTest, InvalidUtf8LineIsSkippedAndTheRestLoads) {
+    testing::ReporterCapture reporter;
     HskList list = load("***HSK1\n中\n\xE4\xB8 broken\n\xC0\xAF overlong\n文\n***HSK2\n好\n");
     EXPECT_EQ(list.hskSections[0], (std::vector<std::string>{kZhong, kWen}));
     EXPECT_EQ(hskLevel(list, kHao), "2");
+    EXPECT_EQ(reporter.messages,
+              std::vector<std::string>{(folder / "HskAll.txt").string() +
+                                       ": 2 lines of the HSK list cannot be read and are left out, the first is line 3: "
+                                       "not UTF-8"});
+}
+
+// A file that is there but cannot be used names itself and the reason, and leaves the list empty.
+TEST_F(HskListTest, UnreadableOrChangedFileIsNamedAndRefused) {
+    const auto path = folder / "HskAll.txt";
+    const std::pair<std::function<void()>, std::string> cases[] = {
+        {[&] { std::filesystem::remove(path), std::filesystem::create_directories(path); }, "cannot be read"},
+        {[&] {
+             testing::writeBytes(path, "***HSK1\n中\n");
+             ASSERT_TRUE(writeChecksumFile(path.string()));
+             testing::writeBytes(path, "***HSK1\n文\n");
+         },
+         "does not match"},
+        {[&] { testing::writeBytes(checksumPath(path.string()), "CRC-32 nonsense\n"); }, "is damaged"},
+    };
+    for (const auto& [damage, reason] : cases) {
+        std::filesystem::remove_all(path);
+        testing::writeBytes(path, "***HSK1\n中\n");
+        std::filesystem::remove(checksumPath(path.string()));
+        damage();
+        testing::ReporterCapture reporter;
+        HskList list;
+        const FileStatus status = loadHskList(list, maps, path);
+        EXPECT_FALSE(status) << reason;
+        EXPECT_NE(status.reason.find(reason), std::string::npos) << status.reason;
+        EXPECT_TRUE(list.hskLevelOf.empty()) << reason;
+        ASSERT_EQ(reporter.messages.size(), 1u) << reason;
+        EXPECT_NE(reporter.messages[0].find(path.string() + ": "), std::string::npos) << reporter.messages[0];
+    }
 }
 
 TEST_F(HskListTest, MissingFileIsReportedAndLeavesEmptyLists) {
     testing::ReporterCapture reporter;
     HskList list;
     list.hskLevelOf[kZhong] = "3";
-    EXPECT_TRUE(loadHskList(list, maps, folder / "HskAll.txt"));
+    EXPECT_FALSE(loadHskList(list, maps, folder / "HskAll.txt"));
     EXPECT_EQ(reporter.messages, std::vector<std::string>{"File HskAll.txt not found!"});
     EXPECT_TRUE(list.hskLevelOf.empty());
     EXPECT_EQ(hskLevel(list, kZhong), "");
@@ -87,7 +124,9 @@ TEST(LoadCharacterMaps, LoadsTheListsOnlyAfterTheMaps) {
     EXPECT_TRUE(noHsk.hskLevelOf.empty());
     EXPECT_TRUE(noLearner.knownWords.empty());
     EXPECT_FALSE(std::filesystem::exists(folder / "other-docs"));
-    EXPECT_TRUE(reporter.messages.empty());
+    ASSERT_EQ(reporter.messages.size(), 1u);
+    EXPECT_EQ(reporter.messages[0],
+              "The character maps cannot be loaded: " + (folder / "data/mpsp.dat").string() + ": is missing");
 }
 
 }  // namespace

@@ -40,7 +40,7 @@ LearnerLists bigList(const std::string& prefix, int words) {
 }
 
 // The exact bytes a whole save of the list writes.
-std::string savedBytes(const LearnerLists& lists, const CharacterMaps& maps, const fs::path& documents) {
+std::string savedBytes(LearnerLists lists, const CharacterMaps& maps, const fs::path& documents) {
     EXPECT_TRUE(saveLearnerList(lists, maps, documents, LearnerList::ToLearn));
     return testing::readBytes(learnerListPath(documents, LearnerList::ToLearn));
 }
@@ -59,7 +59,10 @@ TEST(LearnerListKill, EveryKilledSaveLeavesAWholeListAndAWholeBackup) {
     backup += ".bak";
     ASSERT_EQ(savedBytes(lists[0], maps, documents), bytes[0]);
     const auto save = [&](int which) {
-        return [&, which] { saveLearnerList(lists[which], maps, documents, LearnerList::ToLearn); };
+        return [&, which] {
+            LearnerLists copy = lists[which];
+            saveLearnerList(copy, maps, documents, LearnerList::ToLearn);
+        };
     };
     crash_safety::timeOf(save(1));
     const auto saveTime = crash_safety::timeOf(save(0));

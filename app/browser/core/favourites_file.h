@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/browser/core/favourites.h"
+#include "lexicon/file_status.h"
 
 namespace browser {
 
@@ -15,11 +16,21 @@ std::filesystem::path FavouritesPath(const std::filesystem::path& documentsFolde
 // file is left as it is.
 void EnsureFavouritesFile(const std::filesystem::path& file);
 
-// Nothing when the file cannot be read.
+// Nothing when the file cannot be read. Lines that cannot be read (not UTF-8,
+// a NUL byte) are reported in one message; the next write sets them aside.
 std::optional<std::vector<FavouriteEntry>> ReadFavouritesFile(const std::filesystem::path& file);
 
-// Written under a temporary name and renamed into place, so that an
-// interrupted write leaves the previous file whole. False when it failed.
-bool WriteFavouritesFile(const std::filesystem::path& file, const std::vector<FavouriteEntry>& entries);
+// Replaces the file durably under a lock on its folder (written under a
+// temporary name, flushed and renamed into place, so that an interrupted
+// write leaves the previous file whole), keeps the previous content as the
+// ".bak" copy and moves its unreadable lines to their own file.
+lexicon::FileStatus WriteFavouritesFile(const std::filesystem::path& file, const std::vector<FavouriteEntry>& entries);
+
+// The same after applying to what the file holds now the additions and
+// removals that turned `opened` (the entries read when the dialog opened)
+// into `entries`, so that another instance's changes are kept. The entries
+// saved, in file order, go back in `entries`.
+lexicon::FileStatus SaveFavourites(const std::filesystem::path& file, const std::vector<FavouriteEntry>& opened,
+                                   std::vector<FavouriteEntry>& entries);
 
 }  // namespace browser

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 
 #include "corpus_fixture.h"
@@ -49,6 +50,9 @@ class CorpusDamage : public ::testing::TestWithParam<Damage> {};
 TEST_P(CorpusDamage, IsReportedAndSkipped) {
     CorpusFolder folder;
     folder.writePairs(kPairs);
+    // The structure checks, as for a corpus made before checksum files.
+    for (const auto& entry : std::filesystem::directory_iterator(folder.path()))
+        if (entry.path().extension() == ".sum") std::filesystem::remove(entry.path());
     GetParam().apply(folder);
     CapturedDiagnostics diagnostics;
     ExampleCorpus corpus;
@@ -68,6 +72,31 @@ INSTANTIATE_TEST_SUITE_P(Files, CorpusDamage, ::testing::ValuesIn(kDamages),
                              std::replace_if(name.begin(), name.end(), [](char c) { return !std::isalnum(c); }, '_');
                              return name;
                          });
+
+// With the checksum files its builder writes, one changed byte in any file is named and that part refused.
+TEST(CorpusChecksums, AChangedByteInAnyFileIsNamed) {
+    CorpusFolder pristine;
+    pristine.writePairs(kPairs);
+    const CorpusPaths names = corpusPaths("");
+    for (const std::string* file : {&names.vocabulary, &names.sentenceIndex, &names.sentences, &names.postingIndex,
+                                    &names.postings}) {
+        CorpusFolder folder;
+        folder.writePairs(kPairs);
+        const std::filesystem::path path = folder.path() / std::filesystem::path(*file).filename();
+        ASSERT_TRUE(std::filesystem::exists(path.string() + ".sum")) << path;
+        std::fstream bytes(path, std::ios::in | std::ios::out | std::ios::binary);
+        bytes.seekg(1);
+        const char was = static_cast<char>(bytes.get());
+        bytes.seekp(1);
+        bytes.put(static_cast<char>(was ^ 0x10));
+        bytes.close();
+        CapturedDiagnostics diagnostics;
+        ExampleCorpus corpus;
+        EXPECT_FALSE(corpus.open(folder.path())) << path;
+        EXPECT_NE(diagnostics.text().find(path.string() + ": its content does not match"), std::string::npos)
+            << diagnostics.text();
+    }
+}
 
 }  // namespace
 }  // namespace lexicon::testing

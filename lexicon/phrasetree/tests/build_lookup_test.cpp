@@ -1,6 +1,7 @@
 // Building a store from grouped input and looking phrases up in it.
 #include <gtest/gtest.h>
 
+#include "checksum_file.h"
 #include "store_fixture.h"
 
 namespace lexicon::testing {
@@ -161,6 +162,7 @@ TEST(DictionaryBuild, VocabularyReplacedBehindTheCacheIsReadAgain) {
     ASSERT_TRUE(build(store, "a ||| x ||| 1\n"));
     ASSERT_TRUE(store.read());
     writeFile(folder.file("splvoc.dat"), "0 longer\n");  // another size than "0 x\n"
+    fs::remove(checksumPath(folder.file("splvoc.dat")));
     PhraseDictionaryTree reopened(StoreVariant::Dictionary, folder.path());
     ASSERT_TRUE(reopened.read());
     EXPECT_EQ(lookup(reopened, "a"), "longer:1");

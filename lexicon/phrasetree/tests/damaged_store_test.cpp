@@ -66,11 +66,12 @@ protected:
     StoreVariant variant() const { return GetParam().variant; }
     bool binaryFile() const { return GetParam().role < 3; }
 
-    // Opens a copy of the pristine store whose file has the given bytes and
-    // asks it for every phrase.
+    // Opens a copy of the pristine store, without its checksum files, whose
+    // file has the given bytes and asks it for every phrase.
     void checkWith(const std::string& damagedBytes, const std::string& what) {
         ScratchFolder copy;
         fs::copy(pristine.path(), copy.path(), fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+        removeChecksumFiles(copy.path());
         writeFile(copy.file(fileName(variant(), GetParam().role)), damagedBytes);
         diagnostics.clear();
         const bool truncatedBinary = binaryFile() && damagedBytes.size() < bytes.size();
@@ -115,6 +116,26 @@ TEST_P(DamagedStore, FlippedBytesDoNotCrash) {
 
 TEST_P(DamagedStore, AppendedGarbageDoesNotCrash) { checkWith(bytes + std::string(11, '\xEE'), "garbage appended"); }
 
+// With its checksum files, any change to any file refuses the whole store and names the file.
+TEST_P(DamagedStore, ChecksumsRefuseEveryChange) {
+    const std::string name = fileName(variant(), GetParam().role);
+    std::string flipped = bytes;
+    flipped[flipped.size() / 2] ^= 0x01;
+    const std::pair<const char*, std::string> changes[] = {
+        {"cut", bytes.substr(0, bytes.size() / 2)}, {"flipped", flipped}, {"appended", bytes + "x"}};
+    for (const auto& [what, changed] : changes) {
+        ScratchFolder copy;
+        fs::copy(pristine.path(), copy.path(), fs::copy_options::recursive);
+        writeFile(copy.file(name), changed);
+        diagnostics.clear();
+        PhraseDictionaryTree store(variant(), copy.path());
+        EXPECT_FALSE(store.read()) << what;
+        EXPECT_NE(diagnostics.text().find("corrupt store file " + copy.file(name) + ": "), std::string::npos)
+            << what << ": " << diagnostics.text();
+        EXPECT_EQ(lookup(store, samplePhrases().front()), "") << what;
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Files, DamagedStore,
                          ::testing::Values(Damage{StoreVariant::Dictionary, 0}, Damage{StoreVariant::Dictionary, 1},
                                            Damage{StoreVariant::Dictionary, 2}, Damage{StoreVariant::Dictionary, 3},
@@ -132,6 +153,7 @@ protected:
     void SetUp() override {
         // Source ids a0 b1 c2; the tree of a holds a, a b, a c.
         ASSERT_TRUE(build(store, "a ||| x ||| 1\na b ||| y ||| 1\na c ||| z ||| 1\n"));
+        removeChecksumFiles(folder.path());
         diagnostics.clear();
     }
     void patch(const char* name, std::size_t at, const std::string& replacement) {
@@ -160,7 +182,15 @@ TEST_F(NamedFault, IndexOfOtherVariantIsRefused) {
 TEST_F(NamedFault, RootOutsideTreeFileIsRefused) {
     patch("ptnidx.dat", 4, std::string("\x00\x10\x00\x00\x00\x00\x00\x00", 8));
     EXPECT_FALSE(store.read());
-    EXPECT_TRUE(mentions("the root of word id 0 lies outside the tree file")) << diagnostics.text();
+    EXPECT_TRUE(mentions("the root of word id 0 lies outside the tree file " + folder.file("ptntree.dat")))
+        << diagnostics.text();
+}
+
+TEST_F(NamedFault, VocabularyCutInALineIsRefused) {
+    const std::string bytes = fileBytes(folder.file("ptnvoc.dat"));
+    writeFile(folder.file("ptnvoc.dat"), bytes.substr(0, bytes.size() - 2));
+    EXPECT_FALSE(store.read());
+    EXPECT_TRUE(mentions(folder.file("ptnvoc.dat") + ": its last line has no line feed")) << diagnostics.text();
 }
 
 TEST_F(NamedFault, HugeKeyCountIsCaughtBeforeReading) {

@@ -131,11 +131,12 @@ TEST_F(PhraseTable, MissingTextTableEndsProcess) {
     EXPECT_EXIT(store.loadOrBuild("phrase-table.0-0"), ::testing::ExitedWithCode(1), "Can't read " + path + "\n");
 }
 
-TEST_F(PhraseTable, MissingTreeFileIsNotReported) {
+TEST_F(PhraseTable, MissingTreeFileIsNamed) {
     ASSERT_TRUE(build(store, kTable));
     fs::remove(folder.file("srctree.dat"));
     EXPECT_FALSE(store.read());
-    EXPECT_EQ(diagnostics.text(), "");
+    EXPECT_EQ(diagnostics.text(),
+              "ERROR: the store in " + folder.path() + " is incomplete: " + folder.file("srctree.dat") + " is missing\n");
     EXPECT_EQ(store.lineCount(), 0u);
 }
 

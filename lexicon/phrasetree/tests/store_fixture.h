@@ -67,6 +67,12 @@ inline std::string fileBytes(const std::string& path) {
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
+// What a store built before checksum files looks like: only its structure is checked.
+inline void removeChecksumFiles(const std::string& folder) {
+    for (const auto& entry : fs::directory_iterator(folder))
+        if (entry.path().extension() == ".sum") fs::remove(entry.path());
+}
+
 inline bool build(PhraseDictionaryTree& store, const std::string& input) {
     std::istringstream stream(input);
     return store.create(stream);

@@ -87,7 +87,7 @@ int main(int argc, char** argv) {
         return cli::kBadUsage;
     }
     const std::string command = std::string("tavelin-cli ") + subcommand->name;
-    cli::Invocation invocation{command.c_str(), {}, {}, std::filesystem::current_path()};
+    cli::Invocation invocation{command.c_str(), {}, {}, {}, std::filesystem::current_path()};
     if (auto status = cli::ParseInvocation(*subcommand, argc - options.first, argv + options.first, invocation, options))
         return *status;
     if (!operandCountFits(*subcommand, invocation)) return cli::kBadUsage;

@@ -8,6 +8,7 @@
 #include "app/shell/tavelin_dlg.h"
 #include "app/shell/study_file.h"
 #include "lexicon/reporter.h"
+#include "platform/desktop_scheme.h"
 
 namespace {
 
@@ -22,6 +23,7 @@ CTavelinApp::CTavelinApp(int& argc, char** argv) : QApplication(argc, argv) {
     setApplicationName(QStringLiteral("Tavelin"));
     setWindowIcon(QIcon(QStringLiteral(":/shell/tavelin.png")));
     lexicon::setReporter(&reporter_);
+    platform::PassSchemeToPages(palette());
 }
 
 CTavelinApp::~CTavelinApp() { lexicon::setReporter(nullptr); }

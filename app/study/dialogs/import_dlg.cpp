@@ -11,6 +11,7 @@
 #include <QTextCursor>
 #include <QTextEdit>
 
+#include "app/frame/control_names.h"
 #include "app/frame/page_services.h"
 #include "app/study/analyse_text.h"
 #include "app/study/dialogs/dialog_tools.h"
@@ -56,6 +57,7 @@ QPushButton* makeButton(const QString& text, const QString& tip, int id, QWidget
     auto* button = new QPushButton(text, parent);
     button->setObjectName(QString::number(id));
     button->setToolTip(tip);
+    button->setAccessibleName(text);
     button->setStyleSheet(QStringLiteral("QToolTip { color: %1; background-color: %2; border: 1px solid %1; }")
                               .arg(kTipText.name(), kTipBack.name()));
     return button;
@@ -82,10 +84,11 @@ void resetRichEdit(QTextEdit* edit, const QColor& colour) {
     edit->setCurrentCharFormat(characters);
 }
 
-QTextEdit* makeRichEdit(int id, const QColor& colour, QWidget* parent) {
+QTextEdit* makeRichEdit(int id, const QString& name, const QColor& colour, QWidget* parent) {
     auto* edit = new QTextEdit(parent);
     edit->setObjectName(QString::number(id));
     edit->setAcceptRichText(false);
+    NameControl(edit, name);
     QPalette palette = edit->palette();
     palette.setColor(QPalette::Text, colour);
     edit->setPalette(palette);
@@ -104,9 +107,9 @@ bool toolsOffered() {
 CImportDlg::CImportDlg(QWidget* parent, PageServices& services)
     : CPageDlg(parent, services, PageBrowser::None),
       chineseLabel_(makeLabel(QStringLiteral("Chinese Text"), IDC_CHINESE_LABEL, this)),
-      text_(makeRichEdit(IDC_TEXT, Qt::black, this)),
+      text_(makeRichEdit(IDC_TEXT, QStringLiteral("Chinese Text"), Qt::black, this)),
       traditionalLabel_(makeLabel(QStringLiteral("Traditional Characters"), IDC_TRADITIONAL_LABEL, this)),
-      traditional_(makeRichEdit(IDC_TRADITIONAL, kTraditionalText, this)),
+      traditional_(makeRichEdit(IDC_TRADITIONAL, QStringLiteral("Traditional Characters"), kTraditionalText, this)),
       paste_(makeButton(QStringLiteral("Paste"), QStringLiteral("Paste text into the text box"), IDC_PASTE, this)),
       clear_(makeButton(QStringLiteral("Clear"), QStringLiteral("Clear the content of the text box"), IDC_CLEAR, this)),
       study_(makeButton(QStringLiteral("Study"), QStringLiteral("Analyze the text"), IDC_STUDY, this)),
@@ -116,10 +119,12 @@ CImportDlg::CImportDlg(QWidget* parent, PageServices& services)
     processing_->setStyleSheet(QStringLiteral("color: red; background: transparent;"));
     processing_->hide();
     tools_->setObjectName(QString::number(IDC_TOOLS));
+    NameControl(tools_, QStringLiteral("Data-preparation tools"));
     tools_->hide();
     connect(paste_, &QPushButton::clicked, this, &CImportDlg::OnPaste);
     connect(clear_, &QPushButton::clicked, this, &CImportDlg::OnClear);
     connect(study_, &QPushButton::clicked, this, &CImportDlg::OnStudy);
+    for (Qt::Key enter : {Qt::Key_Return, Qt::Key_Enter}) AddShortcut(this, QKeySequence(Qt::CTRL | enter), [this] { OnStudy(); });
 }
 
 void CImportDlg::OnPaste() {

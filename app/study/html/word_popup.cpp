@@ -82,7 +82,7 @@ std::u16string DefinitionList(std::u16string_view definitions) {
 std::u16string WordEntryHtml(CLexicon& lexicon, const std::string& word, const std::string& tag) {
     std::u16string unicode = ToUnicode(lexicon, word);
     std::u16string html = u"<span class='word'>" + EscapeHtml(unicode) + u"</span>&nbsp;&nbsp;" +
-                          PictureLink(u"app:speakword?" + PercentEncode(unicode), kSpeakerPicture) + u"&nbsp;&nbsp;" +
+                          PictureLink(u"app:speakword?" + PercentEncode(unicode), kSpeakerPicture, u"Speak " + unicode) + u"&nbsp;&nbsp;" +
                           HskBadge(lexicon, word) + Entries(lexicon, word, tag);
     if (Occurrences(html, u"<br/>") > kMostLines) html = ReplaceAll(std::move(html), u"<br/>", u" ");
     return ReplaceAll(std::move(html), u"<bp/>", u"<br/>");

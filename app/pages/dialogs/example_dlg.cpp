@@ -5,9 +5,11 @@
 
 #include "app/pages/dialogs/learning_host.h"
 #include "app/pages/html/examples_page.h"
+#include "app/frame/control_names.h"
 #include "app/frame/page_services.h"
 #include "app/frame/page_view.h"
 #include "lexicon/character_maps.h"
+#include "platform/desktop_scheme.h"
 
 namespace {
 
@@ -28,16 +30,21 @@ QFont WordBoxFont() {
 
 CExampleDlg::CExampleDlg(QWidget* parent, PageServices& services, pages::ShownExamples& shownExamples)
     : CLearningPageDlg(parent, services, shownExamples), wordBox_(new QLineEdit(this)), rebuildButton_(new QPushButton(this)) {
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, Qt::white);
-    palette.setColor(QPalette::Button, Qt::white);
-    setPalette(palette);
+    // White around the search box, unless the desktop is dark.
+    if (!platform::IsDarkPalette(this->palette())) {
+        QPalette palette = this->palette();
+        palette.setColor(QPalette::Window, Qt::white);
+        palette.setColor(QPalette::Button, Qt::white);
+        setPalette(palette);
+    }
 
     wordBox_->setObjectName(QString::number(IDC_WORD));
+    NameControl(wordBox_, QStringLiteral("Word of the examples"));
     wordBox_->setFont(WordBoxFont());
     wordBox_->setEnabled(false);
     wordBox_->setGeometry(kBoxLeft, kBoxTop, kBoxWidth, kBoxHeight);
     rebuildButton_->setObjectName(QString::number(IDC_REBUILD));
+    NameControl(rebuildButton_, QStringLiteral("Rebuild the examples page"));
     rebuildButton_->hide();
     connect(rebuildButton_, &QPushButton::clicked, this, &CExampleDlg::OnRebuild);
 }

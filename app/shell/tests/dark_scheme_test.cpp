@@ -8,6 +8,7 @@
 
 #include "app/study/html/beginner_page.h"
 #include "app/study/html/page_template.h"
+#include "dark_palette.h"
 #include "gui_test_main.h"
 #include "page_driver.h"
 #include "platform/desktop_scheme.h"
@@ -15,15 +16,6 @@
 using page_driver::Evaluate;
 
 namespace {
-
-QPalette DarkPalette() {
-    QPalette palette;
-    palette.setColor(QPalette::Window, QColor(0x2A, 0x2A, 0x2A));
-    palette.setColor(QPalette::WindowText, QColor(0xEE, 0xEE, 0xEE));
-    palette.setColor(QPalette::Base, QColor(0x1E, 0x1E, 0x1E));
-    palette.setColor(QPalette::Text, QColor(0xEE, 0xEE, 0xEE));
-    return palette;
-}
 
 QString Word(const char* id, const char* tag) {
     return QStringLiteral("<span id='%1' style='color: #%2'>书</span>")
@@ -93,8 +85,7 @@ private slots:
 int main(int argc, char** argv) {
     PrepareGuiTestProcess();
     QApplication app(argc, argv);
-    app.setPalette(DarkPalette());
-    platform::PassSchemeToPages(app.palette());
+    MakeDesktopDark(app);
     DarkSchemeTest test;
     return QTest::qExec(&test, argc, argv);
 }

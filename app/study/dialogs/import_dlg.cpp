@@ -20,6 +20,7 @@
 #include "app/study/html/beginner_page.h"
 #include "app/study/traditional.h"
 #include "app/study/word_counters.h"
+#include "platform/desktop_scheme.h"
 
 namespace {
 
@@ -96,6 +97,12 @@ QTextEdit* makeRichEdit(int id, const QString& name, const QColor& colour, QWidg
     return edit;
 }
 
+// Black, unless the desktop is dark: then the palette's text colour.
+QColor PlainText() {
+    const QPalette palette = QApplication::palette();
+    return platform::IsDarkPalette(palette) ? palette.color(QPalette::Text) : QColor(Qt::black);
+}
+
 bool toolsOffered() {
     for (const char* name : kToolMarkerFiles)
         if (!QFileInfo::exists(QString::fromLatin1(name))) return false;
@@ -107,7 +114,7 @@ bool toolsOffered() {
 CImportDlg::CImportDlg(QWidget* parent, PageServices& services)
     : CPageDlg(parent, services, PageBrowser::None),
       chineseLabel_(makeLabel(QStringLiteral("Chinese Text"), IDC_CHINESE_LABEL, this)),
-      text_(makeRichEdit(IDC_TEXT, QStringLiteral("Chinese Text"), Qt::black, this)),
+      text_(makeRichEdit(IDC_TEXT, QStringLiteral("Chinese Text"), PlainText(), this)),
       traditionalLabel_(makeLabel(QStringLiteral("Traditional Characters"), IDC_TRADITIONAL_LABEL, this)),
       traditional_(makeRichEdit(IDC_TRADITIONAL, QStringLiteral("Traditional Characters"), kTraditionalText, this)),
       paste_(makeButton(QStringLiteral("Paste"), QStringLiteral("Paste text into the text box"), IDC_PASTE, this)),
@@ -137,7 +144,7 @@ void CImportDlg::OnPaste() {
 }
 
 void CImportDlg::OnClear() {
-    resetRichEdit(text_, Qt::black);
+    resetRichEdit(text_, PlainText());
     traditional_->setReadOnly(false);
     resetRichEdit(traditional_, kTraditionalText);
     traditional_->setReadOnly(true);

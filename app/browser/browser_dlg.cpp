@@ -33,6 +33,7 @@
 #include "app/frame/control_names.h"
 #include "app/resources/web_addresses.h"
 #include "app/study/dialogs/study_web_page.h"
+#include "platform/desktop_scheme.h"
 #include "platform/settings_store.h"
 #include "platform/speech.h"
 
@@ -72,7 +73,9 @@ CBrowserDlg::CBrowserDlg(QWidget* parent, PageServices& services)
     buildToolRow();
     addKeys();
     statusBar_->setSizeGripEnabled(false);
-    statusBar_->setStyleSheet(QStringLiteral("QStatusBar { background: #F0F0F0; color: black; }"));
+    // The palette's own colours on a dark desktop.
+    if (!platform::IsDarkPalette(palette()))
+        statusBar_->setStyleSheet(QStringLiteral("QStatusBar { background: #F0F0F0; color: black; }"));
     statusBar_->addWidget(statusPane_, 1);
 
     connect(page_, &QWebEnginePage::loadingChanged, this, [this](const QWebEngineLoadingInfo& info) {

@@ -47,9 +47,10 @@ private slots:
 
     void initTestCase() {
         const QString body = Word("noun", "n") + Word("verb", "v") + Word("adjective", "a") + Word("other", "w") +
-                             QStringLiteral("<div class='sentence_begin' id='d0'>x</div><span class='1' id='h1'>一</span>");
+                             QStringLiteral("<div class='sentence_begin' id='d0'>x</div><span class='1' id='h1'>一</span>"
+                                            "<span class='p0+0'>") + Word("phrase", "n") + QStringLiteral("</span>");
         const std::u16string page = study::ApplyTemplate(study::kPageTemplate, body.toStdU16String(),
-                                                         u"&<-BeginClauseBg->=E8E8E8&<-hsk1C->=FF0000");
+                                                         u"&<-BeginClauseBg->=E8E8E8&<-hsk1C->=FF0000&<-PhraseBg->=FFFF00");
         QSignalSpy loaded(&view, &QWebEngineView::loadFinished);
         view.setHtml(QString::fromStdU16String(page));
         QVERIFY(loaded.wait(15000));
@@ -70,7 +71,8 @@ private slots:
         for (auto [id, colour] : words) QCOMPARE(Style(id, "color"), QString::fromLatin1(colour));
     }
 
-    // Speaking gives a word back its colours, and an HSK level colours its words, through the script.
+    // Speaking gives a word back its colours, an HSK level colours its words and a
+    // phrase is lit, all through the script.
     void coloursSetByScriptTakeTheirTwins() {
         Evaluate(view.page(), "bridgeSetTextColours('noun', '#0066FF', '#E8E8E8')");
         QCOMPARE(Style("noun", "color"), QStringLiteral("rgb(106, 168, 255)"));
@@ -79,6 +81,10 @@ private slots:
         QCOMPARE(Style("verb", "color"), QStringLiteral("rgb(255, 255, 255)"));
         Evaluate(view.page(), "document.getElementById('isAnalyzed1').checked = true; analyze('1')");
         QCOMPARE(Style("h1", "color"), QStringLiteral("rgb(255, 107, 107)"));
+        // A phrase under the pointer keeps its words' colours on its own twin.
+        Evaluate(view.page(), "high('0+0')");
+        QCOMPARE(Style("phrase", "backgroundColor"), QStringLiteral("rgb(92, 82, 0)"));
+        QCOMPARE(Style("phrase", "color"), QStringLiteral("rgb(106, 168, 255)"));
     }
 };
 

@@ -97,11 +97,14 @@ QTextEdit* makeRichEdit(int id, const QString& name, const QColor& colour, QWidg
     return edit;
 }
 
-// Black, unless the desktop is dark: then the palette's text colour.
-QColor PlainText() {
-    const QPalette palette = QApplication::palette();
-    return platform::IsDarkPalette(palette) ? palette.color(QPalette::Text) : QColor(Qt::black);
+// The light colour, or on a dark desktop its twin.
+QColor Schemed(const QColor& light, const QColor& dark) {
+    return platform::IsDarkPalette(QApplication::palette()) ? dark : light;
 }
+
+QColor PlainText() { return Schemed(Qt::black, QApplication::palette().color(QPalette::Text)); }
+
+QColor TraditionalText() { return Schemed(kTraditionalText, QColor(0x8C, 0x9E, 0xFF)); }
 
 bool toolsOffered() {
     for (const char* name : kToolMarkerFiles)
@@ -116,7 +119,7 @@ CImportDlg::CImportDlg(QWidget* parent, PageServices& services)
       chineseLabel_(makeLabel(QStringLiteral("Chinese Text"), IDC_CHINESE_LABEL, this)),
       text_(makeRichEdit(IDC_TEXT, QStringLiteral("Chinese Text"), PlainText(), this)),
       traditionalLabel_(makeLabel(QStringLiteral("Traditional Characters"), IDC_TRADITIONAL_LABEL, this)),
-      traditional_(makeRichEdit(IDC_TRADITIONAL, QStringLiteral("Traditional Characters"), kTraditionalText, this)),
+      traditional_(makeRichEdit(IDC_TRADITIONAL, QStringLiteral("Traditional Characters"), TraditionalText(), this)),
       paste_(makeButton(QStringLiteral("Paste"), QStringLiteral("Paste text into the text box"), IDC_PASTE, this)),
       clear_(makeButton(QStringLiteral("Clear"), QStringLiteral("Clear the content of the text box"), IDC_CLEAR, this)),
       study_(makeButton(QStringLiteral("Study"), QStringLiteral("Analyze the text"), IDC_STUDY, this)),
@@ -146,7 +149,7 @@ void CImportDlg::OnPaste() {
 void CImportDlg::OnClear() {
     resetRichEdit(text_, PlainText());
     traditional_->setReadOnly(false);
-    resetRichEdit(traditional_, kTraditionalText);
+    resetRichEdit(traditional_, TraditionalText());
     traditional_->setReadOnly(true);
     update();
 }
@@ -161,11 +164,11 @@ void CImportDlg::ConvertTraditional(const QString& text) {
     study::CLexicon* lexicon = services().lexicon();
     if (!lexicon) return;
     study::TraditionalConversion conversion = study::ConvertTraditional(lexicon->maps, text.toStdU16String());
-    resetRichEdit(traditional_, kTraditionalText);
+    resetRichEdit(traditional_, TraditionalText());
     QTextCursor cursor(traditional_->document());
     cursor.insertText(QString::fromStdU16String(conversion.display));
     QTextCharFormat red;
-    red.setForeground(kReplacedText);
+    red.setForeground(Schemed(kReplacedText, QColor(0xFF, 0x6B, 0x6B)));
     for (const study::RedSpan& span : conversion.redSpans) {
         cursor.setPosition(static_cast<int>(span.start));
         cursor.setPosition(static_cast<int>(span.start + span.length), QTextCursor::KeepAnchor);

@@ -30,12 +30,12 @@
 #include "app/browser/visited_page.h"
 #include "app/frame/page_services.h"
 #include "app/frame/page_view.h"
-#include "app/frame/control_names.h"
 #include "app/resources/web_addresses.h"
 #include "app/study/dialogs/study_web_page.h"
 #include "platform/desktop_scheme.h"
 #include "platform/settings_store.h"
 #include "platform/speech.h"
+#include "platform/control_names.h"
 
 namespace {
 
@@ -110,7 +110,7 @@ QToolButton* CBrowserDlg::makeIconButton(int id, int iconId, int iconSize, const
                                          void (CBrowserDlg::*command)()) {
     auto* button = new QToolButton(toolRow_);
     button->setObjectName(QString::number(id));
-    NameControl(button, name);
+    platform::NameControl(button, name);
     button->setIcon(ToolIcon(iconId, style()));
     button->setIconSize(QSize(iconSize, iconSize));
     button->setAutoRaise(true);
@@ -122,7 +122,7 @@ QPushButton* CBrowserDlg::makeButton(int id, int iconId, const QString& caption,
                                      void (CBrowserDlg::*command)()) {
     auto* button = new QPushButton(ToolIcon(iconId, style()), caption, toolRow_);
     button->setObjectName(QString::number(id));
-    NameControl(button, tip);
+    platform::NameControl(button, tip);
     button->setIconSize(QSize(kIconSize, kIconSize));
     // Enter in the address box must not press it.
     button->setAutoDefault(false);
@@ -137,7 +137,7 @@ void CBrowserDlg::buildToolRow() {
 
     address_ = new QLineEdit(toolRow_);
     address_->setObjectName(QString::number(IDC_ADDRESS));
-    NameControl(address_, QStringLiteral("Address"));
+    platform::NameControl(address_, QStringLiteral("Address"));
     QFont arial(QStringLiteral("Arial"));
     arial.setPixelSize(16);
     arial.setWeight(QFont::Normal);
@@ -150,7 +150,7 @@ void CBrowserDlg::buildToolRow() {
 
     dictionary_ = new QCheckBox(QStringLiteral("Dictionary"), toolRow_);
     dictionary_->setObjectName(QString::number(IDC_DICTIONARY));
-    NameControl(dictionary_, QStringLiteral("Mouse-over dictionary"));
+    platform::NameControl(dictionary_, QStringLiteral("Mouse-over dictionary"));
     dictionary_->setStyleSheet(QStringLiteral("QCheckBox { color: white; }"));
     connect(dictionary_, &QCheckBox::clicked, this, &CBrowserDlg::OnDictionary);
 
@@ -160,7 +160,7 @@ void CBrowserDlg::buildToolRow() {
 
     zoom_ = new QComboBox(toolRow_);
     zoom_->setObjectName(QString::number(IDC_ZOOM));
-    NameControl(zoom_, QStringLiteral("Zoom"));
+    platform::NameControl(zoom_, QStringLiteral("Zoom"));
     for (const char* entry : kZoomEntries) zoom_->addItem(QString::fromLatin1(entry));
     zoom_->setCurrentIndex(zoom_->findText(QString::number(StoredZoom()) + u'%', Qt::MatchStartsWith));
     connect(zoom_, &QComboBox::activated, this, &CBrowserDlg::OnZoom);

@@ -2,7 +2,7 @@
 #include <QLineEdit>
 
 #include "app/browser/browser_dlg.h"
-#include "app/frame/control_names.h"
+#include "platform/control_names.h"
 
 void CBrowserDlg::focusAddress() {
     address_->setFocus(Qt::ShortcutFocusReason);
@@ -25,9 +25,9 @@ void CBrowserDlg::addKeys() {
     };
     for (const Key& key : keys) {
         auto* control = findChild<QWidget*>(QString::number(key.control));
-        NameControl(control, control->accessibleName(), key.key);
-        AddShortcut(this, key.key, [this, command = key.command] { (this->*command)(); });
+        platform::NameControl(control, control->accessibleName(), key.key);
+        platform::AddShortcut(this, key.key, [this, command = key.command] { (this->*command)(); });
     }
     // The keypad's Enter studies as well as the main one.
-    AddShortcut(this, QKeySequence(Qt::CTRL | Qt::Key_Enter), [this] { OnStudy(); });
+    platform::AddShortcut(this, QKeySequence(Qt::CTRL | Qt::Key_Enter), [this] { OnStudy(); });
 }

@@ -2,9 +2,9 @@
 #include <QTabBar>
 #include <QToolButton>
 
-#include "app/frame/control_names.h"
 #include "app/shell/en_tab_ctrl.h"
 #include "app/shell/tavelin_dlg.h"
+#include "platform/control_names.h"
 
 void CTavelinDlg::addTabKeys() {
     settingsButton_->setAccessibleName(settingsButton_->toolTip());
@@ -13,6 +13,6 @@ void CTavelinDlg::addTabKeys() {
         const QKeySequence key(Qt::CTRL | (Qt::Key_1 + tab));
         tabs_->tabBar()->setTabToolTip(
             tab, QStringLiteral("%1 (%2)").arg(tabs_->tabBar()->tabText(tab), key.toString(QKeySequence::NativeText)));
-        AddShortcut(this, key, [this, tab] { ShowTab(tab); });
+        platform::AddShortcut(this, key, [this, tab] { ShowTab(tab); });
     }
 }

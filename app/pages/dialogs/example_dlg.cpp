@@ -5,11 +5,11 @@
 
 #include "app/pages/dialogs/learning_host.h"
 #include "app/pages/html/examples_page.h"
-#include "app/frame/control_names.h"
 #include "app/frame/page_services.h"
 #include "app/frame/page_view.h"
 #include "lexicon/character_maps.h"
 #include "platform/desktop_scheme.h"
+#include "platform/control_names.h"
 
 namespace {
 
@@ -39,12 +39,12 @@ CExampleDlg::CExampleDlg(QWidget* parent, PageServices& services, pages::ShownEx
     }
 
     wordBox_->setObjectName(QString::number(IDC_WORD));
-    NameControl(wordBox_, QStringLiteral("Word of the examples"));
+    platform::NameControl(wordBox_, QStringLiteral("Word of the examples"));
     wordBox_->setFont(WordBoxFont());
     wordBox_->setEnabled(false);
     wordBox_->setGeometry(kBoxLeft, kBoxTop, kBoxWidth, kBoxHeight);
     rebuildButton_->setObjectName(QString::number(IDC_REBUILD));
-    NameControl(rebuildButton_, QStringLiteral("Rebuild the examples page"));
+    platform::NameControl(rebuildButton_, QStringLiteral("Rebuild the examples page"));
     rebuildButton_->hide();
     connect(rebuildButton_, &QPushButton::clicked, this, &CExampleDlg::OnRebuild);
 }

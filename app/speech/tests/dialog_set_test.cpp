@@ -1,3 +1,4 @@
+#include <QAbstractButton>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -90,6 +91,19 @@ private slots:
         // Preview needs a voice of the dialog's own and a device to play on.
         QVERIFY(dialog.previewVoice() != nullptr);
         QCOMPARE(dialog.control(DialogSet::IDC_PREVIEW)->isEnabled(), platform::AudioDeviceAvailable());
+    }
+
+    void everyControlHasANameAndATooltip() {
+        FreshSettings settings;
+        platform::Speech speech = startedSpeech();
+        DialogSet dialog(speech, nullptr);
+        for (QWidget* control : dialog.findChildren<QWidget*>()) {
+            if (!qobject_cast<QAbstractButton*>(control) && !qobject_cast<QComboBox*>(control) &&
+                !qobject_cast<QSlider*>(control) && !qobject_cast<QLineEdit*>(control))
+                continue;
+            QVERIFY2(!control->accessibleName().isEmpty(), qPrintable(control->objectName()));
+            QVERIFY2(!control->toolTip().isEmpty(), qPrintable(control->objectName()));
+        }
     }
 
     void cancelAfterDraggingKeepsTheRate() {

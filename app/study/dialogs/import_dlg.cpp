@@ -11,7 +11,6 @@
 #include <QTextCursor>
 #include <QTextEdit>
 
-#include "app/frame/control_names.h"
 #include "app/frame/page_services.h"
 #include "app/study/analyse_text.h"
 #include "app/study/dialogs/dialog_tools.h"
@@ -21,6 +20,7 @@
 #include "app/study/traditional.h"
 #include "app/study/word_counters.h"
 #include "platform/desktop_scheme.h"
+#include "platform/control_names.h"
 
 namespace {
 
@@ -89,7 +89,7 @@ QTextEdit* makeRichEdit(int id, const QString& name, const QColor& colour, QWidg
     auto* edit = new QTextEdit(parent);
     edit->setObjectName(QString::number(id));
     edit->setAcceptRichText(false);
-    NameControl(edit, name);
+    platform::NameControl(edit, name);
     QPalette palette = edit->palette();
     palette.setColor(QPalette::Text, colour);
     edit->setPalette(palette);
@@ -129,12 +129,12 @@ CImportDlg::CImportDlg(QWidget* parent, PageServices& services)
     processing_->setStyleSheet(QStringLiteral("color: red; background: transparent;"));
     processing_->hide();
     tools_->setObjectName(QString::number(IDC_TOOLS));
-    NameControl(tools_, QStringLiteral("Data-preparation tools"));
+    platform::NameControl(tools_, QStringLiteral("Data-preparation tools"));
     tools_->hide();
     connect(paste_, &QPushButton::clicked, this, &CImportDlg::OnPaste);
     connect(clear_, &QPushButton::clicked, this, &CImportDlg::OnClear);
     connect(study_, &QPushButton::clicked, this, &CImportDlg::OnStudy);
-    for (Qt::Key enter : {Qt::Key_Return, Qt::Key_Enter}) AddShortcut(this, QKeySequence(Qt::CTRL | enter), [this] { OnStudy(); });
+    for (Qt::Key enter : {Qt::Key_Return, Qt::Key_Enter}) platform::AddShortcut(this, QKeySequence(Qt::CTRL | enter), [this] { OnStudy(); });
 }
 
 void CImportDlg::OnPaste() {

@@ -1,7 +1,9 @@
-#include "app/frame/control_names.h"
+#include "platform/control_names.h"
 
 #include <QShortcut>
 #include <QWidget>
+
+namespace platform {
 
 void NameControl(QWidget* control, const QString& name, const QKeySequence& key) {
     control->setAccessibleName(name);
@@ -13,3 +15,5 @@ void AddShortcut(QWidget* owner, const QKeySequence& key, const std::function<vo
     auto* shortcut = new QShortcut(key, owner);
     QObject::connect(shortcut, &QShortcut::activated, owner, command);
 }
+
+}  // namespace platform

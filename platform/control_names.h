@@ -8,9 +8,13 @@
 
 class QWidget;
 
+namespace platform {
+
 // The name is the control's accessible name and its tooltip, which also shows
 // the key when there is one.
 void NameControl(QWidget* control, const QString& name, const QKeySequence& key = {});
 
 // A key that runs the command while the owner is shown in the active window.
 void AddShortcut(QWidget* owner, const QKeySequence& key, const std::function<void()>& command);
+
+}  // namespace platform

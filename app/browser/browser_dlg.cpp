@@ -33,8 +33,10 @@
 #include "app/resources/web_addresses.h"
 #include "app/study/dialogs/study_host.h"
 #include "app/study/dialogs/study_web_page.h"
+#include "platform/desktop_scheme.h"
 #include "platform/settings_store.h"
 #include "platform/speech.h"
+#include "platform/control_names.h"
 
 namespace {
 
@@ -70,8 +72,11 @@ CBrowserDlg::CBrowserDlg(QWidget* parent, PageServices& services)
       statusPane_(new QLabel(statusBar_)) {
     browser()->setPage(page_);
     buildToolRow();
+    addKeys();
     statusBar_->setSizeGripEnabled(false);
-    statusBar_->setStyleSheet(QStringLiteral("QStatusBar { background: #F0F0F0; color: black; }"));
+    // The palette's own colours on a dark desktop.
+    if (!platform::IsDarkPalette(palette()))
+        statusBar_->setStyleSheet(QStringLiteral("QStatusBar { background: #F0F0F0; color: black; }"));
     statusBar_->addWidget(statusPane_, 1);
 
     connect(page_, &QWebEnginePage::loadingChanged, this, [this](const QWebEngineLoadingInfo& info) {
@@ -102,9 +107,11 @@ CBrowserDlg::CBrowserDlg(QWidget* parent, PageServices& services)
 // reports while it goes must not reach a half-destroyed dialog.
 CBrowserDlg::~CBrowserDlg() { page_->disconnect(this); }
 
-QToolButton* CBrowserDlg::makeIconButton(int id, int iconId, int iconSize, void (CBrowserDlg::*command)()) {
+QToolButton* CBrowserDlg::makeIconButton(int id, int iconId, int iconSize, const QString& name,
+                                         void (CBrowserDlg::*command)()) {
     auto* button = new QToolButton(toolRow_);
     button->setObjectName(QString::number(id));
+    platform::NameControl(button, name);
     button->setIcon(ToolIcon(iconId, style()));
     button->setIconSize(QSize(iconSize, iconSize));
     button->setAutoRaise(true);
@@ -112,9 +119,11 @@ QToolButton* CBrowserDlg::makeIconButton(int id, int iconId, int iconSize, void 
     return button;
 }
 
-QPushButton* CBrowserDlg::makeButton(int id, int iconId, const QString& caption, void (CBrowserDlg::*command)()) {
+QPushButton* CBrowserDlg::makeButton(int id, int iconId, const QString& caption, const QString& tip,
+                                     void (CBrowserDlg::*command)()) {
     auto* button = new QPushButton(ToolIcon(iconId, style()), caption, toolRow_);
     button->setObjectName(QString::number(id));
+    platform::NameControl(button, tip);
     button->setIconSize(QSize(kIconSize, kIconSize));
     // Enter in the address box must not press it.
     button->setAutoDefault(false);
@@ -123,32 +132,36 @@ QPushButton* CBrowserDlg::makeButton(int id, int iconId, const QString& caption,
 }
 
 void CBrowserDlg::buildToolRow() {
-    home_ = makeIconButton(IDC_HOME, IDI_HOME, kIconSize, &CBrowserDlg::OnHome);
-    back_ = makeIconButton(IDC_BACK, IDI_BACK, kSmallIconSize, &CBrowserDlg::OnBack);
-    forward_ = makeIconButton(IDC_FORWARD, IDI_FORWARD, kSmallIconSize, &CBrowserDlg::OnForward);
+    home_ = makeIconButton(IDC_HOME, IDI_HOME, kIconSize, QStringLiteral("Home"), &CBrowserDlg::OnHome);
+    back_ = makeIconButton(IDC_BACK, IDI_BACK, kSmallIconSize, QStringLiteral("Back"), &CBrowserDlg::OnBack);
+    forward_ = makeIconButton(IDC_FORWARD, IDI_FORWARD, kSmallIconSize, QStringLiteral("Forward"), &CBrowserDlg::OnForward);
 
     address_ = new QLineEdit(toolRow_);
     address_->setObjectName(QString::number(IDC_ADDRESS));
+    platform::NameControl(address_, QStringLiteral("Address"));
     QFont arial(QStringLiteral("Arial"));
     arial.setPixelSize(16);
     arial.setWeight(QFont::Normal);
     address_->setFont(arial);
     connect(address_, &QLineEdit::returnPressed, this, &CBrowserDlg::OnOpenAddress);
 
-    QToolButton* open = makeIconButton(IDC_OPEN, IDI_OPEN, kIconSize, &CBrowserDlg::OnOpenAddress);
-    QToolButton* reload = makeIconButton(IDC_RELOAD, IDI_RELOAD, kIconSize, &CBrowserDlg::OnReload);
-    QToolButton* stop = makeIconButton(IDC_STOP, IDI_STOP, kIconSize, &CBrowserDlg::OnStop);
+    QToolButton* open = makeIconButton(IDC_OPEN, IDI_OPEN, kIconSize, QStringLiteral("Open address"), &CBrowserDlg::OnOpenAddress);
+    QToolButton* reload = makeIconButton(IDC_RELOAD, IDI_RELOAD, kIconSize, QStringLiteral("Reload"), &CBrowserDlg::OnReload);
+    QToolButton* stop = makeIconButton(IDC_STOP, IDI_STOP, kIconSize, QStringLiteral("Stop"), &CBrowserDlg::OnStop);
 
     dictionary_ = new QCheckBox(QStringLiteral("Dictionary"), toolRow_);
     dictionary_->setObjectName(QString::number(IDC_DICTIONARY));
+    platform::NameControl(dictionary_, QStringLiteral("Mouse-over dictionary"));
     dictionary_->setStyleSheet(QStringLiteral("QCheckBox { color: white; }"));
     connect(dictionary_, &QCheckBox::clicked, this, &CBrowserDlg::OnDictionary);
 
-    QPushButton* study = makeButton(IDC_STUDY, IDI_STUDY, QStringLiteral("Study"), &CBrowserDlg::OnStudy);
-    QPushButton* favorites = makeButton(IDC_FAVORITES, IDI_FAVORITES, QStringLiteral("Favorites"), &CBrowserDlg::OnFavorites);
+    QPushButton* study = makeButton(IDC_STUDY, IDI_STUDY, QStringLiteral("Study"), QStringLiteral("Study the selected text"), &CBrowserDlg::OnStudy);
+    QPushButton* favorites = makeButton(IDC_FAVORITES, IDI_FAVORITES, QStringLiteral("Favorites"),
+                                        QStringLiteral("Favourites"), &CBrowserDlg::OnFavorites);
 
     zoom_ = new QComboBox(toolRow_);
     zoom_->setObjectName(QString::number(IDC_ZOOM));
+    platform::NameControl(zoom_, QStringLiteral("Zoom"));
     for (const char* entry : kZoomEntries) zoom_->addItem(QString::fromLatin1(entry));
     zoom_->setCurrentIndex(zoom_->findText(QString::number(StoredZoom()) + u'%', Qt::MatchStartsWith));
     connect(zoom_, &QComboBox::activated, this, &CBrowserDlg::OnZoom);

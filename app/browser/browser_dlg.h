@@ -79,9 +79,12 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    QToolButton* makeIconButton(int id, int iconId, int iconSize, void (CBrowserDlg::*command)());
-    QPushButton* makeButton(int id, int iconId, const QString& caption, void (CBrowserDlg::*command)());
+    QToolButton* makeIconButton(int id, int iconId, int iconSize, const QString& name, void (CBrowserDlg::*command)());
+    QPushButton* makeButton(int id, int iconId, const QString& caption, const QString& tip,
+                            void (CBrowserDlg::*command)());
     void buildToolRow();
+    void addKeys();
+    void focusAddress();
     void navigateTo(const QString& address);
     void onNavigating(const QUrl& url, bool mainFrame);
     void onNewWindow(const QUrl& requested);

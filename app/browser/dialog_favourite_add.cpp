@@ -1,4 +1,5 @@
 #include "app/browser/dialog_favourite_add.h"
+#include "platform/control_names.h"
 
 #include <QDialogButtonBox>
 #include <QFormLayout>
@@ -10,6 +11,7 @@ DialogFavouriteAdd::DialogFavouriteAdd(QWidget* parent, const QString& title)
     : QDialog(parent), name_(new QLineEdit(title, this)) {
     setWindowTitle(QStringLiteral("Add a Favorite"));
     name_->setObjectName(QString::number(IDC_NAME));
+    platform::NameControl(name_, QStringLiteral("Name of the favourite"));
     name_->setMinimumWidth(320);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);

@@ -12,6 +12,7 @@
 #include "app/browser/core/favourites_file.h"
 #include "platform/message_box.h"
 #include "platform/settings_store.h"
+#include "platform/control_names.h"
 
 namespace {
 
@@ -29,6 +30,7 @@ QPushButton* MakeButton(const QString& caption, const QString& tip, int id, QWid
     auto* button = new QPushButton(caption, parent);
     button->setObjectName(QString::number(id));
     button->setToolTip(tip);
+    button->setAccessibleName(caption);
     button->setAutoDefault(false);
     return button;
 }
@@ -55,6 +57,8 @@ DialogFavourites::DialogFavourites(QWidget* parent, QWebEngineView* browser, con
     QPushButton* home = MakeButton(QStringLiteral("Set Home"), QStringLiteral("Set the current page as home page"),
                                    IDC_SET_HOME, this);
     sort_->setObjectName(QString::number(IDC_SORT));
+    platform::NameControl(sort_, sort_->text());
+    platform::NameControl(list_, QStringLiteral("Favourites"));
     add->setGeometry(kListSide, 8, 70, 24);
     remove->setGeometry(kListSide + 78, 8, 70, 24);
     sort_->setGeometry(kListSide + 160, 8, 120, 24);

@@ -11,6 +11,7 @@
 #include "app/shell/tavelin_dlg.h"
 #include "app/shell/study_file.h"
 #include "lexicon/reporter.h"
+#include "platform/desktop_scheme.h"
 #include "platform/program_folders.h"
 
 namespace {
@@ -97,6 +98,7 @@ CTavelinApp::CTavelinApp(int& argc, char** argv) : QApplication(argc, argv) {
     // Ties the windows to the installed menu entry (its icon, under Wayland).
     setDesktopFileName(QStringLiteral("org.ostrel.Tavelin"));
     lexicon::setReporter(&reporter_);
+    platform::PassSchemeToPages(palette());
 }
 
 CTavelinApp::~CTavelinApp() { lexicon::setReporter(nullptr); }

@@ -123,6 +123,7 @@ void CTavelinDlg::OnInitDialog() {
     tabs_->setBackColour(kBackground);
     for (const char* caption : kTabCaptions) tabs_->addTab(QString::fromLatin1(caption));
     createPages();
+    addTabKeys();
     hskPending_ = true;
     reviewPending_ = true;
     currentTab_ = TabBrowser;

@@ -130,6 +130,7 @@ protected:
 private:
     void createPages();
     void layoutControls();
+    void addTabKeys();
     void showSetupMenu();
     void buildPendingPage(int tab);
     void triggerInCurrentBrowser(int action);

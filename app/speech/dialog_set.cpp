@@ -13,6 +13,8 @@
 #include <QVBoxLayout>
 
 #include "app/resources/web_addresses.h"
+#include "platform/audio_output.h"
+#include "platform/control_names.h"
 #include "platform/message_box.h"
 #include "platform/settings_store.h"
 #include "platform/speech_engine.h"
@@ -72,6 +74,28 @@ T* DialogSet::add(int id, T* widget) {
     return widget;
 }
 
+// Screen readers read these names; the tooltips show them.
+void DialogSet::nameControls() {
+    const std::pair<int, const char*> names[] = {
+        {IDC_VOICE, "Voice"},
+        {IDC_RATE, "Rate"},
+        {IDC_PREVIEW_TEXT, "Text spoken by Preview Voice"},
+        {IDC_PREVIEW, "Preview Voice"},
+        {IDC_TTS_LINK, "Text-to-Speech Settings"},
+        {IDC_FONT_BEG_CN, "Beginner page, Chinese font size"},
+        {IDC_FONT_BEG_EN, "Beginner page, English font size"},
+        {IDC_FONT_ADV_CN, "Advanced page, Chinese font size"},
+        {IDC_FONT_EXA_CN, "Examples page, Chinese font size"},
+        {IDC_FONT_EXA_EN, "Examples page, English font size"},
+        {IDC_FONT_HSK_CN, "HSK page, Chinese font size"},
+        {IDC_FONT_REV_CN, "Review page, Chinese font size"},
+        {IDC_FONT_REV_EN, "Review page, English font size"},
+        {IDOK, "Store the settings and close"},
+        {IDCANCEL, "Close without storing"},
+    };
+    for (auto [id, name] : names) platform::NameControl(controls_.value(id), QString::fromLatin1(name));
+}
+
 void DialogSet::buildControls() {
     voiceList_ = add(IDC_VOICE, new QComboBox(this));
     rateSlider_ = add(IDC_RATE, new QSlider(Qt::Horizontal, this));
@@ -125,6 +149,7 @@ void DialogSet::buildControls() {
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     add(IDOK, buttons->button(QDialogButtonBox::Ok));
     add(IDCANCEL, buttons->button(QDialogButtonBox::Cancel));
+    nameControls();
     connect(buttons, &QDialogButtonBox::accepted, this, &DialogSet::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &DialogSet::reject);
 

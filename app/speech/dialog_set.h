@@ -56,6 +56,7 @@ private:
     static const std::array<FontList, 8> kFontLists;
 
     void buildControls();
+    void nameControls();
     void OnInitDialog();
     void selectMainVoice();
     void fillFontList(const FontList& list);

@@ -11,6 +11,8 @@
 #include "app/frame/page_services.h"
 #include "app/frame/page_view.h"
 #include "lexicon/character_maps.h"
+#include "platform/desktop_scheme.h"
+#include "platform/control_names.h"
 
 namespace {
 
@@ -31,17 +33,22 @@ QFont WordBoxFont() {
 
 CExampleDlg::CExampleDlg(QWidget* parent, PageServices& services, pages::ShownExamples& shownExamples)
     : CLearningPageDlg(parent, services, shownExamples), wordBox_(new QLineEdit(this)), rebuildButton_(new QPushButton(this)) {
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, Qt::white);
-    palette.setColor(QPalette::Button, Qt::white);
-    setPalette(palette);
+    // White around the search box, unless the desktop is dark.
+    if (!platform::IsDarkPalette(this->palette())) {
+        QPalette palette = this->palette();
+        palette.setColor(QPalette::Window, Qt::white);
+        palette.setColor(QPalette::Button, Qt::white);
+        setPalette(palette);
+    }
 
     wordBox_->setObjectName(QString::number(IDC_WORD));
+    platform::NameControl(wordBox_, QStringLiteral("Word of the examples"));
     wordBox_->setFont(WordBoxFont());
     wordBox_->setPlaceholderText(QStringLiteral("hanzi, pinyin or English"));
     connect(wordBox_, &QLineEdit::returnPressed, this, [this] { SearchFor(wordBox_->text()); });
     wordBox_->setGeometry(kBoxLeft, kBoxTop, kBoxWidth, kBoxHeight);
     rebuildButton_->setObjectName(QString::number(IDC_REBUILD));
+    platform::NameControl(rebuildButton_, QStringLiteral("Rebuild the examples page"));
     rebuildButton_->hide();
     connect(rebuildButton_, &QPushButton::clicked, this, &CExampleDlg::OnRebuild);
 }

@@ -30,7 +30,7 @@ std::u16string LevelTitle(std::size_t level) {
 std::u16string SpeakerLink(std::u16string_view word) {
     return u"<a href='app:speakword?" + study::PercentEncode(word) + u"'><img src=\"" +
            std::u16string(study::kSpeakerPicture) +
-           u"\"  style='border-width:0px; width: 16px; height: 16px' /></a>";
+           u"\"  style='border-width:0px; width: 16px; height: 16px' alt=\"Speak " + study::EscapeHtml(word) + u"\" /></a>";
 }
 
 std::u16string RevealButton(std::u16string_view id) {

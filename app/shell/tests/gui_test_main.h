@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include "app/shell/url_schemes.h"
+#include "dark_palette.h"
 
 // Everything a test process does before it makes its QApplication.
 inline void PrepareGuiTestProcess() {
@@ -20,6 +21,8 @@ inline void PrepareGuiTestProcess() {
     int main(int argc, char** argv) {              \
         PrepareGuiTestProcess();                   \
         QApplication app(argc, argv);              \
+        /* Pictures of the dark desktop. */        \
+        if (qEnvironmentVariableIsSet("TAVELIN_DARK")) MakeDesktopDark(app); \
         TestClass test;                            \
         return QTest::qExec(&test, argc, argv);    \
     }

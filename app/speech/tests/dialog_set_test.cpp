@@ -1,3 +1,4 @@
+#include <QAbstractButton>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -113,6 +114,19 @@ private slots:
         for (const QLabel* label : dialog.findChildren<QLabel*>()) tips += label->text();
         QVERIFY2(tips.contains(platform::VoiceDescription(*platform::DefaultVoiceToken())), qPrintable(tips));
         QVERIFY(!tips.contains("Microsoft"));
+    }
+
+    void everyControlHasANameAndATooltip() {
+        FreshSettings settings;
+        platform::Speech speech = startedSpeech();
+        DialogSet dialog(speech, nullptr);
+        for (QWidget* control : dialog.findChildren<QWidget*>()) {
+            if (!qobject_cast<QAbstractButton*>(control) && !qobject_cast<QComboBox*>(control) &&
+                !qobject_cast<QSlider*>(control) && !qobject_cast<QLineEdit*>(control))
+                continue;
+            QVERIFY2(!control->accessibleName().isEmpty(), qPrintable(control->objectName()));
+            QVERIFY2(!control->toolTip().isEmpty(), qPrintable(control->objectName()));
+        }
     }
 
     void cancelAfterDraggingKeepsTheRate() {

@@ -17,6 +17,8 @@
 #include "app/study/dialogs/study_host.h"
 #include "app/study/traditional.h"
 #include "app/study/word_counters.h"
+#include "platform/desktop_scheme.h"
+#include "platform/control_names.h"
 
 namespace {
 
@@ -54,6 +56,7 @@ QPushButton* makeButton(const QString& text, const QString& tip, int id, QWidget
     auto* button = new QPushButton(text, parent);
     button->setObjectName(QString::number(id));
     button->setToolTip(tip);
+    button->setAccessibleName(text);
     button->setStyleSheet(QStringLiteral("QToolTip { color: %1; background-color: %2; border: 1px solid %1; }")
                               .arg(kTipText.name(), kTipBack.name()));
     return button;
@@ -80,16 +83,26 @@ void resetRichEdit(QTextEdit* edit, const QColor& colour) {
     edit->setCurrentCharFormat(characters);
 }
 
-QTextEdit* makeRichEdit(int id, const QColor& colour, QWidget* parent) {
+QTextEdit* makeRichEdit(int id, const QString& name, const QColor& colour, QWidget* parent) {
     auto* edit = new QTextEdit(parent);
     edit->setObjectName(QString::number(id));
     edit->setAcceptRichText(false);
+    platform::NameControl(edit, name);
     QPalette palette = edit->palette();
     palette.setColor(QPalette::Text, colour);
     edit->setPalette(palette);
     resetRichEdit(edit, colour);
     return edit;
 }
+
+// The light colour, or on a dark desktop its twin.
+QColor Schemed(const QColor& light, const QColor& dark) {
+    return platform::IsDarkPalette(QApplication::palette()) ? dark : light;
+}
+
+QColor PlainText() { return Schemed(Qt::black, QApplication::palette().color(QPalette::Text)); }
+
+QColor TraditionalText() { return Schemed(kTraditionalText, QColor(0x8C, 0x9E, 0xFF)); }
 
 bool toolsOffered() {
     for (const char* name : kToolMarkerFiles)
@@ -102,9 +115,9 @@ bool toolsOffered() {
 CImportDlg::CImportDlg(QWidget* parent, PageServices& services)
     : CPageDlg(parent, services, PageBrowser::None),
       chineseLabel_(makeLabel(QStringLiteral("Chinese Text"), IDC_CHINESE_LABEL, this)),
-      text_(makeRichEdit(IDC_TEXT, Qt::black, this)),
+      text_(makeRichEdit(IDC_TEXT, QStringLiteral("Chinese Text"), PlainText(), this)),
       traditionalLabel_(makeLabel(QStringLiteral("Traditional Characters"), IDC_TRADITIONAL_LABEL, this)),
-      traditional_(makeRichEdit(IDC_TRADITIONAL, kTraditionalText, this)),
+      traditional_(makeRichEdit(IDC_TRADITIONAL, QStringLiteral("Traditional Characters"), TraditionalText(), this)),
       paste_(makeButton(QStringLiteral("Paste"), QStringLiteral("Paste text into the text box"), IDC_PASTE, this)),
       clear_(makeButton(QStringLiteral("Clear"), QStringLiteral("Clear the content of the text box"), IDC_CLEAR, this)),
       study_(makeButton(QStringLiteral("Study"), QStringLiteral("Analyze the text"), IDC_STUDY, this)),
@@ -114,10 +127,12 @@ CImportDlg::CImportDlg(QWidget* parent, PageServices& services)
     processing_->setStyleSheet(QStringLiteral("color: red; background: transparent;"));
     processing_->hide();
     tools_->setObjectName(QString::number(IDC_TOOLS));
+    platform::NameControl(tools_, QStringLiteral("Data-preparation tools"));
     tools_->hide();
     connect(paste_, &QPushButton::clicked, this, &CImportDlg::OnPaste);
     connect(clear_, &QPushButton::clicked, this, &CImportDlg::OnClear);
     connect(study_, &QPushButton::clicked, this, &CImportDlg::OnStudy);
+    for (Qt::Key enter : {Qt::Key_Return, Qt::Key_Enter}) platform::AddShortcut(this, QKeySequence(Qt::CTRL | enter), [this] { OnStudy(); });
 }
 
 void CImportDlg::OnPaste() {
@@ -130,9 +145,9 @@ void CImportDlg::OnPaste() {
 }
 
 void CImportDlg::OnClear() {
-    resetRichEdit(text_, Qt::black);
+    resetRichEdit(text_, PlainText());
     traditional_->setReadOnly(false);
-    resetRichEdit(traditional_, kTraditionalText);
+    resetRichEdit(traditional_, TraditionalText());
     traditional_->setReadOnly(true);
     update();
 }
@@ -147,11 +162,11 @@ void CImportDlg::ConvertTraditional(const QString& text) {
     study::CLexicon* lexicon = services().lexicon();
     if (!lexicon) return;
     study::TraditionalConversion conversion = study::ConvertTraditional(lexicon->maps, text.toStdU16String());
-    resetRichEdit(traditional_, kTraditionalText);
+    resetRichEdit(traditional_, TraditionalText());
     QTextCursor cursor(traditional_->document());
     cursor.insertText(QString::fromStdU16String(conversion.display));
     QTextCharFormat red;
-    red.setForeground(kReplacedText);
+    red.setForeground(Schemed(kReplacedText, QColor(0xFF, 0x6B, 0x6B)));
     for (const study::RedSpan& span : conversion.redSpans) {
         cursor.setPosition(static_cast<int>(span.start));
         cursor.setPosition(static_cast<int>(span.start + span.length), QTextCursor::KeepAnchor);

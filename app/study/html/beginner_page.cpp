@@ -78,8 +78,9 @@ std::u16string Words(const CClause& clause, const ReadingAids& aids) {
 
 std::u16string Icons(const CClause& clause) {
     std::u16string i = Decimal(clause.index);
-    return PictureLink(u"app:speak?" + i, kSpeakerPicture) + u"  " + PictureLink(u"app:translate?" + i, kTranslatePicture) +
-           u"  " + PictureLink(u"app:gotoAdvanced?" + i, kAdvancedPicture);
+    return PictureLink(u"app:speak?" + i, kSpeakerPicture, u"Speak the clause") + u"  " +
+           PictureLink(u"app:translate?" + i, kTranslatePicture, u"Translate the clause") + u"  " +
+           PictureLink(u"app:gotoAdvanced?" + i, kAdvancedPicture, u"Show the clause on the Advanced page");
 }
 
 std::u16string English(const CClause& clause, std::u16string_view size) {

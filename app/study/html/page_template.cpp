@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "app/study/html/dark_scheme.h"
 #include "app/study/html/page_template_text.h"
 #include "lexicon/utf8.h"
 
@@ -21,7 +22,9 @@ std::vector<std::u16string_view> SplitAt(std::u16string_view text, char16_t sepa
 }  // namespace
 
 std::u16string TemplateResource(int id) {
-    static const std::u16string pageTemplate = lexicon::utf8ToUtf16(kPageTemplateText).value_or(u"");
+    static const std::u16string pageTemplate =
+        ReplaceAll(ReplaceAll(lexicon::utf8ToUtf16(kPageTemplateText).value_or(u""), u"<-DarkRules->", DarkSchemeRules()),
+                   u"<-DarkTwins->", DarkSchemeTwins());
     return id == kPageTemplate ? pageTemplate : std::u16string();
 }
 

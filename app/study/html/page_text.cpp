@@ -24,7 +24,8 @@ std::u16string HtmlText(const CLexicon& lexicon, std::string_view gbk) { return 
 std::u16string WordSpanAttributes(std::u16string_view id, std::u16string_view word) {
     std::u16string quotedId = JsStringLiteral(id);
     return u" id='k" + EscapeHtml(id) + u"' onclick='lookup(" + quotedId + u")' onmouseout='closePopup(" + quotedId +
-           u")' ondblclick='fullSearch(" + JsStringLiteral(word) + u")'";
+           u")' ondblclick='fullSearch(" + JsStringLiteral(word) + u")' role='button' tabindex='0' aria-label='" +
+           EscapeHtml(word) + u"'";
 }
 
 std::u16string EmptyPopup(std::u16string_view id) {
@@ -32,9 +33,10 @@ std::u16string EmptyPopup(std::u16string_view id) {
            JsStringLiteral(id) + u")'></span>";
 }
 
-std::u16string PictureLink(std::u16string_view address, std::u16string_view picture) {
-    return u"<a href='" + EscapeHtml(address) + u"'><img src='" + EscapeHtml(picture) +
-           u"' width='16' height='16' border='0' alt='' /></a>";
+std::u16string PictureLink(std::u16string_view address, std::u16string_view picture, std::u16string_view label) {
+    std::u16string name = EscapeHtml(label);
+    return u"<a href='" + EscapeHtml(address) + u"' role='button' aria-label='" + name + u"' title='" + name +
+           u"'><img src='" + EscapeHtml(picture) + u"' width='16' height='16' border='0' alt='" + name + u"' /></a>";
 }
 
 }  // namespace study

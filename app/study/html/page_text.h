@@ -22,13 +22,15 @@ std::u16string HtmlText(const CLexicon& lexicon, std::string_view gbk);
 
 // id "k" + id with the handlers every study word carries: its pop-up on a
 // click, the pop-up's closing when the pointer leaves, the word's example
-// sentences on a double click. W is the word in Unicode, unescaped.
+// sentences on a double click; a button in the keyboard's walk, named by the
+// word. W is the word in Unicode, unescaped.
 std::u16string WordSpanAttributes(std::u16string_view id, std::u16string_view word);
 
 // The word's empty pop-up box, filled when the word is clicked.
 std::u16string EmptyPopup(std::u16string_view id);
 
-// A link around one of the program's 16x16 pictures, without border.
-std::u16string PictureLink(std::u16string_view address, std::u16string_view picture);
+// A link around one of the program's 16x16 pictures, without border; label
+// names it for screen readers and its tooltip.
+std::u16string PictureLink(std::u16string_view address, std::u16string_view picture, std::u16string_view label);
 
 }  // namespace study

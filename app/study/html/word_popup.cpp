@@ -83,7 +83,7 @@ std::u16string WordEntryHtml(CLexicon& lexicon, const std::string& word, const s
                              const ReadingAids& aids) {
     std::u16string unicode = ToUnicode(lexicon, word);
     std::u16string html = u"<span class='word'>" + ReadingHtml(lexicon, word, aids) + u"</span>&nbsp;&nbsp;" +
-                          PictureLink(u"app:speakword?" + PercentEncode(unicode), kSpeakerPicture) + u"&nbsp;&nbsp;" +
+                          PictureLink(u"app:speakword?" + PercentEncode(unicode), kSpeakerPicture, u"Speak " + unicode) + u"&nbsp;&nbsp;" +
                           HskBadge(lexicon, word) + Entries(lexicon, word, tag, aids);
     if (Occurrences(html, u"<br/>") > kMostLines) html = ReplaceAll(std::move(html), u"<br/>", u" ");
     return ReplaceAll(std::move(html), u"<bp/>", u"<br/>");

@@ -49,7 +49,7 @@ TEST_F(HskPageTest, BoldRunningNumbersOpenEveryHundredWords) {
     EXPECT_EQ(fifth.find(u"<br/><br/>"), std::u16string::npos);
     EXPECT_EQ(fifth.find(u">1002<"), std::u16string::npos);
     EXPECT_NE(fifth.find(u"id='k5-1' onclick='lookup(\"5-1\")' onmouseout='closePopup(\"5-1\")' "
-                         u"ondblclick='fullSearch(\"中国人\")'>中国人</span><span class='dicitionary' id='popup5-1' "
+                         u"ondblclick='fullSearch(\"中国人\")' role='button' tabindex='0' aria-label='中国人'>中国人</span><span class='dicitionary' id='popup5-1' "
                          u"onmouseout='closePopup2(\"5-1\")'></span>"),
               std::u16string::npos);
 }
@@ -99,7 +99,7 @@ TEST_F(HskPageTest, TheBeyondHskListFollowsTheSetsAsOfTheLastRefresh) {
     Verb(u"app:refresh");
     EXPECT_EQ(page.calls().back(), u"load");
     EXPECT_EQ(lexicon.hsk.hskSections[kBeyondHskSection], GbkList({u"天", u"学"}));  // in GBK order
-    EXPECT_NE(page.loaded().find(u"ondblclick='fullSearch(\"学\")'>学</span>"), std::u16string::npos);
+    EXPECT_NE(page.loaded().find(u"ondblclick='fullSearch(\"学\")' role='button' tabindex='0' aria-label='学'>学</span>"), std::u16string::npos);
     EXPECT_NE(page.loaded().find(u"<span style=';border:thin solid #E3170D'  id='k9-"), std::u16string::npos);
     EXPECT_EQ(page.loaded().find(u"fullSearch(\"我\")"), std::u16string::npos);
 }

@@ -59,9 +59,9 @@ TEST_F(ReviewPageTest, EachListedWordHasItsNumberSpeakerRevealButtonAndBox) {
     EXPECT_EQ(ReviewLevelList(lexicon, state, 0, host.fonts),
               u"<div style='font-size:150%;padding:10px;text-indent:24px'>HSK1</div>"
               u"1&nbsp;&nbsp;<span style='font-size:120%'  id='k0-0' onclick='lookup(\"0-0\")' "
-              u"onmouseout='closePopup(\"0-0\")' ondblclick='fullSearch(\"他\")'>他</span><span class='dicitionary' "
+              u"onmouseout='closePopup(\"0-0\")' ondblclick='fullSearch(\"他\")' role='button' tabindex='0' aria-label='他'>他</span><span class='dicitionary' "
               u"id='popup0-0' onmouseout='closePopup2(\"0-0\")'></span>&nbsp;&nbsp;<a href='app:speakword?%E4%BB%96'>"
-              u"<img src=\"res://Tavelin.exe/#2000\"  style='border-width:0px; width: 16px; height: 16px' /></a>"
+              u"<img src=\"res://Tavelin.exe/#2000\"  style='border-width:0px; width: 16px; height: 16px' alt=\"Speak 他\" /></a>"
               u"&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;<input  type=\"button\"  value=\"reveal\"\t "
               u"onclick=\"reveal('0-0')\"/><div   id=q0-0></div><br/>");
 }

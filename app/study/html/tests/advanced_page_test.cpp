@@ -13,7 +13,7 @@ TEST_F(AdvancedPageTest, ClauseWithLevelsAndTheArrowBack) {
     AddClause({{u"北京", "ns"}, {u"。", "w"}}, 0, true);
     auto word = [](const char16_t* id, const char16_t* level, const char16_t* text) {
         return u"<span class='" + std::u16string(level) + u"' id='k" + id + u"' onclick='lookup(\"" + id +
-               u"\")' onmouseout='closePopup(\"" + id + u"\")' ondblclick='fullSearch(\"" + text + u"\")'>" + text +
+               u"\")' onmouseout='closePopup(\"" + id + u"\")' ondblclick='fullSearch(\"" + text + u"\")' role='button' tabindex='0' aria-label='" + text + u"'>" + text +
                u"</span><span class='dicitionary' id='popup" + id + u"' onmouseout='closePopup2(\"" + id +
                u"\")'></span>";
     };
@@ -46,7 +46,7 @@ TEST_F(AdvancedPageTest, PageCountsTheRunAndRulesOnlyParagraphs) {
     EXPECT_NE(page.find(u"<div style=\"display: none;"), std::u16string::npos);
     EXPECT_NE(page.find(u"color: #<-total->"), std::u16string::npos);
     EXPECT_NE(page.find(u"'6': '#A020F0'"), std::u16string::npos);
-    EXPECT_NE(page.find(u"old.style.background = '#FFFFFF'"), std::u16string::npos);
+    EXPECT_NE(page.find(u"old.style.background = schemed('background', '#FFFFFF')"), std::u16string::npos);
 }
 
 TEST_F(AdvancedPageTest, FramesFromTheListsKnownWinning) {

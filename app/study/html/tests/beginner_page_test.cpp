@@ -9,10 +9,16 @@ namespace {
 
 using BeginnerPageTest = PageFixture;
 
-const std::u16string kIcons =
-    u"  <a href='app:speak?0'><img src='res://Tavelin.exe/#2000' width='16' height='16' border='0' alt='' /></a>"
-    u"  <a href='app:translate?0'><img src='res://Tavelin.exe/#2004' width='16' height='16' border='0' alt='' /></a>"
-    u"  <a href='app:gotoAdvanced?0'><img src='res://Tavelin.exe/#2003' width='16' height='16' border='0' alt='' /></a>";
+std::u16string Icon(std::u16string_view address, std::u16string_view picture, std::u16string_view label) {
+    std::u16string name(label);
+    return u"  <a href='" + std::u16string(address) + u"' role='button' aria-label='" + name + u"' title='" + name +
+           u"'><img src='res://Tavelin.exe/#" + std::u16string(picture) + u"' width='16' height='16' border='0' alt='" +
+           name + u"' /></a>";
+}
+
+const std::u16string kIcons = Icon(u"app:speak?0", u"2000", u"Speak the clause") +
+                              Icon(u"app:translate?0", u"2004", u"Translate the clause") +
+                              Icon(u"app:gotoAdvanced?0", u"2003", u"Show the clause on the Advanced page");
 
 TEST_F(BeginnerPageTest, ClauseOfASentenceStart) {
     AddClause({{u"他", "nr"}, {u"北京", "ns"}, {u"来", "v"}}, 3);
@@ -20,13 +26,13 @@ TEST_F(BeginnerPageTest, ClauseOfASentenceStart) {
         u"<div class='sentence_begin' id='d0' onclick='div_click(0)'><span style='color: #000000' id='k0'>3.</span>"
         u"<font style='font-size:150%'>"
         u"<span style='color: #0066FF;font-weight: bold;' id='k0-0' onclick='lookup(\"0-0\")' "
-        u"onmouseout='closePopup(\"0-0\")' ondblclick='fullSearch(\"他\")'>他</span>"
+        u"onmouseout='closePopup(\"0-0\")' ondblclick='fullSearch(\"他\")' role='button' tabindex='0' aria-label='他'>他</span>"
         u"<span class='dicitionary' id='popup0-0' onmouseout='closePopup2(\"0-0\")'></span>"
         u"<span style='color: #0066FF;text-decoration: underline;' id='k0-1' onclick='lookup(\"0-1\")' "
-        u"onmouseout='closePopup(\"0-1\")' ondblclick='fullSearch(\"北京\")'>北京</span>"
+        u"onmouseout='closePopup(\"0-1\")' ondblclick='fullSearch(\"北京\")' role='button' tabindex='0' aria-label='北京'>北京</span>"
         u"<span class='dicitionary' id='popup0-1' onmouseout='closePopup2(\"0-1\")'></span>"
         u"<span style='color: #FF0000' id='k0-2' onclick='lookup(\"0-2\")' "
-        u"onmouseout='closePopup(\"0-2\")' ondblclick='fullSearch(\"来\")'>来</span>"
+        u"onmouseout='closePopup(\"0-2\")' ondblclick='fullSearch(\"来\")' role='button' tabindex='0' aria-label='来'>来</span>"
         u"<span class='dicitionary' id='popup0-2' onmouseout='closePopup2(\"0-2\")'></span>"
         u"</font>" + kIcons + u"<font style='font-size:80%'>　</font></div>";
     EXPECT_EQ(BeginnerClauseHtml(*clauses[0], {u"150%", u"80%", u"100%"}), expected);
@@ -39,7 +45,7 @@ TEST_F(BeginnerPageTest, TranslatedClauseLinksPhrasesWithTheirWords) {
     ASSERT_EQ(clause.alignment, (std::vector<std::int32_t>{3, 11, 10, 12}));
     auto word = [](const char16_t* id, const char16_t* colour, const char16_t* text) {
         return u"<span style='color: #" + std::u16string(colour) + u"' id='k" + id + u"' onclick='lookup(\"" + id +
-               u"\")' onmouseout='closePopup(\"" + id + u"\")' ondblclick='fullSearch(\"" + text + u"\")'>" + text +
+               u"\")' onmouseout='closePopup(\"" + id + u"\")' ondblclick='fullSearch(\"" + text + u"\")' role='button' tabindex='0' aria-label='" + text + u"'>" + text +
                u"</span><span class='dicitionary' id='popup" + id + u"' onmouseout='closePopup2(\"" + id +
                u"\")'></span>";
     };
@@ -105,10 +111,10 @@ TEST_F(BeginnerPageTest, StudiedMarkupAndScriptAreShownAsText) {
     EXPECT_EQ(html.find(u"</script>"), std::u16string::npos);
     EXPECT_EQ(html.find(u"'); alert"), std::u16string::npos);
     EXPECT_NE(html.find(u">&lt;img src=x onerror=alert(1)&gt;</span>"), std::u16string::npos);
-    EXPECT_NE(html.find(u"ondblclick='fullSearch(\"\\u003Cimg src=x onerror=alert(1)\\u003E\")'"), std::u16string::npos);
-    EXPECT_NE(html.find(u"ondblclick='fullSearch(\"\\u0027); alert(1); (\\u0027\")'>&#39;); alert(1); (&#39;</span>"),
+    EXPECT_NE(html.find(u"ondblclick='fullSearch(\"\\u003Cimg src=x onerror=alert(1)\\u003E\")' role='button' tabindex='0' aria-label='&lt;img src=x onerror=alert(1)&gt;'"), std::u16string::npos);
+    EXPECT_NE(html.find(u"ondblclick='fullSearch(\"\\u0027); alert(1); (\\u0027\")' role='button' tabindex='0' aria-label='&#39;); alert(1); (&#39;'>&#39;); alert(1); (&#39;</span>"),
               std::u16string::npos);
-    EXPECT_NE(html.find(u"ondblclick='fullSearch(\"\\u0022\\u0026\")'>&quot;&amp;</span>"), std::u16string::npos);
+    EXPECT_NE(html.find(u"ondblclick='fullSearch(\"\\u0022\\u0026\")' role='button' tabindex='0' aria-label='&quot;&amp;'>&quot;&amp;</span>"), std::u16string::npos);
 }
 
 }  // namespace

@@ -16,8 +16,9 @@ std::size_t Count(std::u16string_view text, std::u16string_view part) {
 }
 
 const std::u16string kHead =
-    u"<span class='word'>我</span>&nbsp;&nbsp;<a href='app:speakword?%E6%88%91'><img src='res://Tavelin.exe/#2000' "
-    u"width='16' height='16' border='0' alt='' /></a>&nbsp;&nbsp;";
+    u"<span class='word'>我</span>&nbsp;&nbsp;<a href='app:speakword?%E6%88%91' role='button' aria-label='Speak 我' "
+    u"title='Speak 我'><img src='res://Tavelin.exe/#2000' width='16' height='16' border='0' alt='Speak 我' /></a>"
+    u"&nbsp;&nbsp;";
 
 TEST_F(WordPopupTest, EntryOfAWordWithOneReading) {
     EXPECT_EQ(WordEntryHtml(lexicon, Gbk(u"我"), "r"),
@@ -49,8 +50,9 @@ TEST_F(WordPopupTest, MoreThanEightLinesRunTogether) {
 
 TEST_F(WordPopupTest, WordsWithoutEntryShowTheirNameLabel) {
     const std::u16string badge = u"<span class='english'><font style='font-size:14px'>non-HSK</font></span>";
-    std::u16string head = u"<span class='word'>丙丁</span>&nbsp;&nbsp;<a href='app:speakword?%E4%B8%99%E4%B8%81'>"
-                          u"<img src='res://Tavelin.exe/#2000' width='16' height='16' border='0' alt='' /></a>&nbsp;&nbsp;" +
+    std::u16string head = u"<span class='word'>丙丁</span>&nbsp;&nbsp;<a href='app:speakword?%E4%B8%99%E4%B8%81' "
+                          u"role='button' aria-label='Speak 丙丁' title='Speak 丙丁'><img src='res://Tavelin.exe/#2000' "
+                          u"width='16' height='16' border='0' alt='Speak 丙丁' /></a>&nbsp;&nbsp;" +
                           badge;
     EXPECT_EQ(WordEntryHtml(lexicon, Gbk(u"丙丁"), "ns"),
               head + u"    <span class='english'><br/>&nbsp;<font style='font-size: 12px'>①</font>&nbsp;place name</span>");

@@ -8,7 +8,9 @@ std::optional<LearnerSaveFailure> SaveList(LearnerState& learner, const lexicon:
                                            const std::filesystem::path& documentsFolder, lexicon::LearnerList which) {
     const lexicon::FileStatus saved = lexicon::saveLearnerList(learner.lists, maps, documentsFolder, which);
     if (saved) return std::nullopt;
-    return LearnerSaveFailure{saved.path, saved.reason};
+    // The learner knows the list by its file; the folder may be what failed.
+    const std::filesystem::path list = lexicon::learnerListPath(documentsFolder, which);
+    return LearnerSaveFailure{list, saved.path == list ? saved.reason : saved.describe()};
 }
 
 }  // namespace

@@ -44,7 +44,7 @@ public:
 
     CliRun run(const std::string& arguments) const {
         const std::string command =
-            "cd '" + folder_.path().string() + "' && '" TAVELIN_CLI "' " + arguments + " 2>/dev/null";
+            "cd '" + folder_.path().string() + "' && '" TAVELIN_CLI "' --data . " + arguments + " 2>/dev/null";
         FILE* pipe = popen(command.c_str(), "r");
         CliRun result;
         char block[4096];

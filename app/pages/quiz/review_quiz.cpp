@@ -14,6 +14,7 @@
 #include "app/frame/page_services.h"
 #include "app/pages/quiz/quiz_settings.h"
 #include "lexicon/learner_lists.h"
+#include "platform/control_names.h"
 #include "platform/message_box.h"
 
 namespace {
@@ -68,6 +69,7 @@ void CReviewQuiz::buildControls() {
     front_->setTextFormat(Qt::PlainText);
     speak_ = new QPushButton(QStringLiteral("Play again"), this);
     speak_->setObjectName(ObjectName(IDC_SPEAK));
+    platform::NameControl(speak_, QStringLiteral("Play the word again"));
     connect(speak_, &QPushButton::clicked, this, [this] {
         if (faces_) services_.Speak(faces_->word.toStdU16String());
     });
@@ -84,11 +86,14 @@ void CReviewQuiz::buildControls() {
     auto* buttons = new QHBoxLayout;
     reveal_ = new QPushButton(QStringLiteral("Show answer (Space)"), this);
     reveal_->setObjectName(ObjectName(IDC_REVEAL));
+    platform::NameControl(reveal_, QStringLiteral("Show the answer"), QKeySequence(Qt::Key_Space));
     connect(reveal_, &QPushButton::clicked, this, &CReviewQuiz::Reveal);
     buttons->addWidget(reveal_);
     for (int i = 0; i < 4; ++i) {
         auto* grade = new QPushButton(QStringLiteral("%1 %2").arg(i + 1).arg(QLatin1String(kGradeNames[i])), this);
         grade->setObjectName(ObjectName(IDC_AGAIN + i));
+        platform::NameControl(grade, QStringLiteral("Grade the card %1").arg(QLatin1String(kGradeNames[i])),
+                              QKeySequence(Qt::Key_1 + i));
         connect(grade, &QPushButton::clicked, this, [this, i] { GradeCard(kGrades[i]); });
         buttons->addWidget(grade);
         grades_.push_back(grade);
@@ -107,12 +112,14 @@ void CReviewQuiz::buildControls() {
     choices->addWidget(new QLabel(QStringLiteral("New cards a day"), this));
     newCards_ = new QSpinBox(this);
     newCards_->setObjectName(ObjectName(IDC_NEW_CARDS));
+    platform::NameControl(newCards_, QStringLiteral("New cards a day"));
     newCards_->setRange(0, quiz::kMostNewCardsPerDay);
     newCards_->setValue(settings.newCardsPerDay);
     choices->addWidget(newCards_);
     choices->addWidget(new QLabel(QStringLiteral("  in order of"), this));
     order_ = new QComboBox(this);
     order_->setObjectName(ObjectName(IDC_ORDER));
+    platform::NameControl(order_, QStringLiteral("Order of the new cards"));
     for (const char* name : kOrderNames) order_->addItem(QLatin1String(name));
     order_->setCurrentIndex(static_cast<int>(settings.order));
     choices->addWidget(order_);
@@ -122,6 +129,7 @@ void CReviewQuiz::buildControls() {
         const int i = static_cast<int>(direction);
         auto* box = new QCheckBox(QString::fromUtf8(kDirectionNames[i]), this);
         box->setObjectName(ObjectName(IDC_DIRECTION + i));
+        platform::NameControl(box, QStringLiteral("Ask %1 cards").arg(box->text()));
         box->setChecked(settings.directions.contains(direction));
         if (direction == review::Direction::Listening && !canSpeak) {
             box->setChecked(false);

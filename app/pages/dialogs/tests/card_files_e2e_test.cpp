@@ -13,6 +13,7 @@
 
 #include "app/shell/file_menu.h"
 #include "gui_test_main.h"
+#include "tests/support/models_required.h"
 #include "lexicon/character_maps.h"
 #include "lexicon/text_utils.h"
 #include "save_picture.h"
@@ -61,7 +62,7 @@ class CardFilesEndToEnd : public QObject {
 
 private slots:
     void initTestCase() {
-        if (!StudyProgram::Prepared()) QSKIP("the program folder has no prepared data");
+        if (!StudyProgram::Prepared()) QSKIP_WITHOUT_MODELS("the program folder has no prepared data");
         program_ = std::make_unique<StudyProgram>();
         QVERIFY(program_->exposed);
     }

@@ -12,6 +12,7 @@
 #include "app/shell/en_tab_ctrl.h"
 #include "app/pages/quiz/review_quiz.h"
 #include "gui_test_main.h"
+#include "tests/support/models_required.h"
 #include "lexicon/character_maps.h"
 #include "lexicon/review/memory_model.h"
 #include "lexicon/review/schedule_file.h"
@@ -52,7 +53,7 @@ private:
 
 private slots:
     void initTestCase() {
-        if (!StudyProgram::Prepared()) QSKIP("the program folder has no prepared data");
+        if (!StudyProgram::Prepared()) QSKIP_WITHOUT_MODELS("the program folder has no prepared data");
         StartProgram();
     }
 

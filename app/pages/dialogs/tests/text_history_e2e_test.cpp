@@ -11,6 +11,7 @@
 #include "app/shell/text_history.h"
 #include "lexicon/learner_lists.h"
 #include "gui_test_main.h"
+#include "tests/support/models_required.h"
 #include "save_picture.h"
 #include "study_program.h"
 
@@ -42,7 +43,7 @@ class TextHistoryEndToEnd : public QObject {
 
 private slots:
     void initTestCase() {
-        if (!StudyProgram::Prepared()) QSKIP("the program folder has no prepared data");
+        if (!StudyProgram::Prepared()) QSKIP_WITHOUT_MODELS("the program folder has no prepared data");
     }
 
     void aTextReopensFromTheRecentMenuWhereTheReadingStopped() {

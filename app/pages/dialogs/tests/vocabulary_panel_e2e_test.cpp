@@ -13,6 +13,7 @@
 #include "app/pages/vocabulary/vocabulary_button.h"
 #include "app/shell/en_tab_ctrl.h"
 #include "gui_test_main.h"
+#include "tests/support/models_required.h"
 #include "lexicon/character_maps.h"
 #include "save_picture.h"
 #include "study_program.h"
@@ -69,7 +70,7 @@ class VocabularyPanelEndToEnd : public QObject {
 
 private slots:
     void initTestCase() {
-        if (!StudyProgram::Prepared()) QSKIP("the program folder has no prepared data");
+        if (!StudyProgram::Prepared()) QSKIP_WITHOUT_MODELS("the program folder has no prepared data");
         program_ = std::make_unique<StudyProgram>();
         QVERIFY(program_->exposed);
     }

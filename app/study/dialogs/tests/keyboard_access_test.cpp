@@ -13,6 +13,7 @@
 #include "app/browser/browser_dlg.h"
 #include "app/browser/dialog_favourites.h"
 #include "gui_test_main.h"
+#include "tests/support/models_required.h"
 #include "study_program.h"
 
 namespace {
@@ -22,10 +23,12 @@ constexpr int kReview = CTavelinDlg::TabReview;
 
 QList<QWidget*> Controls(QWidget* page) {
     QList<QWidget*> controls;
-    for (QWidget* child : page->findChildren<QWidget*>())
+    for (QWidget* child : page->findChildren<QWidget*>()) {
+        if (child->objectName().startsWith(QLatin1String("qt_"))) continue;  // part of a named Qt control
         if (qobject_cast<QAbstractButton*>(child) || qobject_cast<QLineEdit*>(child) ||
             qobject_cast<QComboBox*>(child) || qobject_cast<QTextEdit*>(child))
             controls.append(child);
+    }
     return controls;
 }
 
@@ -57,7 +60,7 @@ private:
 
 private slots:
     void initTestCase() {
-        if (!StudyProgram::Prepared()) QSKIP("the program folder has no prepared data and engines");
+        if (!StudyProgram::Prepared()) QSKIP_WITHOUT_MODELS("the program folder has no prepared data and engines");
         program = std::make_unique<StudyProgram>();
         QVERIFY(program->exposed);
         Window()->activateWindow();

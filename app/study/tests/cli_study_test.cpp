@@ -76,6 +76,17 @@ TEST_F(CliStudyTest, CharactersWithoutCodeAreKeptByEveryCommand) {
     }
 }
 
+// Each of them once went through the translator's search, taking minutes for such a line.
+TEST_F(CliStudyTest, ALongLineOfCharactersWithoutCodeComesBackWhole) {
+    std::string line;
+    for (int i = 0; i < 100'000; ++i) line += "😀";
+    for (const char* command : {"segment", "study", "translate"}) {
+        const std::string output = Run(command, line + "\n");
+        EXPECT_NE(output.find(line), std::string::npos) << command;
+        EXPECT_EQ(status, 0) << command;
+    }
+}
+
 TEST_F(CliStudyTest, SegmentSendsLongClausesInChunks) {
     // One clause of 200 characters is more than one call of the segmenter may take.
     std::string text;

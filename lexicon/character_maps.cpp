@@ -13,6 +13,21 @@ namespace lexicon {
 namespace {
 
 constexpr std::size_t kMinimumBuffer = 1000;
+constexpr unsigned char kKeptLead = 0x80;
+constexpr std::size_t kKeptBytes = 6;
+
+bool isKeptUnitAt(std::string_view gbk, std::size_t i) {
+    if (i + kKeptBytes > gbk.size()) return false;
+    for (std::size_t k = 0; k < kKeptBytes; k += 2)
+        if (static_cast<unsigned char>(gbk[i + k]) != kKeptLead || static_cast<unsigned char>(gbk[i + k + 1]) < 0x80)
+            return false;
+    return true;
+}
+
+char16_t keptUnitAt(std::string_view gbk, std::size_t i) {
+    auto bits = [&](std::size_t k) { return static_cast<unsigned>(static_cast<unsigned char>(gbk[i + k]) & 0x7F); };
+    return static_cast<char16_t>((bits(1) << 14) | (bits(3) << 7) | bits(5));
+}
 
 bool isAsciiPrintable(unsigned unit) { return unit >= 0x20 && unit <= 0x7E; }
 
@@ -115,6 +130,11 @@ std::u16string gbkToUnicode(const CharacterMaps& maps, std::string_view gbk) {
             ++i;
             continue;
         }
+        if (isKeptUnitAt(gbk, i)) {
+            out.push_back(keptUnitAt(gbk, i));
+            i += kKeptBytes;
+            continue;
+        }
         if (i + 1 >= gbk.size() || gbk[i + 1] == '\0') break;
         auto trail = static_cast<unsigned char>(gbk[i + 1]);
         if (auto unit = unicodeUnit(maps, static_cast<std::uint16_t>(lead | (trail << 8)))) out.push_back(*unit);
@@ -132,6 +152,17 @@ std::string unicodeToGbkBuffer(const CharacterMaps& maps, std::u16string_view te
     std::string buffer = rawGbk(maps, text);
     buffer.resize(std::max(kMinimumBuffer, buffer.size() + 1), '\0');
     return buffer;
+}
+
+std::string keptCharacters(std::u16string_view units) {
+    std::string kept;
+    kept.reserve(units.size() * kKeptBytes);
+    for (char16_t unit : units)
+        for (unsigned shift : {14u, 7u, 0u}) {
+            kept.push_back(static_cast<char>(kKeptLead));
+            kept.push_back(static_cast<char>(0x80 | ((unit >> shift) & 0x7F)));
+        }
+    return kept;
 }
 
 std::optional<char16_t> simplifiedOf(const CharacterMaps& maps, char16_t traditional) {

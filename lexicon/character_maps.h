@@ -34,7 +34,7 @@ FileStatus loadCharacterMapFiles(CharacterMaps& maps, const std::filesystem::pat
 
 // Stops at a zero byte. Bytes 0x20-0x7E are ASCII; any other byte starts a
 // two-byte code. A code missing from the map, or a lead byte without its
-// trail byte, gives nothing.
+// trail byte, gives nothing; kept characters (below) come back as they were.
 std::u16string gbkToUnicode(const CharacterMaps& maps, std::string_view gbk);
 
 // Every character without a GBK code becomes two zero bytes, so the result
@@ -45,6 +45,16 @@ std::string unicodeToGbk(const CharacterMaps& maps, std::u16string_view text);
 // place) in a zero-filled buffer of at least 1000 bytes, larger when the text
 // needs it, always with a zero byte after the converted text.
 std::string unicodeToGbkBuffer(const CharacterMaps& maps, std::u16string_view text);
+
+// Characters without a GBK code carried through GBK text: each UTF-16 unit as
+// three two-byte codes with the lead byte 0x80, which no GBK character has, and
+// trail bytes of 0x80 and above, so that no space, "/" or zero byte appears.
+std::string keptCharacters(std::u16string_view units);
+
+// A word made by keptCharacters, which no engine may see.
+inline bool isKeptCharacters(std::string_view gbk) {
+    return !gbk.empty() && static_cast<unsigned char>(gbk[0]) == 0x80;
+}
 
 std::optional<char16_t> simplifiedOf(const CharacterMaps& maps, char16_t traditional);
 

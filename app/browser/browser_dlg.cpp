@@ -270,7 +270,7 @@ void CBrowserDlg::OnStudy() {
 
 void CBrowserDlg::OnFavorites() {
     DialogFavourites favourites(this, browser(), page_->title(), page_->url().toString(),
-                                services().documentsFolder());
+                                services().documentsFolder(), unsavedFavourites_);
     favourites.exec();
     focusBrowser();
 }

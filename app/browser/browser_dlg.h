@@ -4,7 +4,9 @@
 
 #include <QString>
 #include <memory>
+#include <optional>
 
+#include "app/browser/core/favourites_file.h"
 #include "app/browser/core/hovered_word.h"
 #include "app/frame/page_dlg.h"
 #include "app/study/html/app_address.h"
@@ -110,4 +112,5 @@ private:
     std::unique_ptr<VisitedPage> visited_;
     QString statusText_;
     QString lastWord_;
+    std::optional<browser::UnsavedFavourites> unsavedFavourites_;
 };

@@ -18,7 +18,9 @@ namespace {
 
 enum Column { NameColumn, AddressColumn };
 
-std::vector<browser::FavouriteEntry> OpenFavourites(const std::filesystem::path& file) {
+std::vector<browser::FavouriteEntry> OpenFavourites(const std::filesystem::path& file,
+                                                    const std::optional<browser::UnsavedFavourites>& unsaved) {
+    if (unsaved) return unsaved->opened;
     browser::EnsureFavouritesFile(file);
     std::optional<std::vector<browser::FavouriteEntry>> entries = browser::ReadFavouritesFile(file);
     if (entries) return *entries;
@@ -38,13 +40,16 @@ QPushButton* MakeButton(const QString& caption, const QString& tip, int id, QWid
 }  // namespace
 
 DialogFavourites::DialogFavourites(QWidget* parent, QWebEngineView* browser, const QString& title,
-                                   const QString& address, const std::filesystem::path& documentsFolder)
+                                   const QString& address, const std::filesystem::path& documentsFolder,
+                                   std::optional<browser::UnsavedFavourites>& unsaved)
     : QDialog(parent),
       browser_(browser),
       title_(title),
       address_(address),
       file_(browser::FavouritesPath(documentsFolder)),
-      favourites_(OpenFavourites(file_)),
+      unsaved_(unsaved),
+      opened_(OpenFavourites(file_, unsaved)),
+      favourites_(unsaved ? unsaved->entries : opened_),
       sort_(new QCheckBox(QStringLiteral("Sort by names"), this)),
       list_(new QTreeWidget(this)),
       hint_(new QLabel(QStringLiteral("* Double-click on an item to go to the page."), this)),
@@ -158,6 +163,15 @@ void DialogFavourites::OnDoubleClick() {
 }
 
 void DialogFavourites::done(int result) {
-    browser::WriteFavouritesFile(file_, favourites_.entries());
+    std::vector<browser::FavouriteEntry> entries = favourites_.entries();
+    const lexicon::FileStatus saved = browser::SaveFavourites(file_, opened_, entries);
+    if (saved) {
+        unsaved_.reset();
+    } else {
+        unsaved_ = browser::UnsavedFavourites{opened_, favourites_.entries()};
+        platform::ShowMessage(QStringLiteral("Your favourites could not be saved:\n") +
+                              QString::fromStdString(saved.describe()) +
+                              QStringLiteral("\nThey are kept and saved again when you next close Favorites."));
+    }
     QDialog::done(result);
 }

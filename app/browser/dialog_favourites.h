@@ -1,13 +1,16 @@
 // Dialog 192, "Favorites": the user's favourite pages by name. Entries are
 // added from the current page, deleted, sorted by name, opened in the browser
 // with a double-click; the current page can become the home page. The list
-// is read from "WebFavourites.txt" when the dialog opens and written back
-// when it closes.
+// is read from "WebFavourites.txt" when the dialog opens and merged into it
+// when it closes; a list that could not be saved is kept in `unsaved` and
+// shown again by the next dialog.
 #pragma once
 
 #include <QDialog>
 #include <filesystem>
+#include <optional>
 
+#include "app/browser/core/favourites_file.h"
 #include "app/browser/core/favourites_list.h"
 #include "app/browser/dialog_favourite_add.h"
 
@@ -32,7 +35,8 @@ public:
     static constexpr int kListBottom = 30;
 
     DialogFavourites(QWidget* parent, QWebEngineView* browser, const QString& title, const QString& address,
-                     const std::filesystem::path& documentsFolder);
+                     const std::filesystem::path& documentsFolder,
+                     std::optional<browser::UnsavedFavourites>& unsaved);
 
     void OnAdd();
     void OnDelete();
@@ -43,7 +47,7 @@ public:
     QTreeWidget* list() const { return list_; }
     QCheckBox* sortBox() const { return sort_; }
 
-    // Any way the dialog ends, the file is written.
+    // Any way the dialog ends, the list is saved; a failure is shown with the path and the reason.
     void done(int result) override;
 
 protected:
@@ -60,6 +64,8 @@ private:
     QString title_;
     QString address_;
     std::filesystem::path file_;
+    std::optional<browser::UnsavedFavourites>& unsaved_;
+    std::vector<browser::FavouriteEntry> opened_;
     browser::FavouritesList favourites_;
     QCheckBox* sort_;
     QTreeWidget* list_;

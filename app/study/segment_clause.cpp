@@ -16,11 +16,6 @@ bool HasGbkCode(const lexicon::CharacterMaps& maps, char16_t c) {
     return code != maps.unicodeToGbkMap.end() && (code->second & 0xFF) != 0 && (code->second >> 8) != 0;
 }
 
-bool IsSurrogatePair(std::u16string_view text, std::size_t i) {
-    return i + 1 < text.size() && text[i] >= 0xD800 && text[i] <= 0xDBFF && text[i + 1] >= 0xDC00 &&
-           text[i + 1] <= 0xDFFF;
-}
-
 // Every Chinese character an item of its own, every run of single bytes one item.
 std::string UnsegmentedItems(const std::string& gbk) {
     std::string items;
@@ -113,18 +108,19 @@ void SplitUnknown(CLexicon& lexicon, const std::string& word, std::vector<StudyW
 
 }  // namespace
 
+// Characters without a GBK code never reach the segmenter: each run of them is
+// one word, tagged as the segmenter tags foreign strings.
 std::string SegmentText(CLexicon& lexicon, std::u16string_view text) {
     std::string analysis;
-    std::size_t runStart = 0;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (HasGbkCode(lexicon.maps, text[i])) continue;
-        analysis += SegmentRun(lexicon, text.substr(runStart, i - runStart));
-        analysis += ' ';
-        analysis += kNoGbkCharacter;
-        if (IsSurrogatePair(text, i)) ++i;
-        runStart = i + 1;
+    for (std::size_t i = 0; i < text.size();) {
+        const bool gbk = HasGbkCode(lexicon.maps, text[i]);
+        std::size_t end = i;
+        while (end < text.size() && HasGbkCode(lexicon.maps, text[end]) == gbk) ++end;
+        const std::u16string_view run = text.substr(i, end - i);
+        analysis += gbk ? SegmentRun(lexicon, run) : " " + lexicon::keptCharacters(run) + "/" + std::string(kKeptTag);
+        i = end;
     }
-    return analysis + SegmentRun(lexicon, text.substr(runStart));
+    return analysis;
 }
 
 std::vector<Token> Tokenise(std::string_view analysis) {

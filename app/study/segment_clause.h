@@ -17,8 +17,8 @@ namespace study {
 using tavelin::kChunkCharacters;
 inline constexpr std::size_t kLongestMerge = 10;  // tokens joined into one dictionary word
 
-// Stands for a character that has no GBK code (GB2312 "〓"): a word of its own without entry.
-inline constexpr std::string_view kNoGbkCharacter = "\xA1\xFE";
+// The tag of a run of characters without a GBK code, a word of its own.
+inline constexpr std::string_view kKeptTag = "nx";
 
 struct Token {
     std::string word;
@@ -33,7 +33,8 @@ struct StudyWord {
 
 // The clause run through the segmenter in chunks of at most 130 characters,
 // each result after a space. Without a segmenter every Chinese character and
-// every run of other characters is an item without tag.
+// every run of other characters is an item without tag. Either way each run of
+// characters without a GBK code is one item of kept characters, tagged kKeptTag.
 std::string SegmentText(CLexicon& lexicon, std::u16string_view text);
 
 // Items separated by spaces and tabs; the tag follows the last "/" (an ASCII

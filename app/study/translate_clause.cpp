@@ -11,6 +11,7 @@
 #include "app/study/gloss_leaks.h"
 #include "app/study/measure_words.h"
 #include "app/study/name_english.h"
+#include "lexicon/character_maps.h"
 #include "lexicon/text_utils.h"
 
 namespace study {
@@ -73,7 +74,7 @@ void LeaveOutCountedMeasureWords(CClause& clause) {
 void CapitaliseSentenceStart(CClause& clause) {
     if (clause.sentenceNumber == 0) return;
     for (std::string& text : clause.phraseTexts) {
-        if (text.empty()) continue;
+        if (text.empty() || lexicon::isKeptCharacters(text)) continue;
         if (text[0] >= 'a' && text[0] <= 'z') text[0] = static_cast<char>(text[0] - 'a' + 'A');
         return;
     }
@@ -145,13 +146,17 @@ void PlacePhrases(CClause& clause, std::string_view rewritten, std::size_t first
 
 std::size_t PieceEnd(const std::vector<std::string>& glosses, std::size_t first) {
     std::size_t end = first + 1, bytes = glosses[first].size();
-    while (end < glosses.size() && end - first < kPieceWords && bytes + 1 + glosses[end].size() <= kPieceBytes)
+    if (lexicon::isKeptCharacters(glosses[first])) return end;
+    while (end < glosses.size() && end - first < kPieceWords && bytes + 1 + glosses[end].size() <= kPieceBytes &&
+           !lexicon::isKeptCharacters(glosses[end]))
         bytes += 1 + glosses[end++].size();
     return end;
 }
 
 // A long clause goes to the engine in pieces whose codes can be placed and
 // whose English fits the result buffer, so that no word is left without it.
+// Characters without a GBK code are their own English: the engine would only
+// search for them in vain.
 void TranslateClause(CClause& clause) {
     CLexicon& lexicon = *clause.lexicon;
     ClearTranslation(clause);
@@ -167,6 +172,11 @@ void TranslateClause(CClause& clause) {
     }
     for (std::size_t first = 0; first < glosses.size();) {
         const std::size_t end = PieceEnd(glosses, first);
+        if (lexicon::isKeptCharacters(glosses[first])) {
+            PlacePhrases(clause, "0::" + glosses[first], first, 1);
+            first = end;
+            continue;
+        }
         std::string piece;
         for (std::size_t w = first; w < end; ++w) piece += " " + glosses[w];
         const std::string result = CallTranslator(lexicon.engines.translateEntry, piece);

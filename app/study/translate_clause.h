@@ -21,7 +21,8 @@ inline constexpr std::size_t kAlignableWords = 100;
 inline constexpr std::size_t kPieceWords = 40;
 inline constexpr std::size_t kPieceBytes = 400;
 
-// The end of the piece that starts at word first: at least one word.
+// The end of the piece that starts at word first: at least one word; kept
+// characters are a piece of their own.
 std::size_t PieceEnd(const std::vector<std::string>& glosses, std::size_t first);
 
 // Sends the gloss line through "tr" and places the result on the clause, its

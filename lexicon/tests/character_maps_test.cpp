@@ -73,6 +73,20 @@ TEST_F(CharacterMapsTest, GbkInputThatIsNotInTheMapsGivesNothing) {
     EXPECT_EQ(gbkToUnicode(maps, std::string("b\0c", 3)), u"b");
 }
 
+TEST_F(CharacterMapsTest, KeptCharactersComeBackThroughGbkText) {
+    for (std::u16string text : {std::u16string(u"😀"), std::u16string(u"مرحبا"), std::u16string(u"\u0080\uFFFF\u0001"),
+                                std::u16string(u"\U00020000ー")}) {
+        const std::string kept = keptCharacters(text);
+        EXPECT_TRUE(isKeptCharacters(kept));
+        EXPECT_EQ(kept.find_first_of(std::string(" \t/\0", 4)), std::string::npos);
+        EXPECT_EQ(gbkToUnicode(maps, kept), text);
+        EXPECT_EQ(gbkToUnicode(maps, "a" + kept + "\xD6\xD0"), u"a" + text + u"中");
+    }
+    EXPECT_FALSE(isKeptCharacters("\xD6\xD0"));
+    EXPECT_FALSE(isKeptCharacters(""));
+    EXPECT_EQ(gbkToUnicode(maps, "\x80\x81\x80\x81"), u"");  // cut short: no character
+}
+
 TEST_F(CharacterMapsTest, TraditionalCharacterMapsToSimplified) {
     EXPECT_EQ(simplifiedOf(maps, u'學'), u'学');
     EXPECT_FALSE(simplifiedOf(maps, u'中').has_value());

@@ -28,6 +28,7 @@
 
 #include "app/study/dictionary_gloss.h"
 #include "app/study/segment_clause.h"
+#include "lexicon/character_maps.h"
 #include "dictionary_phrases.h"
 #include "english_text.h"
 #include "held_out.h"
@@ -106,12 +107,11 @@ std::string glossText(const std::vector<GlossClause>& clauses) {
     return text;
 }
 
-// A character without a GBK code reaches the engine as a stand-in word; learned
-// from a handful of pairs it would be rendered as whatever it happened to align with.
+// Characters without a GBK code are passed through the English, never learned.
 bool holdsNoGbkWord(const std::vector<GlossClause>& clauses) {
     for (const GlossClause& clause : clauses)
         for (const std::string& token : clause)
-            if (token == study::kNoGbkCharacter) return true;
+            if (lexicon::isKeptCharacters(token)) return true;
     return false;
 }
 

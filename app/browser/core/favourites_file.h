@@ -33,4 +33,11 @@ lexicon::FileStatus WriteFavouritesFile(const std::filesystem::path& file, const
 lexicon::FileStatus SaveFavourites(const std::filesystem::path& file, const std::vector<FavouriteEntry>& opened,
                                    std::vector<FavouriteEntry>& entries);
 
+// What a dialog whose save failed held, kept by the browser page for the next
+// dialog to start from and save again.
+struct UnsavedFavourites {
+    std::vector<FavouriteEntry> opened;
+    std::vector<FavouriteEntry> entries;
+};
+
 }  // namespace browser

@@ -56,11 +56,13 @@ private:
     std::unique_ptr<ProgramFixture> fixture_;
     std::unique_ptr<MessageBoxWatcher> boxes_;
     std::unique_ptr<QWebEngineView> view_;
+    std::optional<browser::UnsavedFavourites> unsaved_;
 
     std::filesystem::path File() const { return fixture_->documents() / "Tavelin" / "WebFavourites.txt"; }
 
     std::unique_ptr<DialogFavourites> Open(const QString& title = "Page", const QString& address = "https://p/") {
-        auto dialog = std::make_unique<DialogFavourites>(nullptr, view_.get(), title, address, fixture_->documents());
+        auto dialog =
+            std::make_unique<DialogFavourites>(nullptr, view_.get(), title, address, fixture_->documents(), unsaved_);
         dialog->show();
         return dialog;
     }
@@ -78,7 +80,10 @@ private slots:
         view_ = std::make_unique<QWebEngineView>();
     }
 
-    void init() { fixture_ = std::make_unique<ProgramFixture>(); }
+    void init() {
+        fixture_ = std::make_unique<ProgramFixture>();
+        unsaved_.reset();
+    }
     void cleanup() { fixture_.reset(); }
 
     void firstOpeningCreatesTheFolderAndAnEmptyFile() {
@@ -229,8 +234,45 @@ private slots:
         QCOMPARE(boxes_->texts().last(), QStringLiteral("File of learning state not found!"));
         QCOMPARE(dialog->list()->topLevelItemCount(), 0);
         Add(*dialog, "x");
-        dialog->close();  // the write fails unreported
+        dialog->close();
+        QVERIFY(boxes_->texts().last().contains(QString::fromStdString(File().string())));
         QVERIFY(std::filesystem::is_directory(File()));
+    }
+
+    // Two instances, each with its dialog open on the same file: both additions are kept.
+    void twoInstancesAdditionsBothSurvive() {
+        writeBytes(File(), "a|||https://a/\n");
+        std::optional<browser::UnsavedFavourites> otherUnsaved;
+        auto first = Open("First", "https://first/");
+        DialogFavourites second(nullptr, view_.get(), "Second", "https://second/", fixture_->documents(), otherUnsaved);
+        second.show();
+        Add(*first, "first");
+        Add(second, "second");
+        first->close();
+        second.close();
+        QCOMPARE(readBytes(File()), std::string("a|||https://a/\nfirst|||https://first/\nsecond|||https://second/\n"));
+    }
+
+    // A save that fails names the file and why; the list is kept and saved by the next dialog.
+    void aFailedSaveIsShownAndTheListKept() {
+        writeBytes(File(), "a|||https://a/\n");
+        std::filesystem::path blocker = File();
+        blocker += ".tmp";
+        std::filesystem::create_directories(blocker);
+        auto dialog = Open("Kept", "https://kept/");
+        Add(*dialog, "kept");
+        dialog->close();
+        QCOMPARE(boxes_->texts().last(),
+                 QString::fromStdString("Your favourites could not be saved:\n" + File().string() +
+                                        ": cannot be opened for writing: Is a directory\n"
+                                        "They are kept and saved again when you next close Favorites."));
+        QCOMPARE(readBytes(File()), std::string("a|||https://a/\n"));
+        std::filesystem::remove(blocker);
+        auto again = Open();
+        QCOMPARE(Names(again->list()), QStringList({"a", "kept"}));
+        again->close();
+        QCOMPARE(readBytes(File()), std::string("a|||https://a/\nkept|||https://kept/\n"));
+        QVERIFY(!unsaved_);
     }
 };
 

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "app/study/analyse_text.h"
+#include "app/study/segment_clause.h"
 #include "app/study/word_counters.h"
+#include "lexicon/character_maps.h"
+#include "lexicon/utf8.h"
 #include "study_fixture.h"
 
 namespace study::testing {
@@ -98,8 +101,21 @@ TEST_F(AnalyseTextTest, SingleCharactersMergeIntoAWordOfUpToTenCharacters) {
     EXPECT_TRUE(clauses[0].glossLine.starts_with(" heavenly-stems "));
 }
 
-TEST_F(AnalyseTextTest, CharacterWithoutCodeKeepsTheRestOfTheClause) {
-    EXPECT_EQ(TextWords(u"你好😀我来了"), (WordList{u"你好", u"〓", u"我", u"来", u"了"}));
+// Each run of characters without a GBK code is one word, shown as written.
+TEST_F(AnalyseTextTest, CharactersWithoutCodeAreWordsOfTheirOwn) {
+    const std::vector<std::pair<std::u16string_view, WordList>> cases = {
+        {u"你好😀我来了", {u"你好", u"😀", u"我", u"来", u"了"}},
+        {u"你好😀😀", {u"你好", u"😀😀"}},
+        {u"مرحبا你好", {u"مرحبا", u"你好"}},
+        {u"我\U00020000来", {u"我", u"\U00020000", u"来"}},
+        {u"😀", {u"😀"}},
+    };
+    for (const auto& [text, words] : cases) {
+        EXPECT_EQ(TextWords(text), words) << lexicon::utf16ToUtf8(text);
+        const CClause clause = AnalyseText(lexicon, text).at(0);
+        for (std::size_t w = 0; w < clause.words.size(); ++w)
+            EXPECT_EQ(clause.tags[w] == kKeptTag, lexicon::isKeptCharacters(clause.words[w])) << w;
+    }
 }
 
 TEST_F(AnalyseTextTest, CountersCountOneRunOnly) {

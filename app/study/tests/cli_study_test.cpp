@@ -57,6 +57,36 @@ TEST_F(CliStudyTest, SegmentCutsClausesAndKeepsEveryCharacter) {
     EXPECT_EQ(status, 0);
 }
 
+// Characters without a GBK code come out of every command as they went in.
+TEST_F(CliStudyTest, CharactersWithoutCodeAreKeptByEveryCommand) {
+    struct Case {
+        const char* arguments;
+        const char* input;
+        const char* output;
+    };
+    const Case cases[] = {
+        {"segment", "我来了😀，他走了。\nمرحبا\n", "我 来 了 😀 ， 他 走 了 。\nمرحبا\n"},
+        {"segment --tags", "他😀😀走了", "他/r 😀😀/nx 走/v 了/y\n"},
+        {"study", "他走了😀", "0\t1\tE\t他/r 走/v 了/y 😀/nx\nwords 4, by HSK level 1-6: 2 1 0 0 0 0\n"},
+        {"translate", "他很好😀\nمرحبا\n😀\n", "He is very good 😀\nمرحبا\n😀\n"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(Run(c.arguments, c.input), c.output) << c.arguments << ": " << c.input;
+        EXPECT_EQ(status, 0) << c.arguments;
+    }
+}
+
+// Each of them once went through the translator's search, taking minutes for such a line.
+TEST_F(CliStudyTest, ALongLineOfCharactersWithoutCodeComesBackWhole) {
+    std::string line;
+    for (int i = 0; i < 100'000; ++i) line += "😀";
+    for (const char* command : {"segment", "study", "translate"}) {
+        const std::string output = Run(command, line + "\n");
+        EXPECT_NE(output.find(line), std::string::npos) << command;
+        EXPECT_EQ(status, 0) << command;
+    }
+}
+
 TEST_F(CliStudyTest, SegmentSendsLongClausesInChunks) {
     // One clause of 200 characters is more than one call of the segmenter may take.
     std::string text;

@@ -2,6 +2,7 @@
 
 #include "app/study/segment_clause.h"
 #include "app/study/word_counters.h"
+#include "lexicon/character_maps.h"
 #include "study_fixture.h"
 
 namespace study::testing {
@@ -139,10 +140,11 @@ TEST_F(SegmentWithoutEngineTest, DictionaryAloneCutsTheWords) {
     EXPECT_EQ(clause.glossLine, " " + Gbk(u"我") + " " + Gbk(u"很") + " " + Gbk(u"好") + " abc " + Gbk(u"。"));
 }
 
-TEST_F(SegmentWithoutEngineTest, CharacterWithoutCodeBecomesAWordOfItsOwn) {
-    CClause clause = SegmentClause(lexicon, 0, 1, true, false, u"你好😀我\U00020000很");
-    EXPECT_EQ(Words(clause), (std::vector<std::u16string>{u"你好", u"〓", u"我", u"〓", u"很"}));
-    EXPECT_EQ(clause.tags[1], "");
+TEST_F(SegmentWithoutEngineTest, CharactersWithoutCodeBecomeAWordOfTheirOwn) {
+    CClause clause = SegmentClause(lexicon, 0, 1, true, false, u"你好😀😀我\U00020000很");
+    EXPECT_EQ(Words(clause), (std::vector<std::u16string>{u"你好", u"😀😀", u"我", u"\U00020000", u"很"}));
+    EXPECT_EQ(clause.tags, (std::vector<std::string>{"by cedict", std::string(kKeptTag), "", std::string(kKeptTag), ""}));
+    EXPECT_EQ(lexicon::gbkToUnicode(lexicon.maps, clause.glossLine), u" hello 😀😀 我 \U00020000 很");
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include "app/study/analyse_text.h"
 #include "app/study/translate_clause.h"
+#include "lexicon/character_maps.h"
+#include "lexicon/utf8.h"
 #include "study_fixture.h"
 
 namespace study::testing {
@@ -48,6 +50,23 @@ TEST_F(TranslateEngineTest, ClauseTooLongForThePhraseCodesIsTranslatedInPiecesOn
     for (std::size_t w = 0; w < clause.words.size(); ++w) EXPECT_NE(clause.alignment[w], 0) << w;
     EXPECT_EQ(clause.phraseStarts.back(), static_cast<std::int32_t>(clause.words.size()) - 2);
     EXPECT_EQ(clause.phraseTexts.back(), "is very good");
+}
+
+// Characters without a GBK code never reach the engine; they are their own English.
+TEST_F(TranslateEngineTest, CharactersWithoutCodeArePassedThroughTheEnglish) {
+    const std::vector<std::pair<std::u16string_view, std::vector<std::string>>> cases = {
+        {u"他很好😀", {"He", "is very good", "😀"}},
+        {u"😀他很好", {"😀", "He", "is very good"}},
+        {u"他很好مرحبا北京天", {"He", "is very good", "مرحبا", "Beijing", "day"}},
+        {u"😀😀", {"😀😀"}},
+    };
+    for (const auto& [text, english] : cases) {
+        const CClause clause = Translated(text);
+        std::vector<std::string> phrases;
+        for (const std::string& phrase : clause.phraseTexts) phrases.push_back(lexicon::gbkToUtf8(lexicon.maps, phrase));
+        EXPECT_EQ(phrases, english) << lexicon::utf16ToUtf8(text);
+        for (std::size_t w = 0; w < clause.words.size(); ++w) EXPECT_NE(clause.alignment[w], 0) << w;
+    }
 }
 
 TEST_F(TranslateEngineTest, TranslatingTwiceShowsThenHidesTheEnglish) {

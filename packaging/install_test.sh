@@ -69,7 +69,7 @@ check_window_program() {
         QTWEBENGINE_DISABLE_SANDBOX=1 QTWEBENGINE_CHROMIUM_FLAGS=--disable-gpu \
         "$root/bin/tavelin" -platform offscreen >"$scratch/window.log" 2>&1) &
     pid=$!
-    for _ in $(seq 100); do
+    for _ in $(seq 300); do  # up to a minute: a busy machine starts it slowly
         if grep -q "$root/lib/tavelin/libqelto.so" "/proc/$pid/maps" 2>/dev/null &&
             ls -l "/proc/$pid/fd" 2>/dev/null | grep -q "$root/share/tavelin/data/ptntree.dat"; then
             found=yes

@@ -38,7 +38,10 @@ fi
 windowed="gui|e2e"
 status=0
 TAVELIN_BUILD=$build "$root/scripts/run-tests.sh" -LE "$windowed" || status=$?
-ASAN_OPTIONS="$ASAN_OPTIONS:detect_leaks=0" TAVELIN_BUILD=$build "$root/scripts/run-tests.sh" -L "$windowed" || status=$?
+# The install test checks the installed layout, which the link to the main
+# build's data/ cannot give; the main build runs it.
+ASAN_OPTIONS="$ASAN_OPTIONS:detect_leaks=0" TAVELIN_BUILD=$build "$root/scripts/run-tests.sh" -L "$windowed" \
+    -E '^install_test$' || status=$?
 tested=$(seconds)
 
 echo "sanitizer suite: configure $((configured - start)) s, build $((built - configured)) s," \

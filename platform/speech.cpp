@@ -1,5 +1,6 @@
 #include "platform/speech.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 
 #include "platform/message_box.h"
@@ -31,7 +32,7 @@ std::int16_t rateFromSetting(std::int32_t stored) {
 void InitSpeech(Speech& speech) {
     const std::optional<VoiceToken> token = configuredVoice();
     if (!EngineStarted()) {
-        ShowMessage(QStringLiteral("Failed to initialize the speech component!"));
+        ShowMessage(QCoreApplication::translate("Speech", "Failed to initialize the speech component!"));
         return;
     }
     speech.voice = std::make_unique<SpeechVoice>();

@@ -1,5 +1,7 @@
 #include "platform/speech_problem.h"
 
+#include <QCoreApplication>
+
 #include "platform/audio_output.h"
 #include "platform/speech_engine.h"
 #include "platform/speech_voice.h"
@@ -10,11 +12,14 @@ QString SpeechProblemText(SpeechProblem problem) {
     switch (problem) {
         case SpeechProblem::None: return {};
         case SpeechProblem::NoEngine:
-            return QStringLiteral("Speech is off: the speech engine (espeak-ng) could not start.");
+            return QCoreApplication::translate("SpeechProblem",
+                                               "Speech is off: the speech engine (espeak-ng) could not start.");
         case SpeechProblem::NoVoice:
-            return QStringLiteral("Speech is off: no voice is installed. Install espeak-ng with its Mandarin voice (cmn).");
+            return QCoreApplication::translate(
+                "SpeechProblem",
+                "Speech is off: no voice is installed. Install espeak-ng with its Mandarin voice (cmn).");
         case SpeechProblem::NoAudioDevice:
-            return QStringLiteral("Speech is off: no audio device was found.");
+            return QCoreApplication::translate("SpeechProblem", "Speech is off: no audio device was found.");
     }
     return {};
 }

@@ -132,36 +132,36 @@ QPushButton* CBrowserDlg::makeButton(int id, int iconId, const QString& caption,
 }
 
 void CBrowserDlg::buildToolRow() {
-    home_ = makeIconButton(IDC_HOME, IDI_HOME, kIconSize, QStringLiteral("Home"), &CBrowserDlg::OnHome);
-    back_ = makeIconButton(IDC_BACK, IDI_BACK, kSmallIconSize, QStringLiteral("Back"), &CBrowserDlg::OnBack);
-    forward_ = makeIconButton(IDC_FORWARD, IDI_FORWARD, kSmallIconSize, QStringLiteral("Forward"), &CBrowserDlg::OnForward);
+    home_ = makeIconButton(IDC_HOME, IDI_HOME, kIconSize, tr("Home"), &CBrowserDlg::OnHome);
+    back_ = makeIconButton(IDC_BACK, IDI_BACK, kSmallIconSize, tr("Back"), &CBrowserDlg::OnBack);
+    forward_ = makeIconButton(IDC_FORWARD, IDI_FORWARD, kSmallIconSize, tr("Forward"), &CBrowserDlg::OnForward);
 
     address_ = new QLineEdit(toolRow_);
     address_->setObjectName(QString::number(IDC_ADDRESS));
-    platform::NameControl(address_, QStringLiteral("Address"));
+    platform::NameControl(address_, tr("Address"));
     QFont arial(QStringLiteral("Arial"));
     arial.setPixelSize(16);
     arial.setWeight(QFont::Normal);
     address_->setFont(arial);
     connect(address_, &QLineEdit::returnPressed, this, &CBrowserDlg::OnOpenAddress);
 
-    QToolButton* open = makeIconButton(IDC_OPEN, IDI_OPEN, kIconSize, QStringLiteral("Open address"), &CBrowserDlg::OnOpenAddress);
-    QToolButton* reload = makeIconButton(IDC_RELOAD, IDI_RELOAD, kIconSize, QStringLiteral("Reload"), &CBrowserDlg::OnReload);
-    QToolButton* stop = makeIconButton(IDC_STOP, IDI_STOP, kIconSize, QStringLiteral("Stop"), &CBrowserDlg::OnStop);
+    QToolButton* open = makeIconButton(IDC_OPEN, IDI_OPEN, kIconSize, tr("Open address"), &CBrowserDlg::OnOpenAddress);
+    QToolButton* reload = makeIconButton(IDC_RELOAD, IDI_RELOAD, kIconSize, tr("Reload"), &CBrowserDlg::OnReload);
+    QToolButton* stop = makeIconButton(IDC_STOP, IDI_STOP, kIconSize, tr("Stop"), &CBrowserDlg::OnStop);
 
-    dictionary_ = new QCheckBox(QStringLiteral("Dictionary"), toolRow_);
+    dictionary_ = new QCheckBox(tr("Dictionary"), toolRow_);
     dictionary_->setObjectName(QString::number(IDC_DICTIONARY));
-    platform::NameControl(dictionary_, QStringLiteral("Mouse-over dictionary"));
+    platform::NameControl(dictionary_, tr("Mouse-over dictionary"));
     dictionary_->setStyleSheet(QStringLiteral("QCheckBox { color: white; }"));
     connect(dictionary_, &QCheckBox::clicked, this, &CBrowserDlg::OnDictionary);
 
-    QPushButton* study = makeButton(IDC_STUDY, IDI_STUDY, QStringLiteral("Study"), QStringLiteral("Study the selected text"), &CBrowserDlg::OnStudy);
-    QPushButton* favorites = makeButton(IDC_FAVORITES, IDI_FAVORITES, QStringLiteral("Favorites"),
-                                        QStringLiteral("Favourites"), &CBrowserDlg::OnFavorites);
+    QPushButton* study = makeButton(IDC_STUDY, IDI_STUDY, tr("Study"), tr("Study the selected text"), &CBrowserDlg::OnStudy);
+    QPushButton* favorites = makeButton(IDC_FAVORITES, IDI_FAVORITES, tr("Favorites"),
+                                        tr("Favourites"), &CBrowserDlg::OnFavorites);
 
     zoom_ = new QComboBox(toolRow_);
     zoom_->setObjectName(QString::number(IDC_ZOOM));
-    platform::NameControl(zoom_, QStringLiteral("Zoom"));
+    platform::NameControl(zoom_, tr("Zoom"));
     for (const char* entry : kZoomEntries) zoom_->addItem(QString::fromLatin1(entry));
     zoom_->setCurrentIndex(zoom_->findText(QString::number(StoredZoom()) + u'%', Qt::MatchStartsWith));
     connect(zoom_, &QComboBox::activated, this, &CBrowserDlg::OnZoom);

@@ -2,6 +2,7 @@
 // visited page, Study of the page's selection, and the favourites.
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 #include <memory>
 #include <optional>
@@ -23,6 +24,8 @@ class QWidget;
 class VisitedPage;
 
 class CBrowserDlg : public CPageDlg {
+    Q_DECLARE_TR_FUNCTIONS(CBrowserDlg)
+
 public:
     static constexpr int IDD = 189;
     static constexpr int IDC_HOME = 1059;

@@ -9,17 +9,17 @@
 
 DialogFavouriteAdd::DialogFavouriteAdd(QWidget* parent, const QString& title)
     : QDialog(parent), name_(new QLineEdit(title, this)) {
-    setWindowTitle(QStringLiteral("Add a Favorite"));
+    setWindowTitle(tr("Add a Favorite"));
     name_->setObjectName(QString::number(IDC_NAME));
-    platform::NameControl(name_, QStringLiteral("Name of the favourite"));
+    platform::NameControl(name_, tr("Name of the favourite"));
     name_->setMinimumWidth(320);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     auto* fields = new QFormLayout;
-    fields->addRow(QStringLiteral("Name"), name_);
+    fields->addRow(tr("Name"), name_);
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(new QLabel(QStringLiteral("You can change the name to anything that you desire."), this));
+    layout->addWidget(new QLabel(tr("You can change the name to anything that you desire."), this));
     layout->addLayout(fields);
     layout->addWidget(buttons);
 }

@@ -1,11 +1,14 @@
 // Dialog 193, "Add a Favorite": the name under which the current page is kept.
 #pragma once
 
+#include <QCoreApplication>
 #include <QDialog>
 
 class QLineEdit;
 
 class DialogFavouriteAdd : public QDialog {
+    Q_DECLARE_TR_FUNCTIONS(DialogFavouriteAdd)
+
 public:
     static constexpr int IDD = 193;
     static constexpr int IDC_NAME = 1052;

@@ -24,7 +24,7 @@ std::vector<browser::FavouriteEntry> OpenFavourites(const std::filesystem::path&
     browser::EnsureFavouritesFile(file);
     std::optional<std::vector<browser::FavouriteEntry>> entries = browser::ReadFavouritesFile(file);
     if (entries) return *entries;
-    platform::ShowMessage(QStringLiteral("File of learning state not found!"));
+    platform::ShowMessage(QCoreApplication::translate("DialogFavourites", "File of learning state not found!"));
     return {};
 }
 
@@ -50,20 +50,20 @@ DialogFavourites::DialogFavourites(QWidget* parent, QWebEngineView* browser, con
       unsaved_(unsaved),
       opened_(OpenFavourites(file_, unsaved)),
       favourites_(unsaved ? unsaved->entries : opened_),
-      sort_(new QCheckBox(QStringLiteral("Sort by names"), this)),
+      sort_(new QCheckBox(tr("Sort by names"), this)),
       list_(new QTreeWidget(this)),
-      hint_(new QLabel(QStringLiteral("* Double-click on an item to go to the page."), this)),
-      close_(new QPushButton(QStringLiteral("Close"), this)) {
-    setWindowTitle(QStringLiteral("Favorites"));
+      hint_(new QLabel(tr("* Double-click on an item to go to the page."), this)),
+      close_(new QPushButton(tr("Close"), this)) {
+    setWindowTitle(tr("Favorites"));
     resize(420, 360);
 
-    QPushButton* add = MakeButton(QStringLiteral("Add"), QStringLiteral("Set the current page as a  favourite"), IDC_ADD, this);
-    QPushButton* remove = MakeButton(QStringLiteral("Delete"), QStringLiteral("Delete a favourite"), IDC_DELETE, this);
-    QPushButton* home = MakeButton(QStringLiteral("Set Home"), QStringLiteral("Set the current page as home page"),
+    QPushButton* add = MakeButton(tr("Add"), tr("Set the current page as a  favourite"), IDC_ADD, this);
+    QPushButton* remove = MakeButton(tr("Delete"), tr("Delete a favourite"), IDC_DELETE, this);
+    QPushButton* home = MakeButton(tr("Set Home"), tr("Set the current page as home page"),
                                    IDC_SET_HOME, this);
     sort_->setObjectName(QString::number(IDC_SORT));
     platform::NameControl(sort_, sort_->text());
-    platform::NameControl(list_, QStringLiteral("Favourites"));
+    platform::NameControl(list_, tr("Favourites"));
     add->setGeometry(kListSide, 8, 70, 24);
     remove->setGeometry(kListSide + 78, 8, 70, 24);
     sort_->setGeometry(kListSide + 160, 8, 120, 24);
@@ -134,7 +134,7 @@ void DialogFavourites::OnAdd() {
 void DialogFavourites::OnDelete() {
     const int row = selectedRow();
     if (row < 0) {
-        platform::ShowMessage(QStringLiteral("Please select an item first.\n"));
+        platform::ShowMessage(tr("Please select an item first.\n"));
         return;
     }
     const std::optional<int> next = favourites_.Delete(row, byName());
@@ -147,14 +147,14 @@ void DialogFavourites::OnSort() { display(); }
 
 void DialogFavourites::OnSetHome() {
     platform::RegWriteText(QStringLiteral("browser_home"), address_);
-    platform::ShowMessage(QStringLiteral("You have set the page as your home page: \r\n") + address_);
+    platform::ShowMessage(tr("You have set the page as your home page: \r\n") + address_);
 }
 
 // An address is only ever navigated to; one that would run script in the current page is not.
 void DialogFavourites::OnDoubleClick() {
     const int row = selectedRow();
     if (row < 0) {
-        platform::ShowMessage(QStringLiteral("Please double-click on a favourite.\n"));
+        platform::ShowMessage(tr("Please double-click on a favourite.\n"));
         return;
     }
     const QUrl address = QUrl::fromUserInput(list_->topLevelItem(row)->text(AddressColumn));
@@ -169,9 +169,9 @@ void DialogFavourites::done(int result) {
         unsaved_.reset();
     } else {
         unsaved_ = browser::UnsavedFavourites{opened_, favourites_.entries()};
-        platform::ShowMessage(QStringLiteral("Your favourites could not be saved:\n") +
-                              QString::fromStdString(saved.describe()) +
-                              QStringLiteral("\nThey are kept and saved again when you next close Favorites."));
+        platform::ShowMessage(
+            tr("Your favourites could not be saved:\n%1\nThey are kept and saved again when you next close Favorites.")
+                .arg(QString::fromStdString(saved.describe())));
     }
     QDialog::done(result);
 }

@@ -6,6 +6,7 @@
 // shown again by the next dialog.
 #pragma once
 
+#include <QCoreApplication>
 #include <QDialog>
 #include <filesystem>
 #include <optional>
@@ -21,6 +22,8 @@ class QTreeWidget;
 class QWebEngineView;
 
 class DialogFavourites : public QDialog {
+    Q_DECLARE_TR_FUNCTIONS(DialogFavourites)
+
 public:
     static constexpr int IDD = 192;
     static constexpr int IDC_ADD = 1001;

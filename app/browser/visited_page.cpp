@@ -1,5 +1,6 @@
 #include "app/browser/visited_page.h"
 
+#include <QCoreApplication>
 #include <QVariant>
 
 #include "app/browser/core/visited_page_calls.h"
@@ -44,11 +45,12 @@ void VisitedPage::Attach() {
     Run(browser::AttachCall(), [this](const QVariant& result) {
         if (result.toString() == QLatin1String("called")) return;
         if (result.toString() != QLatin1String("missing")) {
-            platform::ShowMessage(QStringLiteral("Invoke fails!"));
+            platform::ShowMessage(QCoreApplication::translate("VisitedPage", "Invoke fails!"));
             return;
         }
         Run(browser::DefineAndAttachCall(script_), [](const QVariant& defined) {
-            if (defined.toString() != QLatin1String("called")) platform::ShowMessage(QStringLiteral("Invoke fails!"));
+            if (defined.toString() != QLatin1String("called"))
+                platform::ShowMessage(QCoreApplication::translate("VisitedPage", "Invoke fails!"));
         });
     });
 }

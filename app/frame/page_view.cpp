@@ -9,7 +9,7 @@ CPageView::CPageView(PageServices& services, QWidget* parent) : QWebEngineView(p
 
 void CPageView::contextMenuEvent(QContextMenuEvent* event) {
     QMenu menu(QStringLiteral("wb"), this);
-    menu.addAction(QStringLiteral("Select All"), this, [this] { services_.SelectAll(); });
-    menu.addAction(QStringLiteral("Copy"), this, [this] { services_.Copy(); });
+    menu.addAction(tr("Select All"), this, [this] { services_.SelectAll(); });
+    menu.addAction(tr("Copy"), this, [this] { services_.Copy(); });
     menu.exec(event->globalPos());
 }

@@ -19,12 +19,12 @@ QFont arial18() {
 }  // namespace
 
 CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent) {
-    setWindowTitle(QStringLiteral("About Tavelin"));
+    setWindowTitle(tr("About Tavelin"));
 
     auto* icon = new QLabel(this);
     icon->setPixmap(QIcon(QStringLiteral(":/shell/tavelin.png")).pixmap(64, 64));
 
-    auto* version = new QLabel(QStringLiteral("Tavelin, Version 3.2"), this);
+    auto* version = new QLabel(tr("Tavelin, Version 3.2"), this);
     version->setObjectName(QString::number(IDC_VERSION));
     version->setFont(arial18());
 

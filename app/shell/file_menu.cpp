@@ -8,19 +8,20 @@
 
 namespace {
 
-const QString kAnkiFilter = QStringLiteral("Anki cards, tab-separated (*.txt *.tsv)");
-const QString kPlecoFilter = QStringLiteral("Pleco flashcards (*.txt)");
-const QString kAnyFilter = QStringLiteral("All files (*)");
+// Translated when used: a translator is installed after static initialisation.
+const char* const kAnkiFilter = QT_TRANSLATE_NOOP("FileMenu", "Anki cards, tab-separated (*.txt *.tsv)");
+const char* const kPlecoFilter = QT_TRANSLATE_NOOP("FileMenu", "Pleco flashcards (*.txt)");
+const char* const kAnyFilter = QT_TRANSLATE_NOOP("FileMenu", "All files (*)");
 
 std::filesystem::path PathOf(const QString& file) { return std::filesystem::path(file.toStdU16String()); }
 
 }  // namespace
 
-FileMenu::FileMenu(QWidget* parent, PageServices& services) : QMenu(QStringLiteral("File"), parent), services_(services) {
-    addAction(QStringLiteral("Export to-learn words\u2026"), this, [this] { OnExport(false); })
+FileMenu::FileMenu(QWidget* parent, PageServices& services) : QMenu(tr("File"), parent), services_(services) {
+    addAction(tr("Export to-learn words\u2026"), this, [this] { OnExport(false); })
         ->setData(ID_EXPORT_TO_LEARN);
-    addAction(QStringLiteral("Export known words\u2026"), this, [this] { OnExport(true); })->setData(ID_EXPORT_KNOWN);
-    addAction(QStringLiteral("Import\u2026"), this, &FileMenu::OnImport)->setData(ID_IMPORT);
+    addAction(tr("Export known words\u2026"), this, [this] { OnExport(true); })->setData(ID_EXPORT_KNOWN);
+    addAction(tr("Import\u2026"), this, &FileMenu::OnImport)->setData(ID_IMPORT);
 }
 
 void FileMenu::OnExport(bool known) {
@@ -28,32 +29,34 @@ void FileMenu::OnExport(bool known) {
     if (!lexicon) return;
     const lexicon::LearnerList list = known ? lexicon::LearnerList::Known : lexicon::LearnerList::ToLearn;
     if (lexicon::wordsOf(lexicon->learner.lists, list).empty()) {
-        platform::ShowMessage(known ? QStringLiteral("There are no known words to export.")
-                                    : QStringLiteral("There are no to-learn words to export."));
+        platform::ShowMessage(known ? tr("There are no known words to export.")
+                                    : tr("There are no to-learn words to export."));
         return;
     }
-    QString filter = kAnkiFilter;
-    const QString file = QFileDialog::getSaveFileName(parentWidget(), QStringLiteral("Export"),
+    const QString anki = tr(kAnkiFilter);
+    const QString pleco = tr(kPlecoFilter);
+    QString filter = anki;
+    const QString file = QFileDialog::getSaveFileName(parentWidget(), tr("Export"),
                                                       QStringLiteral("tavelin-cards.txt"),
-                                                      kAnkiFilter + ";;" + kPlecoFilter, &filter);
+                                                      anki + ";;" + pleco, &filter);
     if (file.isEmpty()) return;
-    const review::CardFormat format = filter == kPlecoFilter ? review::CardFormat::Pleco : review::CardFormat::Tsv;
+    const review::CardFormat format = filter == pleco ? review::CardFormat::Pleco : review::CardFormat::Tsv;
     if (!ExportCards(*lexicon, list, format, PathOf(file)))
-        platform::ShowMessage(QStringLiteral("Couldn't write %1.").arg(file));
+        platform::ShowMessage(tr("Couldn't write %1.").arg(file));
 }
 
 void FileMenu::OnImport() {
     study::CLexicon* lexicon = services_.lexicon();
     if (!lexicon) return;
-    const QString file = QFileDialog::getOpenFileName(parentWidget(), QStringLiteral("Import"), QString(),
-                                                      kAnkiFilter + ";;" + kPlecoFilter + ";;" + kAnyFilter);
+    const QString file = QFileDialog::getOpenFileName(parentWidget(), tr("Import"), QString(),
+                                                      tr(kAnkiFilter) + ";;" + tr(kPlecoFilter) + ";;" + tr(kAnyFilter));
     if (file.isEmpty()) return;
     const std::optional<review::ImportCount> count = ImportCards(*lexicon, PathOf(file));
     if (!count) {
-        platform::ShowMessage(QStringLiteral("Couldn't read %1.").arg(file));
+        platform::ShowMessage(tr("Couldn't read %1.").arg(file));
         return;
     }
-    platform::ShowMessage(QStringLiteral("%1 words added to the to-learn list, %2 already there, %3 known and left out.")
+    platform::ShowMessage(tr("%1 words added to the to-learn list, %2 already there, %3 known and left out.")
                               .arg(count->added)
                               .arg(count->alreadyToLearn)
                               .arg(count->alreadyKnown));

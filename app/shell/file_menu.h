@@ -2,11 +2,14 @@
 // for Anki or Pleco, and such files imported into the to-learn list.
 #pragma once
 
+#include <QCoreApplication>
 #include <QMenu>
 
 class PageServices;
 
 class FileMenu : public QMenu {
+    Q_DECLARE_TR_FUNCTIONS(FileMenu)
+
 public:
     static constexpr int ID_EXPORT_TO_LEARN = 32790;
     static constexpr int ID_EXPORT_KNOWN = 32791;

@@ -26,7 +26,7 @@ void LearnerListSaver::Save() {
     }
     if (failureShown_) return;
     failureShown_ = true;
-    platform::ShowMessage(QStringLiteral("Couldn't save %1: %2. Your lists are kept and will be saved again later.")
+    platform::ShowMessage(tr("Couldn't save %1: %2. Your lists are kept and will be saved again later.")
                               .arg(QString::fromStdU16String(failure->path.u16string()),
                                    QString::fromStdString(failure->reason)));
 }

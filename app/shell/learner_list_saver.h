@@ -4,12 +4,15 @@
 // and are saved again with the next change and at the end.
 #pragma once
 
+#include <QCoreApplication>
 #include <QTimer>
 #include <filesystem>
 
 #include "app/study/clexicon.h"
 
 class LearnerListSaver {
+    Q_DECLARE_TR_FUNCTIONS(LearnerListSaver)
+
 public:
     static constexpr int kSaveDelayMilliseconds = 1000;
 

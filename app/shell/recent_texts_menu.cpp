@@ -3,7 +3,7 @@
 #include "app/shell/text_history.h"
 
 RecentTextsMenu::RecentTextsMenu(QWidget* parent, std::function<const TextHistory*()> history, Open open)
-    : QMenu(QStringLiteral("Recent texts"), parent), history_(std::move(history)), open_(std::move(open)) {
+    : QMenu(tr("Recent texts"), parent), history_(std::move(history)), open_(std::move(open)) {
     connect(this, &QMenu::aboutToShow, this, &RecentTextsMenu::fill);
 }
 
@@ -11,7 +11,7 @@ void RecentTextsMenu::fill() {
     clear();
     const TextHistory* history = history_();
     if (!history || history->texts().empty()) {
-        addAction(QStringLiteral("No texts yet"))->setEnabled(false);
+        addAction(tr("No texts yet"))->setEnabled(false);
         return;
     }
     for (const StudiedText& text : history->texts()) {

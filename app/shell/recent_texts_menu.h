@@ -2,6 +2,7 @@
 // studies it again.
 #pragma once
 
+#include <QCoreApplication>
 #include <QMenu>
 #include <functional>
 #include <string>
@@ -9,6 +10,8 @@
 class TextHistory;
 
 class RecentTextsMenu : public QMenu {
+    Q_DECLARE_TR_FUNCTIONS(RecentTextsMenu)
+
 public:
     using Open = std::function<void(const std::string& id)>;
 

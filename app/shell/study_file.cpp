@@ -1,5 +1,6 @@
 #include "app/shell/study_file.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QStringList>
@@ -16,7 +17,8 @@ namespace {
 std::optional<QString> readText(const QString& path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        platform::ShowMessage(QStringLiteral("Couldn't open %1").arg(QFileInfo(path).fileName()));
+        platform::ShowMessage(
+            QCoreApplication::translate("StudyFiles", "Couldn't open %1").arg(QFileInfo(path).fileName()));
         return std::nullopt;
     }
     QString text = QString::fromUtf8(file.readAll());

@@ -8,7 +8,7 @@
 
 void CTavelinDlg::addTabKeys() {
     settingsButton_->setAccessibleName(settingsButton_->toolTip());
-    tabs_->setAccessibleName(QStringLiteral("Pages"));
+    tabs_->setAccessibleName(tr("Pages"));
     for (int tab = 0; tab < TabCount; ++tab) {
         const QKeySequence key(Qt::CTRL | (Qt::Key_1 + tab));
         tabs_->tabBar()->setTabToolTip(

@@ -8,6 +8,7 @@
 #include <QWebEngineProfile>
 #include <iostream>
 
+#include "app/shell/interface_language.h"
 #include "app/shell/tavelin_dlg.h"
 #include "app/shell/study_file.h"
 #include "lexicon/reporter.h"
@@ -97,6 +98,7 @@ CTavelinApp::CTavelinApp(int& argc, char** argv) : QApplication(argc, argv) {
     setWindowIcon(QIcon(QStringLiteral(":/shell/tavelin.png")));
     // Ties the windows to the installed menu entry (its icon, under Wayland).
     setDesktopFileName(QStringLiteral("org.ostrel.Tavelin"));
+    InstallInterfaceLanguage(interfaceLanguage_, QLocale::system());
     lexicon::setReporter(&reporter_);
     platform::PassSchemeToPages(palette());
 }

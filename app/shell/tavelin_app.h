@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QApplication>
+#include <QTranslator>
 #include <optional>
 
 #include "app/shell/url_schemes.h"
@@ -28,6 +29,7 @@ public:
     CTavelinDlg* mainWindow() const { return mainWindow_; }
 
 private:
+    QTranslator interfaceLanguage_;
     platform::MessageBoxReporter reporter_;
     PageSchemeHandler schemes_;
     CTavelinDlg* mainWindow_ = nullptr;

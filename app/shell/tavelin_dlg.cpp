@@ -34,7 +34,11 @@ namespace {
 
 const QColor kBackground(0, 64, 128);
 const QColor kTipText(255, 215, 0);
-const char* const kTabCaptions[] = {"Browser", "Text", "Beginner", "Advanced", "Examples", "HSK", "Review"};
+const char* const kTabCaptions[] = {
+    QT_TRANSLATE_NOOP("CTavelinDlg", "Browser"),  QT_TRANSLATE_NOOP("CTavelinDlg", "Text"),
+    QT_TRANSLATE_NOOP("CTavelinDlg", "Beginner"), QT_TRANSLATE_NOOP("CTavelinDlg", "Advanced"),
+    QT_TRANSLATE_NOOP("CTavelinDlg", "Examples"), QT_TRANSLATE_NOOP("CTavelinDlg", "HSK"),
+    QT_TRANSLATE_NOOP("CTavelinDlg", "Review")};
 
 }  // namespace
 
@@ -46,14 +50,14 @@ CTavelinDlg::CTavelinDlg(const std::filesystem::path& programFolder, const std::
       documentsFolder_(documentsFolder),
       tabs_(new CEnTabCtrl(this)),
       settingsButton_(new QToolButton(this)),
-      setupMenu_(new QMenu(QStringLiteral("Setup"), this)),
+      setupMenu_(new QMenu(tr("Setup"), this)),
       fileButton_(new QToolButton(this)),
       fileMenu_(new FileMenu(this, *this)),
       placement_(*this, QSize(kMinimumWidth, kMinimumHeight), [this] {
           layoutControls();
           update();
       }) {
-    setWindowTitle(QStringLiteral("Tavelin 3.2"));
+    setWindowTitle(tr("Tavelin 3.2"));
     setWindowIcon(QIcon(QStringLiteral(":/shell/tavelin.png")));
     setMinimumSize(kMinimumWidth, kMinimumHeight);
     resize(kMinimumWidth, kMinimumHeight);
@@ -92,9 +96,9 @@ CTavelinDlg::CTavelinDlg(const std::filesystem::path& programFolder, const std::
         if (reviewPage_) reviewPage_->quiz()->Start();
     });
 
-    setupMenu_->addAction(QStringLiteral("Settings"), this, &CTavelinDlg::OnSettings)->setData(ID_SETTINGS);
-    setupMenu_->addAction(QStringLiteral("Online Help"), this, &CTavelinDlg::OnOnlineHelp)->setData(ID_ONLINE_HELP);
-    setupMenu_->addAction(QStringLiteral("About Tavelin"), this, &CTavelinDlg::OnAbout)->setData(ID_ABOUT);
+    setupMenu_->addAction(tr("Settings"), this, &CTavelinDlg::OnSettings)->setData(ID_SETTINGS);
+    setupMenu_->addAction(tr("Online Help"), this, &CTavelinDlg::OnOnlineHelp)->setData(ID_ONLINE_HELP);
+    setupMenu_->addAction(tr("About Tavelin"), this, &CTavelinDlg::OnAbout)->setData(ID_ABOUT);
 }
 
 CTavelinDlg::~CTavelinDlg() {
@@ -118,12 +122,12 @@ void CTavelinDlg::OnInitDialog() {
 
     platform::InitSpeech(speech_);
 
-    settingsButton_->setToolTip(QStringLiteral("Settings and Help"));
+    settingsButton_->setToolTip(tr("Settings and Help"));
     settingsButton_->setStyleSheet(QStringLiteral("QToolTip { color: %1; background-color: %2; border: 1px solid %1; }")
                                        .arg(kTipText.name(), kBackground.name()));
 
     tabs_->setBackColour(kBackground);
-    for (const char* caption : kTabCaptions) tabs_->addTab(QString::fromLatin1(caption));
+    for (const char* caption : kTabCaptions) tabs_->addTab(tr(caption));
     createPages();
     addTabKeys();
     hskPending_ = true;
@@ -172,7 +176,7 @@ void CTavelinDlg::Speak(std::u16string_view text) {
 bool CTavelinDlg::CanSpeak() { return platform::DiagnoseSpeech(speech_.voice.get()) == platform::SpeechProblem::None; }
 
 void CTavelinDlg::ShowReviewDue(std::size_t due) {
-    const QString caption = QString::fromLatin1(kTabCaptions[TabReview]);
+    const QString caption = tr(kTabCaptions[TabReview]);
     if (TabReview < tabs_->count())
         tabs_->tabBar()->setTabText(TabReview, due == 0 ? caption : QStringLiteral("%1 %2").arg(caption).arg(due));
 }

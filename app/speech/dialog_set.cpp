@@ -28,11 +28,13 @@ const char* const kFontSizes[] = {"200%", "175%", "150%", "125%", "100%", "75%",
 // Advice for the voice installed here, never for voices of another system.
 QString VoiceAdvice() {
     if (const std::optional<platform::VoiceToken> mandarin = platform::DefaultVoiceToken())
-        return QStringLiteral("Tip: for Chinese choose the Mandarin voice, %1; Chinese voices are listed first. "
-                              "More about speech:")
+        return QCoreApplication::translate("DialogSet",
+                                           "Tip: for Chinese choose the Mandarin voice, %1; Chinese voices are listed "
+                                           "first. More about speech:")
             .arg(platform::VoiceDescription(*mandarin));
-    return QStringLiteral("Tip: no Mandarin voice is installed. Install espeak-ng with its Mandarin voice (cmn) "
-                          "to hear Chinese. More about speech:");
+    return QCoreApplication::translate("DialogSet",
+                                       "Tip: no Mandarin voice is installed. Install espeak-ng with its Mandarin voice "
+                                       "(cmn) to hear Chinese. More about speech:");
 }
 
 // Searches from the entry after `after` to the end, then from the start, as a
@@ -60,7 +62,7 @@ const std::array<DialogSet::FontList, 8> DialogSet::kFontLists{{
 }};
 
 DialogSet::DialogSet(platform::Speech& mainSpeech, QWidget* parent) : QDialog(parent), main_(mainSpeech) {
-    setWindowTitle(QStringLiteral("Settings"));
+    setWindowTitle(tr("Settings"));
     buildControls();
     OnInitDialog();
 }
@@ -77,23 +79,23 @@ T* DialogSet::add(int id, T* widget) {
 // Screen readers read these names; the tooltips show them.
 void DialogSet::nameControls() {
     const std::pair<int, const char*> names[] = {
-        {IDC_VOICE, "Voice"},
-        {IDC_RATE, "Rate"},
-        {IDC_PREVIEW_TEXT, "Text spoken by Preview Voice"},
-        {IDC_PREVIEW, "Preview Voice"},
-        {IDC_TTS_LINK, "Text-to-Speech Settings"},
-        {IDC_FONT_BEG_CN, "Beginner page, Chinese font size"},
-        {IDC_FONT_BEG_EN, "Beginner page, English font size"},
-        {IDC_FONT_ADV_CN, "Advanced page, Chinese font size"},
-        {IDC_FONT_EXA_CN, "Examples page, Chinese font size"},
-        {IDC_FONT_EXA_EN, "Examples page, English font size"},
-        {IDC_FONT_HSK_CN, "HSK page, Chinese font size"},
-        {IDC_FONT_REV_CN, "Review page, Chinese font size"},
-        {IDC_FONT_REV_EN, "Review page, English font size"},
-        {IDOK, "Store the settings and close"},
-        {IDCANCEL, "Close without storing"},
+        {IDC_VOICE, QT_TRANSLATE_NOOP("DialogSet", "Voice")},
+        {IDC_RATE, QT_TRANSLATE_NOOP("DialogSet", "Rate")},
+        {IDC_PREVIEW_TEXT, QT_TRANSLATE_NOOP("DialogSet", "Text spoken by Preview Voice")},
+        {IDC_PREVIEW, QT_TRANSLATE_NOOP("DialogSet", "Preview Voice")},
+        {IDC_TTS_LINK, QT_TRANSLATE_NOOP("DialogSet", "Text-to-Speech Settings")},
+        {IDC_FONT_BEG_CN, QT_TRANSLATE_NOOP("DialogSet", "Beginner page, Chinese font size")},
+        {IDC_FONT_BEG_EN, QT_TRANSLATE_NOOP("DialogSet", "Beginner page, English font size")},
+        {IDC_FONT_ADV_CN, QT_TRANSLATE_NOOP("DialogSet", "Advanced page, Chinese font size")},
+        {IDC_FONT_EXA_CN, QT_TRANSLATE_NOOP("DialogSet", "Examples page, Chinese font size")},
+        {IDC_FONT_EXA_EN, QT_TRANSLATE_NOOP("DialogSet", "Examples page, English font size")},
+        {IDC_FONT_HSK_CN, QT_TRANSLATE_NOOP("DialogSet", "HSK page, Chinese font size")},
+        {IDC_FONT_REV_CN, QT_TRANSLATE_NOOP("DialogSet", "Review page, Chinese font size")},
+        {IDC_FONT_REV_EN, QT_TRANSLATE_NOOP("DialogSet", "Review page, English font size")},
+        {IDOK, QT_TRANSLATE_NOOP("DialogSet", "Store the settings and close")},
+        {IDCANCEL, QT_TRANSLATE_NOOP("DialogSet", "Close without storing")},
     };
-    for (auto [id, name] : names) platform::NameControl(controls_.value(id), QString::fromLatin1(name));
+    for (auto [id, name] : names) platform::NameControl(controls_.value(id), tr(name));
 }
 
 void DialogSet::buildControls() {
@@ -101,21 +103,21 @@ void DialogSet::buildControls() {
     rateSlider_ = add(IDC_RATE, new QSlider(Qt::Horizontal, this));
     rateSlider_->setTickPosition(QSlider::TicksBothSides);
     previewText_ = add(IDC_PREVIEW_TEXT, new QLineEdit(this));
-    previewButton_ = add(IDC_PREVIEW, new QPushButton(QStringLiteral("Preview Voice"), this));
+    previewButton_ = add(IDC_PREVIEW, new QPushButton(tr("Preview Voice"), this));
     previewButton_->setAutoDefault(false);
     auto* tip = new QLabel(VoiceAdvice(), this);
     tip->setWordWrap(true);
-    auto* link = add(IDC_TTS_LINK, new QLabel(QStringLiteral("<a href=\"%1\">Text-to-Speech Settings</a>")
+    auto* link = add(IDC_TTS_LINK, new QLabel(tr("<a href=\"%1\">Text-to-Speech Settings</a>")
                                                   .arg(QString::fromLatin1(kTtsPageAddress)),
                                               this));
     link->setCursor(Qt::PointingHandCursor);
     connect(link, &QLabel::linkActivated, this, [](const QString& address) { QDesktopServices::openUrl(QUrl(address)); });
 
-    auto* speech = new QGroupBox(QStringLiteral("Speech"), this);
+    auto* speech = new QGroupBox(tr("Speech"), this);
     auto* speechGrid = new QGridLayout(speech);
-    speechGrid->addWidget(new QLabel(QStringLiteral("Voice"), speech), 0, 0);
+    speechGrid->addWidget(new QLabel(tr("Voice"), speech), 0, 0);
     speechGrid->addWidget(voiceList_, 0, 1, 1, 2);
-    speechGrid->addWidget(new QLabel(QStringLiteral("Rate"), speech), 1, 0);
+    speechGrid->addWidget(new QLabel(tr("Rate"), speech), 1, 0);
     speechGrid->addWidget(rateSlider_, 1, 1, 1, 2);
     speechGrid->addWidget(previewText_, 2, 0, 1, 2);
     speechGrid->addWidget(previewButton_, 2, 2);
@@ -123,24 +125,24 @@ void DialogSet::buildControls() {
     speechGrid->addWidget(link, 4, 0, 1, 3);
     speechGrid->setColumnStretch(1, 1);
 
-    auto* fonts = new QGroupBox(QStringLiteral("Fonts"), this);
+    auto* fonts = new QGroupBox(tr("Fonts"), this);
     auto* fontGrid = new QGridLayout(fonts);
     const struct {
         const char* group;
         int chinese;
         int english;  // 0: the page has no English font size
-    } rows[] = {{"1. Beginner :", IDC_FONT_BEG_CN, IDC_FONT_BEG_EN},
-                {"2. Advanced :", IDC_FONT_ADV_CN, 0},
-                {"3. Examples :", IDC_FONT_EXA_CN, IDC_FONT_EXA_EN},
-                {"4. HSK :", IDC_FONT_HSK_CN, 0},
-                {"5. Review :", IDC_FONT_REV_CN, IDC_FONT_REV_EN}};
+    } rows[] = {{QT_TRANSLATE_NOOP("DialogSet", "1. Beginner :"), IDC_FONT_BEG_CN, IDC_FONT_BEG_EN},
+                {QT_TRANSLATE_NOOP("DialogSet", "2. Advanced :"), IDC_FONT_ADV_CN, 0},
+                {QT_TRANSLATE_NOOP("DialogSet", "3. Examples :"), IDC_FONT_EXA_CN, IDC_FONT_EXA_EN},
+                {QT_TRANSLATE_NOOP("DialogSet", "4. HSK :"), IDC_FONT_HSK_CN, 0},
+                {QT_TRANSLATE_NOOP("DialogSet", "5. Review :"), IDC_FONT_REV_CN, IDC_FONT_REV_EN}};
     int row = 0;
     for (const auto& r : rows) {
-        fontGrid->addWidget(new QLabel(QString::fromLatin1(r.group), fonts), row, 0);
-        fontGrid->addWidget(new QLabel(QStringLiteral("Chinese"), fonts), row, 1);
+        fontGrid->addWidget(new QLabel(tr(r.group), fonts), row, 0);
+        fontGrid->addWidget(new QLabel(tr("Chinese"), fonts), row, 1);
         fontGrid->addWidget(add(r.chinese, new QComboBox(fonts)), row, 2);
         if (r.english != 0) {
-            fontGrid->addWidget(new QLabel(QStringLiteral("English"), fonts), row, 3);
+            fontGrid->addWidget(new QLabel(tr("English"), fonts), row, 3);
             fontGrid->addWidget(add(r.english, new QComboBox(fonts)), row, 4);
         }
         ++row;
@@ -173,7 +175,7 @@ void DialogSet::OnInitDialog() {
     const platform::SpeechProblem problem = platform::DiagnoseSpeech(preview_.get());
     previewButton_->setEnabled(problem == platform::SpeechProblem::None);
     previewButton_->setToolTip(problem == platform::SpeechProblem::None
-                                   ? QStringLiteral("Speak the text with the chosen voice and rate")
+                                   ? tr("Speak the text with the chosen voice and rate")
                                    : platform::SpeechProblemText(problem));
 
     rateSlider_->setRange(platform::kSlowestRate, platform::kFastestRate);
@@ -224,7 +226,7 @@ void DialogSet::accept() {
     if (main_.voice) main_.voice->SetVoice(chosen_);
     main_.voiceToken = chosen_;
     if (!platform::RegWriteInt(QStringLiteral("speech_rate"), rate_))
-        platform::ShowMessage(QStringLiteral("Failed to record speech rate"));
+        platform::ShowMessage(tr("Failed to record speech rate"));
     if (main_.voice) main_.voice->SetRate(rate_);
     main_.speechRate = rate_;
     // A list showing no size (a stored size that is none of the seven) leaves its setting as it is.

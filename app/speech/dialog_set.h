@@ -3,6 +3,7 @@
 // hands voice and rate to the main window's voice and stores the settings.
 #pragma once
 
+#include <QCoreApplication>
 #include <QDialog>
 #include <QHash>
 #include <array>
@@ -18,6 +19,8 @@ class QPushButton;
 class QSlider;
 
 class DialogSet : public QDialog {
+    Q_DECLARE_TR_FUNCTIONS(DialogSet)
+
 public:
     static constexpr int IDD = 175;
     static constexpr int IDOK = 1;

@@ -42,13 +42,13 @@ CExampleDlg::CExampleDlg(QWidget* parent, PageServices& services, pages::ShownEx
     }
 
     wordBox_->setObjectName(QString::number(IDC_WORD));
-    platform::NameControl(wordBox_, QStringLiteral("Word of the examples"));
+    platform::NameControl(wordBox_, tr("Word of the examples"));
     wordBox_->setFont(WordBoxFont());
-    wordBox_->setPlaceholderText(QStringLiteral("hanzi, pinyin or English"));
+    wordBox_->setPlaceholderText(tr("hanzi, pinyin or English"));
     connect(wordBox_, &QLineEdit::returnPressed, this, [this] { SearchFor(wordBox_->text()); });
     wordBox_->setGeometry(kBoxLeft, kBoxTop, kBoxWidth, kBoxHeight);
     rebuildButton_->setObjectName(QString::number(IDC_REBUILD));
-    platform::NameControl(rebuildButton_, QStringLiteral("Rebuild the examples page"));
+    platform::NameControl(rebuildButton_, tr("Rebuild the examples page"));
     rebuildButton_->hide();
     connect(rebuildButton_, &QPushButton::clicked, this, &CExampleDlg::OnRebuild);
 }

@@ -3,6 +3,7 @@
 // a hidden button that searches again for the box's text.
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 #include <memory>
 #include <string>
@@ -17,6 +18,8 @@ class DictionarySearch;
 }
 
 class CExampleDlg : public CLearningPageDlg {
+    Q_DECLARE_TR_FUNCTIONS(CExampleDlg)
+
 public:
     static constexpr int IDD = 177;
     static constexpr int IDC_WORD = 1000;

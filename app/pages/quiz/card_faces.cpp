@@ -1,5 +1,7 @@
 #include "app/pages/quiz/card_faces.h"
 
+#include <QCoreApplication>
+
 #include "lexicon/dictionary.h"
 #include "lexicon/review/text_vocabulary.h"
 
@@ -25,15 +27,15 @@ CardFaces FacesOf(study::CLexicon& lexicon, const review::CardKey& key) {
     }
     switch (key.second) {
     case review::Direction::HanziToMeaning:
-        faces.prompt = QStringLiteral("What does it mean?");
+        faces.prompt = QCoreApplication::translate("CardFaces", "What does it mean?");
         faces.front = faces.word;
         break;
     case review::Direction::MeaningToHanzi:
-        faces.prompt = QStringLiteral("Which word is it?");
+        faces.prompt = QCoreApplication::translate("CardFaces", "Which word is it?");
         faces.front = faces.meaning.isEmpty() ? faces.pinyin : faces.meaning;
         break;
     case review::Direction::Listening:
-        faces.prompt = QStringLiteral("Which word do you hear?");
+        faces.prompt = QCoreApplication::translate("CardFaces", "Which word do you hear?");
         faces.spoken = true;
         break;
     }

@@ -5,6 +5,7 @@
 #include <QDateTime>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QShortcut>
@@ -21,9 +22,13 @@ namespace {
 
 constexpr review::Grade kGrades[] = {review::Grade::Again, review::Grade::Hard, review::Grade::Good,
                                      review::Grade::Easy};
-const char* const kGradeNames[] = {"Again", "Hard", "Good", "Easy"};
-const char* const kOrderNames[] = {"HSK level", "Frequency", "Order added"};
-const char* const kDirectionNames[] = {"Hanzi \u2192 meaning", "Meaning \u2192 hanzi", "Listening"};
+const char* const kGradeNames[] = {QT_TRANSLATE_NOOP("CReviewQuiz", "Again"), QT_TRANSLATE_NOOP("CReviewQuiz", "Hard"),
+                                   QT_TRANSLATE_NOOP("CReviewQuiz", "Good"), QT_TRANSLATE_NOOP("CReviewQuiz", "Easy")};
+const char* const kOrderNames[] = {QT_TRANSLATE_NOOP("CReviewQuiz", "HSK level"), QT_TRANSLATE_NOOP("CReviewQuiz", "Frequency"),
+                                   QT_TRANSLATE_NOOP("CReviewQuiz", "Order added")};
+const char* const kDirectionNames[] = {QT_TRANSLATE_NOOP("CReviewQuiz", "Hanzi \u2192 meaning"),
+                                       QT_TRANSLATE_NOOP("CReviewQuiz", "Meaning \u2192 hanzi"),
+                                       QT_TRANSLATE_NOOP("CReviewQuiz", "Listening")};
 
 QString ObjectName(int id) { return QString::number(id); }
 
@@ -67,9 +72,9 @@ void CReviewQuiz::buildControls() {
     front_ = new QLabel(this);
     front_->setStyleSheet(QStringLiteral("font-size: 28px; color: #0000FF;"));
     front_->setTextFormat(Qt::PlainText);
-    speak_ = new QPushButton(QStringLiteral("Play again"), this);
+    speak_ = new QPushButton(tr("Play again"), this);
     speak_->setObjectName(ObjectName(IDC_SPEAK));
-    platform::NameControl(speak_, QStringLiteral("Play the word again"));
+    platform::NameControl(speak_, tr("Play the word again"));
     connect(speak_, &QPushButton::clicked, this, [this] {
         if (faces_) services_.Speak(faces_->word.toStdU16String());
     });
@@ -84,16 +89,15 @@ void CReviewQuiz::buildControls() {
     column->addWidget(answer_);
 
     auto* buttons = new QHBoxLayout;
-    reveal_ = new QPushButton(QStringLiteral("Show answer (Space)"), this);
+    reveal_ = new QPushButton(tr("Show answer (Space)"), this);
     reveal_->setObjectName(ObjectName(IDC_REVEAL));
-    platform::NameControl(reveal_, QStringLiteral("Show the answer"), QKeySequence(Qt::Key_Space));
+    platform::NameControl(reveal_, tr("Show the answer"), QKeySequence(Qt::Key_Space));
     connect(reveal_, &QPushButton::clicked, this, &CReviewQuiz::Reveal);
     buttons->addWidget(reveal_);
     for (int i = 0; i < 4; ++i) {
-        auto* grade = new QPushButton(QStringLiteral("%1 %2").arg(i + 1).arg(QLatin1String(kGradeNames[i])), this);
+        auto* grade = new QPushButton(QStringLiteral("%1 %2").arg(i + 1).arg(tr(kGradeNames[i])), this);
         grade->setObjectName(ObjectName(IDC_AGAIN + i));
-        platform::NameControl(grade, QStringLiteral("Grade the card %1").arg(QLatin1String(kGradeNames[i])),
-                              QKeySequence(Qt::Key_1 + i));
+        platform::NameControl(grade, tr(kGradeNames[i]), QKeySequence(Qt::Key_1 + i));
         connect(grade, &QPushButton::clicked, this, [this, i] { GradeCard(kGrades[i]); });
         buttons->addWidget(grade);
         grades_.push_back(grade);
@@ -109,32 +113,34 @@ void CReviewQuiz::buildControls() {
 
     const review::ReviewSettings settings = quiz::ReadQuizSettings();
     auto* choices = new QHBoxLayout;
-    choices->addWidget(new QLabel(QStringLiteral("New cards a day"), this));
+    choices->addWidget(new QLabel(tr("New cards a day"), this));
     newCards_ = new QSpinBox(this);
     newCards_->setObjectName(ObjectName(IDC_NEW_CARDS));
-    platform::NameControl(newCards_, QStringLiteral("New cards a day"));
     newCards_->setRange(0, quiz::kMostNewCardsPerDay);
     newCards_->setValue(settings.newCardsPerDay);
+    // A screen reader is on the box's line edit when the box has the focus.
+    platform::NameControl(newCards_, tr("New cards a day"));
+    platform::NameControl(newCards_->findChild<QLineEdit*>(), tr("New cards a day"));
     choices->addWidget(newCards_);
-    choices->addWidget(new QLabel(QStringLiteral("  in order of"), this));
+    choices->addWidget(new QLabel(tr("  in order of"), this));
     order_ = new QComboBox(this);
     order_->setObjectName(ObjectName(IDC_ORDER));
-    platform::NameControl(order_, QStringLiteral("Order of the new cards"));
-    for (const char* name : kOrderNames) order_->addItem(QLatin1String(name));
+    for (const char* name : kOrderNames) order_->addItem(tr(name));
     order_->setCurrentIndex(static_cast<int>(settings.order));
+    platform::NameControl(order_, tr("Order of the new cards"));
     choices->addWidget(order_);
-    choices->addWidget(new QLabel(QStringLiteral("  Cards:"), this));
+    choices->addWidget(new QLabel(tr("  Cards:"), this));
     const bool canSpeak = services_.CanSpeak();
     for (review::Direction direction : review::kDirections) {
         const int i = static_cast<int>(direction);
-        auto* box = new QCheckBox(QString::fromUtf8(kDirectionNames[i]), this);
+        auto* box = new QCheckBox(tr(kDirectionNames[i]), this);
         box->setObjectName(ObjectName(IDC_DIRECTION + i));
-        platform::NameControl(box, QStringLiteral("Ask %1 cards").arg(box->text()));
         box->setChecked(settings.directions.contains(direction));
+        platform::NameControl(box, tr("%1 cards").arg(box->text()));
         if (direction == review::Direction::Listening && !canSpeak) {
             box->setChecked(false);
             box->setEnabled(false);
-            box->setToolTip(QStringLiteral("Listening cards need a voice and a sound device"));
+            box->setToolTip(tr("Listening cards need a voice and a sound device"));
         }
         connect(box, &QCheckBox::toggled, this, &CReviewQuiz::settingsChanged);
         choices->addWidget(box);
@@ -169,7 +175,7 @@ void CReviewQuiz::settingsChanged() {
 void CReviewQuiz::Start() {
     if (!session_) return;
     if (!session_->Start(chosenSettings(), clock_()))
-        platform::ShowNotice(QStringLiteral("Couldn't save the review schedule %1.")
+        platform::ShowNotice(tr("Couldn't save the review schedule %1.")
                                  .arg(QString::fromStdU16String(session_->store().file().u16string())));
     showCard();
 }
@@ -184,8 +190,8 @@ void CReviewQuiz::showCard() {
     faces_.reset();
     if (key) faces_ = quiz::FacesOf(*services_.lexicon(), *key);
     prompt_->setText(faces_ ? faces_->prompt
-                            : QStringLiteral("No cards due. Mark words to learn on the other pages, or come back later."));
-    front_->setText(faces_ ? (faces_->spoken ? QStringLiteral("(listen)") : faces_->front) : QString());
+                            : tr("No cards due. Mark words to learn on the other pages, or come back later."));
+    front_->setText(faces_ ? (faces_->spoken ? tr("(listen)") : faces_->front) : QString());
     answer_->clear();
     speak_->setVisible(faces_ && faces_->spoken);
     reveal_->setEnabled(faces_.has_value());
@@ -196,7 +202,7 @@ void CReviewQuiz::showCard() {
 
 void CReviewQuiz::showDueCount() {
     const std::size_t due = session_ ? session_->DueCount() : 0;
-    due_->setText(QStringLiteral("Due today: %1").arg(due));
+    due_->setText(tr("Due today: %1").arg(due));
     services_.ShowReviewDue(due);
 }
 
@@ -212,7 +218,7 @@ void CReviewQuiz::Reveal() {
 void CReviewQuiz::GradeCard(review::Grade grade) {
     if (!session_ || !revealed_) return;
     if (!session_->Grade(grade, clock_()))
-        platform::ShowNotice(QStringLiteral("Couldn't save the review schedule %1; the grade is kept and saved again later.")
+        platform::ShowNotice(tr("Couldn't save the review schedule %1; the grade is kept and saved again later.")
                                  .arg(QString::fromStdU16String(session_->store().file().u16string())));
     offerKnownWords();
     showCard();
@@ -220,7 +226,7 @@ void CReviewQuiz::GradeCard(review::Grade grade) {
 
 void CReviewQuiz::offerKnownWords() {
     for (const std::string& word : session_->WordsToOffer()) {
-        const QString text = QStringLiteral("You have recalled %1 well again and again. Move it to your known words?")
+        const QString text = tr("You have recalled %1 well again and again. Move it to your known words?")
                                  .arg(QString::fromStdString(word));
         if (question_(text)) session_->MoveToKnown(word, clock_());
     }

@@ -4,6 +4,7 @@
 // the directions asked. Each grade is saved in the schedule at once.
 #pragma once
 
+#include <QCoreApplication>
 #include <QWidget>
 #include <functional>
 #include <memory>
@@ -20,6 +21,8 @@ class QPushButton;
 class QSpinBox;
 
 class CReviewQuiz : public QWidget {
+    Q_DECLARE_TR_FUNCTIONS(CReviewQuiz)
+
 public:
     static constexpr int kHeight = 190;
     static constexpr int IDC_REVEAL = 1300;

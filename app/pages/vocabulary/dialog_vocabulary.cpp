@@ -23,20 +23,20 @@ constexpr int kWordRole = Qt::UserRole;
 
 DialogVocabulary::DialogVocabulary(study::CLexicon& lexicon, const study::ClauseList& clauses, QWidget* parent)
     : QDialog(parent), lexicon_(lexicon), clauses_(clauses), coverage_(new QLabel(this)), words_(new QTreeWidget(this)) {
-    setWindowTitle(QStringLiteral("Vocabulary of the text"));
+    setWindowTitle(tr("Vocabulary of the text"));
     resize(760, 560);
     coverage_->setObjectName(QString::number(IDC_COVERAGE));
     words_->setObjectName(QString::number(IDC_WORDS));
-    words_->setHeaderLabels({QStringLiteral("Word"), QStringLiteral("Times"), QStringLiteral("Pinyin"),
-                             QStringLiteral("Meaning"), QStringLiteral("HSK"), QStringLiteral("To learn")});
+    words_->setHeaderLabels({tr("Word"), tr("Times"), tr("Pinyin"),
+                             tr("Meaning"), tr("HSK"), tr("To learn")});
     words_->setRootIsDecorated(false);
     words_->setSelectionMode(QAbstractItemView::ExtendedSelection);
     words_->header()->setSectionResizeMode(ColumnMeaning, QHeaderView::Stretch);
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
-    QPushButton* add = buttons->addButton(QStringLiteral("Add selected to to-learn"), QDialogButtonBox::ActionRole);
+    QPushButton* add = buttons->addButton(tr("Add selected to to-learn"), QDialogButtonBox::ActionRole);
     add->setObjectName(QString::number(IDC_ADD_TO_LEARN));
-    QPushButton* known = buttons->addButton(QStringLiteral("Mark all other words as known"), QDialogButtonBox::ActionRole);
+    QPushButton* known = buttons->addButton(tr("Mark all other words as known"), QDialogButtonBox::ActionRole);
     known->setObjectName(QString::number(IDC_MARK_OTHERS_KNOWN));
     connect(add, &QPushButton::clicked, this, &DialogVocabulary::OnAddToLearn);
     connect(known, &QPushButton::clicked, this, &DialogVocabulary::OnMarkOthersKnown);
@@ -61,7 +61,7 @@ void DialogVocabulary::fill() {
         row->setText(ColumnPinyin, FromGbk(lexicon_, word.pinyin));
         row->setText(ColumnMeaning, FromGbk(lexicon_, word.meaning));
         row->setText(ColumnHsk, QString::fromStdString(word.hskLevel));
-        row->setText(ColumnToLearn, word.toLearn ? QStringLiteral("yes") : QString());
+        row->setText(ColumnToLearn, word.toLearn ? tr("yes") : QString());
     }
     for (int c = ColumnWord; c <= ColumnToLearn; ++c)
         if (c != ColumnMeaning) words_->resizeColumnToContents(c);

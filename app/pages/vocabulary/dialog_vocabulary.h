@@ -4,6 +4,7 @@
 // list changes a reader makes from it.
 #pragma once
 
+#include <QCoreApplication>
 #include <QDialog>
 #include <string>
 #include <vector>
@@ -17,6 +18,8 @@ class QPushButton;
 class QTreeWidget;
 
 class DialogVocabulary : public QDialog {
+    Q_DECLARE_TR_FUNCTIONS(DialogVocabulary)
+
 public:
     static constexpr int IDC_COVERAGE = 1400;
     static constexpr int IDC_WORDS = 1401;

@@ -1,5 +1,7 @@
 #include "app/pages/vocabulary/text_words.h"
 
+#include <QCoreApplication>
+
 #include "lexicon/dictionary.h"
 
 namespace vocabulary {
@@ -20,11 +22,11 @@ review::TextVocabulary VocabularyOf(study::CLexicon& lexicon, const study::Claus
 }
 
 QString CoverageText(const review::TextVocabulary& vocabulary) {
-    QString text = QStringLiteral("%1 words in the text, %2 of them known (%3 %)")
+    QString text = QCoreApplication::translate("TextWords", "%1 words in the text, %2 of them known (%3 %)")
                        .arg(vocabulary.tokens)
                        .arg(vocabulary.knownTokens)
                        .arg(vocabulary.knownPercent(), 0, 'f', 1);
-    text += QStringLiteral("\nCovered by HSK words up to level:");
+    text += QCoreApplication::translate("TextWords", "\nCovered by HSK words up to level:");
     for (int level = 1; level <= review::kHskLevels; ++level)
         text += QStringLiteral("   %1: %2 %").arg(level).arg(vocabulary.hskCoveragePercent(level), 0, 'f', 1);
     return text;

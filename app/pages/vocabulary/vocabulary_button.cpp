@@ -7,9 +7,9 @@
 
 CVocabularyButton::CVocabularyButton(QWidget* page, PageServices& services) : QToolButton(page), services_(services) {
     setObjectName(QString::number(IDC_VOCABULARY));
-    setText(QStringLiteral("Vocabulary\u2026"));
-    setToolTip(QStringLiteral("The words of this text you do not know yet, and how much of it you know"));
-    setAccessibleName(QStringLiteral("Vocabulary of the text"));
+    setText(tr("Vocabulary\u2026"));
+    setToolTip(tr("The words of this text you do not know yet, and how much of it you know"));
+    setAccessibleName(tr("Vocabulary of the text"));
     setCursor(Qt::PointingHandCursor);
     connect(this, &QToolButton::clicked, this, &CVocabularyButton::OnVocabulary);
     page->installEventFilter(this);

@@ -2,11 +2,14 @@
 // top right corner, over its browser.
 #pragma once
 
+#include <QCoreApplication>
 #include <QToolButton>
 
 class PageServices;
 
 class CVocabularyButton : public QToolButton {
+    Q_DECLARE_TR_FUNCTIONS(CVocabularyButton)
+
 public:
     static constexpr int IDC_VOCABULARY = 1410;
 

@@ -32,7 +32,7 @@ constexpr int kToolsPerRow = 4;
 }  // namespace
 
 DialogTools::DialogTools(QWidget* parent) : QDialog(parent), fileName_(new QLineEdit(this)) {
-    setWindowTitle(QStringLiteral("Dialog"));
+    setWindowTitle(tr("Dialog"));
     fileName_->setObjectName(QString::number(IDC_FILE_NAME));
 
     const std::function<void()> run[] = {

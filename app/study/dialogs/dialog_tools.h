@@ -2,11 +2,14 @@
 // program's data files from the lists in sample/, in the working folder.
 #pragma once
 
+#include <QCoreApplication>
 #include <QDialog>
 
 class QLineEdit;
 
 class DialogTools : public QDialog {
+    Q_DECLARE_TR_FUNCTIONS(DialogTools)
+
 public:
     static constexpr int IDD = 157;
     static constexpr int IDC_FILE_NAME = 1000;

@@ -114,20 +114,20 @@ bool toolsOffered() {
 
 CImportDlg::CImportDlg(QWidget* parent, PageServices& services)
     : CPageDlg(parent, services, PageBrowser::None),
-      chineseLabel_(makeLabel(QStringLiteral("Chinese Text"), IDC_CHINESE_LABEL, this)),
-      text_(makeRichEdit(IDC_TEXT, QStringLiteral("Chinese Text"), PlainText(), this)),
-      traditionalLabel_(makeLabel(QStringLiteral("Traditional Characters"), IDC_TRADITIONAL_LABEL, this)),
-      traditional_(makeRichEdit(IDC_TRADITIONAL, QStringLiteral("Traditional Characters"), TraditionalText(), this)),
-      paste_(makeButton(QStringLiteral("Paste"), QStringLiteral("Paste text into the text box"), IDC_PASTE, this)),
-      clear_(makeButton(QStringLiteral("Clear"), QStringLiteral("Clear the content of the text box"), IDC_CLEAR, this)),
-      study_(makeButton(QStringLiteral("Study"), QStringLiteral("Analyze the text"), IDC_STUDY, this)),
-      processing_(makeLabel(QStringLiteral("Processing ..."), IDC_PROCESSING, this)),
+      chineseLabel_(makeLabel(tr("Chinese Text"), IDC_CHINESE_LABEL, this)),
+      text_(makeRichEdit(IDC_TEXT, tr("Chinese Text"), PlainText(), this)),
+      traditionalLabel_(makeLabel(tr("Traditional Characters"), IDC_TRADITIONAL_LABEL, this)),
+      traditional_(makeRichEdit(IDC_TRADITIONAL, tr("Traditional Characters"), TraditionalText(), this)),
+      paste_(makeButton(tr("Paste"), tr("Paste text into the text box"), IDC_PASTE, this)),
+      clear_(makeButton(tr("Clear"), tr("Clear the content of the text box"), IDC_CLEAR, this)),
+      study_(makeButton(tr("Study"), tr("Analyze the text"), IDC_STUDY, this)),
+      processing_(makeLabel(tr("Processing ..."), IDC_PROCESSING, this)),
       tools_(new ClickLabel([this] { openTools(); }, this)) {
     traditional_->setReadOnly(true);
     processing_->setStyleSheet(QStringLiteral("color: red; background: transparent;"));
     processing_->hide();
     tools_->setObjectName(QString::number(IDC_TOOLS));
-    platform::NameControl(tools_, QStringLiteral("Data-preparation tools"));
+    platform::NameControl(tools_, tr("Data-preparation tools"));
     tools_->hide();
     connect(paste_, &QPushButton::clicked, this, &CImportDlg::OnPaste);
     connect(clear_, &QPushButton::clicked, this, &CImportDlg::OnClear);

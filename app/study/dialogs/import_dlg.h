@@ -4,6 +4,7 @@
 // their simplified forms.
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 
 #include "app/frame/page_dlg.h"
@@ -14,6 +15,8 @@ class QPushButton;
 class QTextEdit;
 
 class CImportDlg : public CPageDlg {
+    Q_DECLARE_TR_FUNCTIONS(CImportDlg)
+
 public:
     static constexpr int IDD = 129;
     static constexpr int IDC_CHINESE_LABEL = 1032;

@@ -1,5 +1,6 @@
 #include "app/study/dialogs/web_page_document.h"
 
+#include <QCoreApplication>
 #include <QEventLoop>
 #include <QPointer>
 #include <QTimer>
@@ -106,7 +107,7 @@ void WebPageDocument::ScrollToElement(std::u16string_view id) { Run(Call("bridge
 void WebPageDocument::GetInnerHtml(std::u16string_view id, std::function<void(std::optional<QString>)> done) {
     scripts_.Run(Call("bridgeGetInnerHtml", {id}), [done = std::move(done)](const QVariant& result) {
         if (result.isNull() || !result.isValid()) {
-            platform::ShowMessage(QStringLiteral("IDispatch not found!"));
+            platform::ShowMessage(QCoreApplication::translate("WebPageDocument", "IDispatch not found!"));
             done(std::nullopt);
             return;
         }

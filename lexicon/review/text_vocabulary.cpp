@@ -53,7 +53,7 @@ bool hasChineseCharacter(std::string_view gbkWord) {
 }
 
 std::string tonePinyinOf(const lexicon::DictionaryEntry& entry) {
-    return lexicon::trimWhitespace(lexicon::TonePinyin(entry.pinyin));
+    return lexicon::trimWhitespace(lexicon::learnerPinyin(entry.pinyin));
 }
 
 std::string meaningOf(const lexicon::DictionaryEntry& entry) {
@@ -62,7 +62,7 @@ std::string meaningOf(const lexicon::DictionaryEntry& entry) {
         const std::string trimmed = lexicon::trimWhitespace(definition);
         if (trimmed.empty()) continue;
         if (!meaning.empty()) meaning += "; ";
-        meaning += trimmed;
+        meaning += lexicon::toneMarksInBrackets(trimmed);  // "variant of 嗬[he1]" reads "[hē]"
     }
     return meaning;
 }

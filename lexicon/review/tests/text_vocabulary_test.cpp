@@ -26,6 +26,7 @@ protected:
         return textVocabulary(gbkWords(utf8Words), lists, hsk, [](const std::string& word) {
             std::vector<lexicon::DictionaryEntry> entries;
             if (word == gbk("学习")) entries.push_back({gbk("學習"), word, " [xue2 xi2] ", "/to learn/to study/"});
+            if (word == gbk("绿")) entries.push_back({word, word, " [lu:4] ", "/green/see also " + gbk("绿林") + "[lu:4 lin2]/"});
             return entries;
         });
     }
@@ -33,6 +34,14 @@ protected:
     lexicon::HskList hsk;
     lexicon::LearnerLists lists;
 };
+
+// Numbered pinyin never reaches the learner, in the word's reading or inside its senses.
+TEST_F(TextVocabularyTest, PinyinInTheReadingAndTheSensesCarriesToneMarks) {
+    const TextVocabulary vocabulary = of({"绿"});
+    ASSERT_EQ(vocabulary.unknownWords.size(), 1u);
+    EXPECT_EQ(vocabulary.unknownWords[0].pinyin, gbk("lǜ"));
+    EXPECT_EQ(vocabulary.unknownWords[0].meaning, gbk("green; see also 绿林[lǜ lín]"));
+}
 
 TEST_F(TextVocabularyTest, UnknownWordsByFrequencyWithPinyinMeaningAndLevel) {
     const TextVocabulary vocabulary =

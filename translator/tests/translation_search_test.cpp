@@ -132,51 +132,41 @@ TEST(TranslationSearch, ATokenLongerThanTheResultShowsItsBeginning) {
               " || 0 ::  \xC4\xE3\xC4\xE3");
 }
 
-// After a phrase that ends at token 15 the next may start at token 6 (jump
-// 10) but not at token 5 (jump 11); to the right there is no limit.
-TEST(TranslationSearch, DistortionLimitIsTenTokensToTheLeft) {
+// Where the next phrase may start once tokens first..last of 30 are translated
+// (the last phrase covering all of them).
+std::set<int> NextStartsAfter(int first, int last) {
     testing::ModelFolder models("a ||| x ||| 1 1 1 1 1\n", testing::kOrderArpa);
     std::vector<std::string> tokens;
     for (int i = 0; i < 30; ++i) tokens.push_back("t" + std::to_string(i));
     const OptionGrid grid(tokens, models.table(), models.lm());
     TranslationSearch search(grid, models.lm());
-
     CoverageMask mask(tokens.size(), 0);
-    for (int i = 7; i <= 15; ++i) mask[i] = 1;
+    for (int i = first; i <= last; ++i) mask[i] = 1;
+    const int covered = last - first + 1;
     SearchHypothesis h;
     h.coverage = mask;
-    h.translatedTokens = 9;
-    h.sourceStart = 7;
-    h.sourceEnd = 15;
-    h.outputEnd = {9, {&tokens[14], models.lm().lookup(tokens[14])}, {&tokens[15], models.lm().lookup(tokens[15])}};
+    h.translatedTokens = covered;
+    h.sourceStart = first;
+    h.sourceEnd = last;
+    h.outputEnd = {covered, {&tokens[last - 1], models.lm().lookup(tokens[last - 1])},
+                   {&tokens[last], models.lm().lookup(tokens[last])}};
     search.expand(h);
-
     std::set<int> starts;
-    for (const auto* x : search.stack(10).hypotheses()) starts.insert(x->sourceStart);
+    for (const auto* x : search.stack(covered + 1).hypotheses()) starts.insert(x->sourceStart);
+    return starts;
+}
+
+// After a phrase that ends at token 15 the next may start at token 6 (jump
+// 10) but not at token 5 (jump 11); to the right there is no limit.
+TEST(TranslationSearch, DistortionLimitIsTenTokensToTheLeft) {
     // Jumping on to the right would leave token 0 out of reach for good.
-    EXPECT_EQ(starts, std::set<int>{6});
+    EXPECT_EQ(NextStartsAfter(7, 15), std::set<int>{6});
 }
 
 // To the right a phrase may start as far as the first untranslated token
 // stays within the distortion limit of its end.
 TEST(TranslationSearch, JumpsToTheRightKeepTheFirstGapWithinReach) {
-    testing::ModelFolder models("a ||| x ||| 1 1 1 1 1\n", testing::kOrderArpa);
-    std::vector<std::string> tokens;
-    for (int i = 0; i < 30; ++i) tokens.push_back("t" + std::to_string(i));
-    const OptionGrid grid(tokens, models.table(), models.lm());
-    TranslationSearch search(grid, models.lm());
-    CoverageMask mask(tokens.size(), 0);
-    for (int i = 0; i <= 4; ++i) mask[i] = 1;
-    SearchHypothesis h;
-    h.coverage = mask;
-    h.translatedTokens = 5;
-    h.sourceStart = 0;
-    h.sourceEnd = 4;
-    h.outputEnd = {5, {&tokens[3], models.lm().lookup(tokens[3])}, {&tokens[4], models.lm().lookup(tokens[4])}};
-    search.expand(h);
-    std::set<int> starts;
-    for (const auto* x : search.stack(6).hypotheses()) starts.insert(x->sourceStart);
-    EXPECT_EQ(starts, (std::set<int>{5, 6, 7, 8, 9, 10, 11, 12, 13, 14}));
+    EXPECT_EQ(NextStartsAfter(0, 4), (std::set<int>{5, 6, 7, 8, 9, 10, 11, 12, 13, 14}));
 }
 
 // Within reach of token 0, that is.

@@ -4,7 +4,7 @@ set -euo pipefail
 build=${TAVELIN_BUILD:-$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)/build}
 export QTWEBENGINE_CHROMIUM_FLAGS="${QTWEBENGINE_CHROMIUM_FLAGS:---disable-gpu}"
 ((EUID == 0)) && export QTWEBENGINE_DISABLE_SANDBOX=1
-run=(ctest --test-dir "$build" --output-on-failure --parallel "$(nproc)" "$@")
+run=(ctest --test-dir "$build" --output-on-failure --parallel "${TAVELIN_JOBS:-$(nproc)}" "$@")
 if [[ -z "${DISPLAY:-}" ]] && command -v xvfb-run >/dev/null; then
     exec xvfb-run -a -s "-screen 0 1600x1200x24" "${run[@]}"
 fi

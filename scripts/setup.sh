@@ -19,7 +19,8 @@ export TAVELIN_CACHE=${TAVELIN_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/tavelin}
 "$root/scripts/install-packages.sh"
 
 cmake -S "$root" -B "$TAVELIN_BUILD" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
-cmake --build "$TAVELIN_BUILD" --parallel
+# TAVELIN_JOBS limits the build and the tests when several checkouts share a machine.
+cmake --build "$TAVELIN_BUILD" --parallel "${TAVELIN_JOBS:-$(nproc)}"
 
 for step in "$root"/scripts/prepare/*.sh; do
     [[ -e "$step" ]] || continue

@@ -5,6 +5,7 @@
 #   scripts/fuzz-all.sh [SECONDS [PARALLEL]]     default 60 seconds, 6 targets at a time
 #
 # Environment:
+#   FUZZ_RUNS            stop a target after this many executions (e.g. 10000000), even before SECONDS
 #   FUZZ_TARGETS         targets to run (default: all), e.g. "fuzz_sirvan_text fuzz_qelto_tr"
 #   FUZZ_WORKERS         processes for slow targets, sharing one corpus, e.g. "fuzz_qelto_tr=3"
 #   TAVELIN_FUZZ_BUILD   build folder (default build-fuzz/ in the checkout)
@@ -64,12 +65,13 @@ run_target() {
     local limit
     limit=$(max_len "$target")
     [[ $limit != 0 ]] && options+=(-max_len="$limit")
+    [[ -n ${FUZZ_RUNS:-} ]] && options+=(-runs="$FUZZ_RUNS")
     UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
         "$build/bin/$target" "${options[@]}" "$corpus" "$seeds/$target" \
         >"$build/fuzz-logs/$1.log" 2>&1 || true
 }
 export -f run_target max_len
-export build seeds seconds
+export build seeds seconds FUZZ_RUNS
 
 rm -f "$build"/fuzz-logs/*.log
 # Every target's first process, then the second processes, so that the

@@ -45,6 +45,7 @@ public:
     void ShowAdvancedClause(std::int32_t) override {}
     void ShowExamples(std::u16string_view) override {}
     study::StudyFonts Fonts() override { return {}; }
+    void SetReadingAids(const study::ReadingAids&) override {}
 };
 
 study::CLexicon& fixtureLexicon() {

@@ -1,0 +1,13 @@
+# Writes the seeds afresh, then replays each target's seeds through it.
+file(REMOVE_RECURSE ${WORK})
+execute_process(COMMAND ${SEEDS} ${WORK} RESULT_VARIABLE status)
+if(NOT status EQUAL 0)
+  message(FATAL_ERROR "fuzz-seeds failed: ${status}")
+endif()
+foreach(target IN LISTS TARGETS)
+  execute_process(COMMAND ${BIN}/${target} ${WORK}/${target} RESULT_VARIABLE status OUTPUT_VARIABLE replayed)
+  if(NOT status EQUAL 0)
+    message(FATAL_ERROR "${target} failed on its seeds: ${status}")
+  endif()
+  message(STATUS "${target}: ${replayed}")
+endforeach()

@@ -20,7 +20,7 @@ lexicon=sample/cedict.txt
 
 require "segmenter models" train-segmenter "$corpus"
 
-models=(data/Ci.dct data/BigramCi.dct data/POS.ctx data/person.dct data/person.ctx data/place.dct data/place.ctx)
+models=(data/Ci.dct data/BigramCi.dct data/POS.ctx data/person.dct data/person.ctx data/place.dct data/place.ctx data/chartag.dat)
 if stale "${models[@]}" -- "$corpus" ./train-segmenter "$lexicon"; then
     if [[ -r $lexicon ]]; then
         ./train-segmenter --corpora "$corpora" --out data --lexicon "$lexicon"

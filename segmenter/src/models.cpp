@@ -16,6 +16,7 @@ std::string SegmenterModels::Load(const std::filesystem::path& folder) {
     note(kModelFiles[4], personTable.Load(folder / kModelFiles[4]));
     note(kModelFiles[5], place.Load(folder / kModelFiles[5]));
     note(kModelFiles[6], placeTable.Load(folder / kModelFiles[6]));
+    note(kCharTaggerFile, chars.Load(folder / kCharTaggerFile));
     posCosts = TransitionCosts(pos);
     personCosts = TransitionCosts(personTable);
     placeCosts = TransitionCosts(placeTable);

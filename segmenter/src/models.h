@@ -13,9 +13,9 @@ namespace sirvan {
 
 struct SegmenterModels {
     // Reads the files of kModelFiles under `folder`, in their order, then
-    // kCharTaggerFile; a
-    // missing file leaves its model empty. Returns one line per file that is
-    // missing or damaged, naming it and what is wrong; empty when all are whole.
+    // kCharTaggerFile; a missing file leaves its model empty. Returns one
+    // line per file that is missing or damaged (the tagger's only when
+    // damaged), naming it and what is wrong; empty when all are whole.
     std::string Load(const std::filesystem::path& folder);
 
     CDictionary core;

@@ -21,15 +21,6 @@ constexpr std::array<std::array<int, 2>, kFeatureTemplates> kTemplates = {{
     {0, 9}, {-1, 9}, {1, 9}, {-2, 9}, {2, 9}, {-1, 0}, {0, 1}, {-1, 1}, {-2, -1}, {1, 2},
 }};
 
-std::uint32_t Mix(std::uint32_t h) {
-    h ^= h >> 16;
-    h *= 0x7FEB352Du;
-    h ^= h >> 15;
-    h *= 0x846CA68Bu;
-    h ^= h >> 16;
-    return h;
-}
-
 void PutInt(std::string& out, std::int32_t value) {
     const auto bits = static_cast<std::uint32_t>(value);
     for (int k = 0; k < 4; ++k) out += static_cast<char>((bits >> (8 * k)) & 0xFF);
@@ -48,18 +39,13 @@ std::uint32_t AtomCode(std::string_view text, int type) {
 void FeatureBuckets(const std::uint32_t* codes, int count, int i, int bits,
                     std::array<std::uint32_t, kFeatureTemplates>& out) {
     const auto at = [&](int k) { return k < 0 || k >= count ? kPadding : codes[k]; };
-    const std::uint32_t mask = (1u << bits) - 1;
+    // Multiplicative hashing: the top bits are the well mixed ones.
     for (int t = 0; t < kFeatureTemplates; ++t) {
-        std::uint32_t h = Mix(static_cast<std::uint32_t>(t + 1) * 0x9E3779B9u ^ at(i + kTemplates[t][0]));
-        if (kTemplates[t][1] != 9) h = Mix(h ^ at(i + kTemplates[t][1]) * 0x85EBCA6Bu);
-        out[t] = h & mask;
+        std::uint32_t h = (at(i + kTemplates[t][0]) + static_cast<std::uint32_t>(t + 1) * 0x9E3779B9u) * 0x85EBCA6Bu;
+        if (kTemplates[t][1] != 9) h = (h ^ (h >> 13) ^ at(i + kTemplates[t][1])) * 0xC2B2AE35u;
+        h ^= h >> 16;
+        out[t] = (h * 0x27D4EB2Du) >> (32 - bits);
     }
-}
-
-bool AllowedTransition(int prev, int next) {
-    const bool inside = prev == kCharBegin || prev == kCharMiddle;
-    const bool continues = next == kCharMiddle || next == kCharEnd;
-    return inside == continues;
 }
 
 std::uint32_t CharTaggerChecksum(std::string_view bytes) {
@@ -106,12 +92,12 @@ std::string CCharTagger::Load(const std::filesystem::path& path) {
     weights.bits = *bits;
     for (auto& row : weights.transitions)
         for (std::int32_t& w : row) w = *reader.Int();
+    // Two little-endian int16 to an int32 slot are the weights in order.
     weights.features.resize(features);
-    for (std::size_t k = 0; k < features; k += 2) {
-        const auto pair = static_cast<std::uint32_t>(*reader.Int());
-        weights.features[k] = static_cast<std::int16_t>(pair & 0xFFFF);
-        if (k + 1 < features) weights.features[k + 1] = static_cast<std::int16_t>(pair >> 16);
-    }
+    const auto* bytes16 = reinterpret_cast<const unsigned char*>(bytes->data() + reader.Position());
+    for (std::size_t k = 0; k < features; ++k)
+        weights.features[k] = static_cast<std::int16_t>(bytes16[2 * k] | (bytes16[2 * k + 1] << 8));
+    reader.Skip(4 * ((features + 1) / 2));
     weights.rowTags.resize(kDictionaryRows);
     for (std::int32_t& tag : weights.rowTags) tag = *reader.Int();
     weights_ = std::move(weights);
@@ -120,61 +106,68 @@ std::string CCharTagger::Load(const std::filesystem::path& path) {
 
 void CCharTagger::Tag(const std::uint32_t* codes, int count, std::vector<std::uint8_t>& tags,
                       std::vector<std::int32_t>& margins) const {
-    std::vector<std::int32_t> emissions(static_cast<std::size_t>(count) * kCharTags, 0);
+    tags.assign(static_cast<std::size_t>(count), kCharSingle);
+    margins.assign(static_cast<std::size_t>(count), 0);
+    if (count == 0) return;
+    using Scores = std::array<std::int64_t, kCharTags>;
+    constexpr std::int64_t kNever = INT64_MIN / 4;
+    const auto& transitions = weights_.transitions;
+    std::vector<Scores> emissions(static_cast<std::size_t>(count), Scores{});
+    std::vector<Scores> forward(static_cast<std::size_t>(count));
+    std::vector<std::array<std::uint8_t, kCharTags>> back(static_cast<std::size_t>(count));
     std::array<std::uint32_t, kFeatureTemplates> buckets{};
+    // Forward: the best sequence ending in each tag, with its predecessor.
     for (int i = 0; i < count; ++i) {
         FeatureBuckets(codes, count, i, weights_.bits, buckets);
-        std::int32_t* e = &emissions[static_cast<std::size_t>(i) * kCharTags];
+        Scores& e = emissions[i];
         for (const std::uint32_t b : buckets) {
             const std::int16_t* w = &weights_.features[static_cast<std::size_t>(b) * kCharTags];
             for (int t = 0; t < kCharTags; ++t) e[t] += w[t];
         }
-    }
-    const auto emission = [&](int i, int t) { return emissions[static_cast<std::size_t>(i) * kCharTags + t]; };
-    const auto& transitions = weights_.transitions;
-    std::vector<std::uint8_t> back;
-    BestCharTags(
-        count, [&](int i, int t) { return static_cast<double>(emission(i, t)); },
-        [&](int p, int t) { return static_cast<double>(transitions[p][t]); }, back, tags);
-    // Max-marginals: the best sequence through each tag, forward plus backward.
-    constexpr std::int64_t kNever = INT64_MIN / 4;
-    std::vector<std::array<std::int64_t, kCharTags>> forward(static_cast<std::size_t>(count));
-    std::vector<std::array<std::int64_t, kCharTags>> backward(static_cast<std::size_t>(count));
-    for (int i = 0; i < count; ++i) {
         for (int t = 0; t < kCharTags; ++t) {
             std::int64_t best = kNever;
+            std::uint8_t from = 0;
             if (i == 0) {
                 if (AllowedTransition(kStartRow, t)) best = transitions[kStartRow][t];
             } else {
-                for (int p = 0; p < kCharTags; ++p)
-                    if (AllowedTransition(p, t)) best = std::max(best, forward[i - 1][p] + transitions[p][t]);
+                for (int p = 0; p < kCharTags; ++p) {
+                    if (!AllowedTransition(p, t) || forward[i - 1][p] == kNever) continue;
+                    const std::int64_t through = forward[i - 1][p] + transitions[p][t];
+                    if (through > best) best = through, from = static_cast<std::uint8_t>(p);
+                }
             }
-            forward[i][t] = best == kNever ? kNever : best + emission(i, t);
+            forward[i][t] = best == kNever ? kNever : best + e[t];
+            back[i][t] = from;
         }
     }
+    // The last atom ends a word.
+    int last = forward[count - 1][kCharEnd] >= forward[count - 1][kCharSingle] ? kCharEnd : kCharSingle;
     for (int i = count - 1; i >= 0; --i) {
-        for (int t = 0; t < kCharTags; ++t) {
-            std::int64_t best = kNever;
-            if (i == count - 1) {
-                if (t == kCharEnd || t == kCharSingle) best = 0;
-            } else {
-                for (int n = 0; n < kCharTags; ++n)
-                    if (AllowedTransition(t, n))
-                        best = std::max(best, transitions[t][n] + emission(i + 1, n) + backward[i + 1][n]);
-            }
-            backward[i][t] = best;
-        }
+        tags[i] = static_cast<std::uint8_t>(last);
+        last = back[i][last];
     }
-    margins.assign(static_cast<std::size_t>(count), 0);
-    for (int i = 0; i < count; ++i) {
+    // Backward, then the max-marginal margin of each atom's tag.
+    Scores after{};
+    for (int t = 0; t < kCharTags; ++t) after[t] = t == kCharEnd || t == kCharSingle ? 0 : kNever;
+    for (int i = count - 1; i >= 0; --i) {
         std::int64_t chosen = kNever;
         std::int64_t other = kNever;
         for (int t = 0; t < kCharTags; ++t) {
-            if (forward[i][t] == kNever || backward[i][t] == kNever) continue;
+            if (forward[i][t] == kNever || after[t] == kNever) continue;
             std::int64_t& best = t == tags[i] ? chosen : other;
-            best = std::max(best, forward[i][t] + backward[i][t]);
+            best = std::max(best, forward[i][t] + after[t]);
         }
         margins[i] = static_cast<std::int32_t>(std::clamp<std::int64_t>(chosen - other, 0, INT32_MAX));
+        if (i == 0) break;
+        Scores before;
+        for (int t = 0; t < kCharTags; ++t) {
+            std::int64_t best = kNever;
+            for (int n = 0; n < kCharTags; ++n)
+                if (AllowedTransition(t, n) && after[n] != kNever)
+                    best = std::max(best, transitions[t][n] + emissions[i][n] + after[n]);
+            before[t] = best;
+        }
+        after = before;
     }
 }
 

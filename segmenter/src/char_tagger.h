@@ -36,8 +36,13 @@ std::uint32_t AtomCode(std::string_view text, int type);
 void FeatureBuckets(const std::uint32_t* codes, int count, int i, int bits,
                     std::array<std::uint32_t, kFeatureTemplates>& out);
 
-// Whether tag `next` may follow `prev` (kStartRow: at the first atom).
-bool AllowedTransition(int prev, int next);
+// Whether tag `next` may follow `prev` (kStartRow: at the first atom): B and
+// M go on with M or E, the others (and the start) with B or S.
+constexpr bool AllowedTransition(int prev, int next) {
+    const bool inside = prev == kCharBegin || prev == kCharMiddle;
+    const bool continues = next == kCharMiddle || next == kCharEnd;
+    return inside == continues;
+}
 
 // Best allowed tag sequence of `count` atoms under the scores
 // emission(atom, tag) and transition(prev, next), higher better; `back`

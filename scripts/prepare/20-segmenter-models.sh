@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# The segmenter's seven models in the program folder, trained from the People's
-# Daily corpus (the last five days of January held out), with the unseen words
-# of the learner's dictionary (sample/cedict.txt, made by 10-lexicon.sh) when
+# The segmenter's seven models and its character tagger in the program folder,
+# trained from the People's Daily corpus (the last five days of January held
+# out), with the unseen words of the learner's dictionary (sample/cedict.txt,
+# made by 10-lexicon.sh) when
 # it is there. Runs only when a model is missing or older than the corpus,
 # the dictionary or the trainer.
 #   20-segmenter-models.sh [--corpora DIR]
@@ -20,7 +21,7 @@ lexicon=sample/cedict.txt
 
 require "segmenter models" train-segmenter "$corpus"
 
-models=(data/Ci.dct data/BigramCi.dct data/POS.ctx data/person.dct data/person.ctx data/place.dct data/place.ctx)
+models=(data/Ci.dct data/BigramCi.dct data/POS.ctx data/person.dct data/person.ctx data/place.dct data/place.ctx data/chartag.dat)
 if stale "${models[@]}" -- "$corpus" ./train-segmenter "$lexicon"; then
     if [[ -r $lexicon ]]; then
         ./train-segmenter --corpora "$corpora" --out data --lexicon "$lexicon"

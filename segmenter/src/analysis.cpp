@@ -5,6 +5,7 @@
 #include "pos_tagging.h"
 #include "result_format.h"
 #include "search.h"
+#include "unknown_words.h"
 
 namespace sirvan {
 
@@ -34,8 +35,9 @@ std::string AnalyseSentence(const SegmenterModels& models, std::string_view sent
     BigramCache bigrams(graph.AtomCount(), models.core, models.bigram);
     SegmentationList first = SearchSegmentations(graph, models.core, bigrams);
     RecogniseNames(first, graph, models);
+    ApplyCharTagger(atoms, models.chars, models.pos, graph);
     // Only the best ten of the second search are tagged; on a graph that no
-    // name changed they are the first search's best ten.
+    // name or unknown word changed they are the first search's best ten.
     SegmentationList second;
     if (graph.Amended()) second = SearchSegmentations(graph, models.core, bigrams, kTaggedSegmentations);
     SegmentationList& ranked = graph.Amended() ? second : first;

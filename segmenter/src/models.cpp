@@ -16,6 +16,10 @@ std::string SegmenterModels::Load(const std::filesystem::path& folder) {
     note(kModelFiles[4], personTable.Load(folder / kModelFiles[4]));
     note(kModelFiles[5], place.Load(folder / kModelFiles[5]));
     note(kModelFiles[6], placeTable.Load(folder / kModelFiles[6]));
+    // The tagger only adds to the seven: without its file the analysis is
+    // theirs alone, so only a damaged file is a problem.
+    const std::string charsProblem = chars.Load(folder / kCharTaggerFile);
+    if (std::filesystem::exists(folder / kCharTaggerFile)) note(kCharTaggerFile, charsProblem);
     posCosts = TransitionCosts(pos);
     personCosts = TransitionCosts(personTable);
     placeCosts = TransitionCosts(placeTable);

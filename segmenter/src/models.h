@@ -1,9 +1,10 @@
-// The seven models of the segmenter, loaded together.
+// The seven models of the segmenter and its character tagger, loaded together.
 #pragma once
 
 #include <filesystem>
 #include <string>
 
+#include "char_tagger.h"
 #include "context_stat.h"
 #include "dictionary.h"
 #include "viterbi.h"
@@ -11,9 +12,10 @@
 namespace sirvan {
 
 struct SegmenterModels {
-    // Reads the files of kModelFiles under `folder`, in their order; a
-    // missing file leaves its model empty. Returns one line per file that is
-    // missing or damaged, naming it and what is wrong; empty when all are whole.
+    // Reads the files of kModelFiles under `folder`, in their order, then
+    // kCharTaggerFile; a missing file leaves its model empty. Returns one
+    // line per file that is missing or damaged (the tagger's only when
+    // damaged), naming it and what is wrong; empty when all are whole.
     std::string Load(const std::filesystem::path& folder);
 
     CDictionary core;
@@ -23,6 +25,7 @@ struct SegmenterModels {
     CContextStat personTable;
     CDictionary place;
     CContextStat placeTable;
+    CCharTagger chars;
 
     // Derived from the tables once they are loaded.
     TransitionCosts posCosts;

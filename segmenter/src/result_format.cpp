@@ -11,9 +11,28 @@ bool IsNumberPart(const SegWord& word) {
     return word.text == kNumberWord || IsOneCharOf(kChineseNumerals, word.text);
 }
 
-// A time unit that after a number names a point in time and joins it.
-bool IsPointInTime(const SegWord& word) {
+// Four digits, as a year is written.
+bool IsYear(std::string_view number) {
+    int digits = 0;
+    for (std::size_t k = 0; k < number.size(); ++digits) {
+        const auto c = static_cast<unsigned char>(number[k]);
+        if (c >= '0' && c <= '9') {
+            k += 1;
+        } else if (c == 0xA3 && k + 1 < number.size() && static_cast<unsigned char>(number[k + 1]) >= 0xB0 &&
+                   static_cast<unsigned char>(number[k + 1]) <= 0xB9) {
+            k += 2;
+        } else {
+            return false;
+        }
+    }
+    return digits == 4;
+}
+
+// A time unit that after the number names a point in time and joins it; 年
+// after a year always does (the corpus has 2747 of them as t, 8 as q).
+bool IsPointInTime(std::string_view number, const SegWord& word) {
     if (IsOneCharOf(kPointUnits, word.text)) return true;
+    if (IsYear(number) && word.text == kTimeUnits.substr(0, 2)) return true;
     return IsOneCharOf(kTimeUnits, word.text) && TagName(word.candidates[word.chosen].tag) == kTimeTag;
 }
 
@@ -43,8 +62,9 @@ std::string RenderResult(const Segmentation& segmentation, const CSegGraph& atom
             result += TagName(words[k].candidates[words[k].chosen].tag);
             continue;
         }
+        const std::size_t runStart = result.size();
         for (; k + 1 < words.size() && IsNumberPart(words[k]); ++k) result += SurfaceText(words[k], atoms);
-        if (k + 1 < words.size() && IsPointInTime(words[k])) {
+        if (k + 1 < words.size() && IsPointInTime(std::string_view(result).substr(runStart), words[k])) {
             result += SurfaceText(words[k], atoms);
             result += '/';
             result += kTimeTag;

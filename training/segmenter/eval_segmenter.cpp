@@ -2,7 +2,7 @@
 // out of domain, on UD Chinese GSDSimp, through its command-line driver.
 //
 //   eval-segmenter [--corpora DIR] [--held-out-from DAY] [--segmenter "PROGRAM ARGS"]
-//                  [--errors FILE]
+//                  [--errors FILE] [--error-types N]
 //
 // Run it in the program folder (the driver reads data/). The corpus folder
 // defaults to $TAVELIN_CORPORA, else ../shared/corpora.
@@ -45,6 +45,7 @@ int main(int argc, char** argv) {
             else if (arg == "--held-out-from") options.heldOutFrom = std::stoi(Value(k, argc, argv));
             else if (arg == "--segmenter") options.segmenter = Words(Value(k, argc, argv));
             else if (arg == "--errors") options.errors = Value(k, argc, argv);
+            else if (arg == "--error-types") options.errorTypes = std::stoul(Value(k, argc, argv));
             else throw std::invalid_argument("unknown option " + arg);
         }
         segtrain::Evaluate(options, std::cout);

@@ -3,6 +3,7 @@
 #include <fstream>
 #include <unordered_set>
 
+#include "error_types.h"
 #include "gold_words.h"
 #include "scoring.h"
 #include "segmenter_run.h"
@@ -114,6 +115,14 @@ void Evaluate(const EvaluationOptions& options, std::ostream& out) {
     raw.Print(out, "held-out raw (corpus words as they stand)", true);
     normalised.Print(out, "held-out normalised (names joined, numbers and letters as graph units)", true);
     if (!options.errors.empty()) WriteErrors(options.errors, split.heldOut, analysed, surnames);
+    if (options.errorTypes > 0) {
+        ErrorTypes errors;
+        for (std::size_t k = 0; k < split.heldOut.size(); ++k)
+            errors.Add(split.heldOut[k].text, NormalisedGold(split.heldOut[k].tokens, surnames), analysed.clauses[k],
+                       normalVocabulary);
+        out << "held-out normalised errors by kind (GBK):\n";
+        errors.Print(out, options.errorTypes);
+    }
     EvaluateUd(options, surnames, rawVocabulary, normalVocabulary, out);
 }
 

@@ -15,6 +15,7 @@ struct EvaluationOptions {
     int heldOutFrom = kFirstHeldOutDay;
     std::vector<std::string> segmenter{"./sirvan-cli"};
     std::filesystem::path errors;  // when set, the held-out clauses cut differently from the gold (GBK)
+    std::size_t errorTypes = 0;    // when above 0, that many of the commonest errors of each kind
 };
 
 // Prints raw and normalised figures for the held-out days, then word figures

@@ -1,9 +1,11 @@
 #include "training_run.h"
 
 #include <chrono>
+#include <fstream>
 #include <future>
 #include <stdexcept>
 
+#include "char_tagger_training.h"
 #include "first_cut.h"
 #include "lexicon_words.h"
 #include "outvoted_words.h"
@@ -39,6 +41,12 @@ NameModels CountFold(const std::vector<Clause>& clauses, const SurnameSet& surna
     return models;
 }
 
+bool WriteCharTagger(const sirvan::CharTaggerWeights& weights, const std::filesystem::path& path) {
+    const std::string bytes = sirvan::CharTaggerBytes(weights);
+    std::ofstream file(path, std::ios::binary);
+    return file.write(bytes.data(), static_cast<std::streamsize>(bytes.size())) && file.flush();
+}
+
 }  // namespace
 
 void TrainModels(const TrainingOptions& options, std::ostream& log) {
@@ -71,6 +79,9 @@ void TrainModels(const TrainingOptions& options, std::ostream& log) {
         throw std::runtime_error("cannot write the core models into " + staging.string());
     log << "core models made after " << SecondsSince(start) << " s\n";
 
+    // The tagger learns alongside the folds; it needs none of their cuts.
+    std::future<sirvan::CharTaggerWeights> chars =
+        std::async(std::launch::async, TrainCharTagger, std::cref(split.training), CharTaggerOptions{});
     const std::filesystem::path scratch = staging / "folds";
     std::vector<std::future<NameModels>> counted;
     for (int fold = 0; fold < options.folds; ++fold)
@@ -81,12 +92,16 @@ void TrainModels(const TrainingOptions& options, std::ostream& log) {
     std::filesystem::remove_all(scratch);
     if (!WriteNameModels(names, staging))
         throw std::runtime_error("cannot write the name models into " + staging.string());
+    const std::filesystem::path charFile = std::filesystem::path(sirvan::kCharTaggerFile).filename();
+    if (!WriteCharTagger(chars.get(), staging / charFile))
+        throw std::runtime_error("cannot write the character tagger into " + staging.string());
     for (const char* model : sirvan::kModelFiles) {
         const std::filesystem::path file = std::filesystem::path(model).filename();
         std::filesystem::rename(staging / file, options.out / file);
     }
+    std::filesystem::rename(staging / charFile, options.out / charFile);
     std::filesystem::remove_all(staging);
-    log << "seven models written to " << options.out.string() << " after " << SecondsSince(start) << " s\n";
+    log << "seven models and the character tagger written to " << options.out.string() << " after " << SecondsSince(start) << " s\n";
 }
 
 }  // namespace segtrain

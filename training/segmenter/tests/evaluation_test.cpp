@@ -2,7 +2,10 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <sstream>
 
+#include "error_types.h"
 #include "gbk.h"
 #include "gold_words.h"
 #include "scoring.h"
@@ -112,6 +115,25 @@ TEST(Scoring, WordsTagsAndNames) {
     EXPECT_EQ(scores.places.precision.total, 1);
     EXPECT_EQ(scores.places.precision.hits, 0);
     EXPECT_EQ(scores.places.recall.total, 1);
+}
+
+TEST(ErrorTypes, MissedWordsByHowTheyWereMissedAndConfusedTags) {
+    auto tokens = Tokens({{"我们", "r"}, {"在", "p"}, {"北京", "ns"}, {"讲话", "v"}, {"了", "u"}});
+    std::string text = Text(tokens);
+    // 我们 right, 在 tagged v, 北京 cut, 讲话 joined with 了.
+    std::vector<GoldWord> seen = {{{0, 4}, "r"}, {{4, 6}, "v"}, {{6, 8}, "ns"}, {{8, 10}, "n"}, {{10, 16}, "v"}};
+    ErrorTypes errors;
+    errors.Add(text, RawGold(tokens), seen, {Gbk("北京")});
+    errors.Add(text, RawGold(tokens), seen, {Gbk("北京")});
+    using Items = std::map<std::string, std::int64_t>;
+    EXPECT_EQ(errors.kinds["tag confusions"], (Items{{"p > v", 2}}));
+    EXPECT_EQ(errors.kinds["missed, seen, cut"], (Items{{Gbk("北京") + "/ns", 2}}));
+    EXPECT_EQ(errors.kinds["missed, unseen, joined"], (Items{{Gbk("讲话") + "/v", 2}, {Gbk("了") + "/u", 2}}));
+    EXPECT_EQ(errors.kinds["made, not in gold"],
+              (Items{{Gbk("北") + "/ns", 2}, {Gbk("京") + "/n", 2}, {Gbk("讲话了") + "/v", 2}}));
+    std::ostringstream printed;
+    errors.Print(printed, 1);
+    EXPECT_NE(printed.str().find("  made, not in gold: 6\n    "), std::string::npos) << printed.str();
 }
 
 TEST(UdCorpus, SentencesInGbkWithTheProgramsPunctuation) {

@@ -9,6 +9,7 @@
 
 #include <unistd.h>
 
+#include "char_tagger.h"
 #include "context_stat.h"
 #include "dictionary.h"
 #include "gbk.h"
@@ -84,9 +85,11 @@ const std::int32_t kN = sirvan::PackTag("n");
 
 }  // namespace
 
-TEST_F(TrainedModels, AllSevenFilesAndNoStagingLeft) {
+TEST_F(TrainedModels, AllModelFilesAndNoStagingLeft) {
     for (const char* model : sirvan::kModelFiles)
         EXPECT_TRUE(std::filesystem::exists(folder_ / model)) << model;  // "data/..." names
+    sirvan::CCharTagger tagger;
+    EXPECT_EQ(tagger.Load(folder_ / sirvan::kCharTaggerFile), "");
     EXPECT_FALSE(std::filesystem::exists(folder_ / "data" / ".training"));
 }
 

@@ -32,6 +32,10 @@ inline constexpr std::array<const char*, 7> kModelFiles = {
     "data/person.ctx", "data/place.dct",    "data/place.ctx",
 };
 
+// The character tagger that proposes words the dictionary lacks, loaded after
+// the seven.
+inline constexpr const char* kCharTaggerFile = "data/chartag.dat";
+
 // Tag of every entry of BigramCi.dct, whose words are written first "@" second.
 inline constexpr std::int32_t kBigramTag = 3;
 std::string BigramKey(std::string_view first, std::string_view second);

@@ -1,0 +1,151 @@
+// The character tagger's file reads back what was written and refuses damage,
+// and its words enter the graph only where it is sure: proposals into empty
+// slots, dictionary words it contradicts out.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "char_tagger.h"
+#include "context_stat.h"
+#include "model_fixture.h"
+#include "seg_graph.h"
+#include "sirvan/gbk_class.h"
+#include "sirvan/model_layout.h"
+#include "unknown_words.h"
+#include "word_graph.h"
+
+namespace sirvan::test {
+namespace {
+
+constexpr int kBits = 16;  // few enough collisions for the weights to act alone
+
+std::uint32_t ChineseCode(std::string_view utf8) { return AtomCode(Gbk(utf8), kClassChinese); }
+
+// Weights that give each listed character one tag by `updates` perceptron
+// updates (through the template that reads the atom itself) and the row of
+// 乙 a part of speech.
+CharTaggerWeights Favouring(const std::vector<std::pair<std::string, CharTag>>& chars, int updates) {
+    CharTaggerWeights weights;
+    weights.bits = kBits;
+    weights.features.assign((std::size_t{1} << kBits) * kCharTags, 0);
+    weights.rowTags.assign(kDictionaryRows, 0);
+    weights.rowTags[RowOf(Gbk("乙"))->row] = PackTag("v");
+    std::array<std::uint32_t, kFeatureTemplates> buckets{};
+    for (const auto& [utf8, tag] : chars) {
+        const std::uint32_t code = ChineseCode(utf8);
+        FeatureBuckets(&code, 1, 0, kBits, buckets);
+        weights.features[buckets[0] * kCharTags + tag] = static_cast<std::int16_t>(updates * kCharWeightScale);
+    }
+    return weights;
+}
+
+std::string Written(const CharTaggerWeights& weights, TempFolder& folder) {
+    folder.WriteBytes("chartag.dat", CharTaggerBytes(weights));
+    return folder.File("chartag.dat").string();
+}
+
+TEST(CharTagger, FileReadsBackWhatWasWritten) {
+    TempFolder folder;
+    CharTaggerWeights weights = Favouring({{"甲", kCharBegin}, {"乙", kCharEnd}}, 3);
+    weights.transitions[kStartRow][kCharSingle] = -7;
+    CCharTagger tagger;
+    ASSERT_EQ(tagger.Load(Written(weights, folder)), "");
+    EXPECT_EQ(tagger.Weights().features, weights.features);
+    EXPECT_EQ(tagger.Weights().transitions, weights.transitions);
+    EXPECT_EQ(tagger.TagOfWordEndingWith(Gbk("乙")), PackTag("v"));
+    EXPECT_EQ(tagger.TagOfWordEndingWith(Gbk("甲")), 0);
+    EXPECT_EQ(tagger.TagOfWordEndingWith(Gbk("，")), 0);
+}
+
+TEST(CharTagger, DamagedFilesAreNamedAndLeaveItEmpty) {
+    const std::string whole = CharTaggerBytes(Favouring({{"甲", kCharBegin}}, 3));
+    std::string flipped = whole;
+    flipped[whole.size() / 2] ^= 0x10;
+    std::string wideBuckets = whole;
+    wideBuckets[4] = 30;
+    std::string otherMagic = whole;
+    otherMagic[0] = 'X';
+    struct Case {
+        const char* what;
+        std::string bytes;
+        std::string report;
+    };
+    const std::vector<Case> cases = {
+        {"empty", "", "not a character tagger file"},
+        {"other magic", otherMagic, "not a character tagger file"},
+        {"cut short", whole.substr(0, whole.size() - 4), "length does not fit"},
+        {"one byte more", whole + "x", "length does not fit"},
+        {"a changed weight", flipped, "checksum does not match"},
+        {"bucket count out of range", wideBuckets, "bucket count out of range"},
+    };
+    for (const Case& c : cases) {
+        TempFolder folder;
+        folder.WriteBytes("chartag.dat", c.bytes);
+        CCharTagger tagger;
+        EXPECT_TRUE(Reports(tagger.Load(folder.File("chartag.dat")), c.report)) << c.what;
+        EXPECT_TRUE(tagger.Empty()) << c.what;
+    }
+    CCharTagger tagger;
+    EXPECT_EQ(tagger.Load(TempFolder().File("none.dat")), "cannot be read");
+}
+
+TEST(CharTagger, ItsSureWordsAmendTheGraph) {
+    TempFolder folder;
+    ASSERT_TRUE(WriteDictionary(folder.File("core.dct"),
+                                Words({{"甲", "n", 5}, {"乙", "n", 5}, {"丙", "n", 5}, {"丁", "n", 5}, {"丙丁", "n", 9}})));
+    CDictionary core;
+    core.Load(folder.File("core.dct"));
+    const CContextStat pos;
+    struct Case {
+        int updates;  // for each character's tag; a word's margin is about twice that
+        bool proposed;
+        bool pruned;
+    };
+    const std::vector<Case> cases = {{2, false, false}, {7, true, false}, {30, true, true}};
+    for (const Case& c : cases) {
+        CCharTagger tagger;
+        ASSERT_EQ(tagger.Load(Written(
+                      Favouring({{"甲", kCharBegin}, {"乙", kCharEnd}, {"丙", kCharSingle}, {"丁", kCharSingle}},
+                                c.updates),
+                      folder)),
+                  "");
+        CSegGraph atoms;
+        atoms.SplitAtoms(Gbk("始##始甲乙丙丁末##末"));
+        WordGraph graph(atoms.atomCount);
+        BuildWordGraph(atoms, core, graph);
+        ApplyCharTagger(atoms, tagger, pos, graph);
+        const GraphWord& proposal = graph.Slot(1, 1);
+        EXPECT_EQ(proposal.text == Gbk("甲乙"), c.proposed) << c.updates;
+        if (c.proposed) {
+            EXPECT_EQ(proposal.tag, -PackTag("v"));
+            EXPECT_DOUBLE_EQ(proposal.value, -std::log(2.0));
+            EXPECT_EQ(proposal.endAtom, 2);
+        }
+        EXPECT_EQ(graph.Slot(3, 1).text.empty(), c.pruned) << c.updates;
+        EXPECT_EQ(graph.Slot(3, 0).text, Gbk("丙")) << "single atoms always stay";
+        EXPECT_EQ(graph.Amended(), c.proposed || c.pruned) << c.updates;
+    }
+}
+
+TEST(CharTagger, NamesAndOtherAtomsAreLeftAlone) {
+    TempFolder folder;
+    ASSERT_TRUE(WriteDictionary(folder.File("core.dct"), Words({{"甲", "n", 5}, {"乙", "n", 5}})));
+    CDictionary core;
+    core.Load(folder.File("core.dct"));
+    CCharTagger tagger;
+    // 甲 begins a word, the letter after it ends one: no Chinese run.
+    CharTaggerWeights weights = Favouring({{"甲", kCharBegin}, {"乙", kCharBegin}}, 30);
+    ASSERT_EQ(tagger.Load(Written(weights, folder)), "");
+    CSegGraph atoms;
+    atoms.SplitAtoms(Gbk("始##始甲Ａ乙丙末##末"));
+    WordGraph graph(atoms.atomCount);
+    BuildWordGraph(atoms, core, graph);
+    const std::string name = Gbk("乙丙");
+    graph.Slot(3, 1) = {name, -PackTag("nr"), 4.0, 3, 4};
+    ApplyCharTagger(atoms, tagger, CContextStat(), graph);
+    EXPECT_TRUE(graph.Slot(1, 1).text.empty());
+    EXPECT_EQ(graph.Slot(3, 1).text, name);
+}
+
+}  // namespace
+}  // namespace sirvan::test

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
-#include <set>
+#include <map>
 
 #include <tavelin/engine_binding.h>
 
@@ -43,14 +43,23 @@ bool IsProperNameTag(const std::string& tag) {
     return tag.starts_with("nr") || tag.starts_with("ns") || tag.starts_with("nt") || tag == "nz";
 }
 
-std::string RewriteToken(CLexicon& lexicon, const std::string& token, const std::set<std::string>& names,
+std::string LowerCase(std::string word) {
+    for (char& c : word)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    return word;
+}
+
+// Names, by their lower case, as the clause's names write them.
+using NameSpellings = std::map<std::string, std::string>;
+
+// A word of the clause's names is written as the name writes it, whatever
+// case the engine gave it ("XI" -> "Xi").
+std::string RewriteToken(CLexicon& lexicon, const std::string& token, const NameSpellings& names,
                          const NameTags& nameTags) {
     if (IsGlossLeak(token)) return EnglishOfGlossLeak(lexicon, token);
     if (static_cast<unsigned char>(token[0]) < 0x81) {
-        if (token[0] < 'a' || token[0] > 'z') return token;
-        std::string capital = token;
-        capital[0] = static_cast<char>(token[0] - 'a' + 'A');
-        return names.contains(capital) ? capital : token;
+        const auto name = names.find(LowerCase(token));
+        return name != names.end() ? name->second : token;
     }
     if (auto mark = EnglishPunctuation(lexicon.maps, token)) return *mark;
     const auto name = nameTags.find(token);
@@ -107,11 +116,12 @@ NameTags NameTagsOf(const CClause& clause) {
 
 std::string RewriteResult(CLexicon& lexicon, std::string_view result, std::string_view names,
                           const NameTags& nameTags) {
-    std::vector<std::string> nameWords = lexicon::splitWords(names);
-    std::set<std::string> nameSet(nameWords.begin(), nameWords.end());
+    NameSpellings spellings;
+    for (const std::string& word : lexicon::splitWords(names))
+        if (word[0] >= 'A' && word[0] <= 'Z') spellings.emplace(LowerCase(word), word);
     std::string rewritten;
     for (const std::string& token : lexicon::splitWords(result))
-        rewritten += " " + RewriteToken(lexicon, token, nameSet, nameTags);
+        rewritten += " " + RewriteToken(lexicon, token, spellings, nameTags);
     return rewritten;
 }
 

@@ -1,11 +1,16 @@
-// build-true-caser --out FILE [--min-count N] TEXT...: the usual spelling of
-// every word a corpus of English (one sentence or paragraph a line) does not
-// write in lower case, one a line, for qelto's output.
+// build-true-caser --out FILE [--min-count N] [--names PLACE-NAMES] TEXT...:
+// the usual spelling of every word a corpus of English (one sentence or
+// paragraph a line) does not write in lower case, one a line, for qelto's
+// output. The English of the place-name table spells the words the corpus
+// hardly knows.
 #include <fstream>
 #include <iostream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "lexicon/text_utils.h"
+#include "place_names.h"
 #include "true_case.h"
 
 int main(int argc, char** argv) {
@@ -13,26 +18,37 @@ int main(int argc, char** argv) {
     long minCount = 5;
     translation::TrueCaseCounts counts;
     int texts = 0;
-    for (int i = 1; i < argc; ++i) {
-        const std::string argument = argv[i];
-        if (argument == "--out" && i + 1 < argc) {
-            out = argv[++i];
-            continue;
+    try {
+        for (int i = 1; i < argc; ++i) {
+            const std::string argument = argv[i];
+            if (argument == "--out" && i + 1 < argc) {
+                out = argv[++i];
+                continue;
+            }
+            if (argument == "--min-count" && i + 1 < argc) {
+                minCount = std::stol(argv[++i]);
+                continue;
+            }
+            if (argument == "--names" && i + 1 < argc) {
+                const translation::PlaceNameTable places = translation::PlaceNameTable::read(argv[++i]);
+                for (const auto& [chinese, english] : places.names())
+                    for (const std::string& word : lexicon::splitWords(english)) counts.addNameSpelling(word);
+                continue;
+            }
+            std::ifstream text(argument, std::ios::binary);
+            if (!text) {
+                std::cerr << "build-true-caser: cannot read " << argument << "\n";
+                return 1;
+            }
+            for (std::string line; std::getline(text, line);) counts.addLine(line);
+            ++texts;
         }
-        if (argument == "--min-count" && i + 1 < argc) {
-            minCount = std::stol(argv[++i]);
-            continue;
-        }
-        std::ifstream text(argument, std::ios::binary);
-        if (!text) {
-            std::cerr << "build-true-caser: cannot read " << argument << "\n";
-            return 1;
-        }
-        for (std::string line; std::getline(text, line);) counts.addLine(line);
-        ++texts;
+    } catch (const std::exception& e) {
+        std::cerr << "build-true-caser: " << e.what() << "\n";
+        return 1;
     }
     if (out.empty() || texts == 0) {
-        std::cerr << "usage: build-true-caser --out FILE [--min-count N] TEXT...\n";
+        std::cerr << "usage: build-true-caser --out FILE [--min-count N] [--names PLACE-NAMES] TEXT...\n";
         return 2;
     }
     const std::vector<std::string> forms = counts.forms(minCount);

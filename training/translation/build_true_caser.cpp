@@ -1,15 +1,14 @@
 // build-true-caser --out FILE [--min-count N] [--names PLACE-NAMES] TEXT...:
 // the usual spelling of every word a corpus of English (one sentence or
 // paragraph a line) does not write in lower case, one a line, for qelto's
-// output. The English of the place-name table spells the words the corpus
-// hardly knows.
+// output. The English of the place-name table, read before the texts, spells
+// the names the corpus hardly knows and the names of several words.
 #include <fstream>
 #include <iostream>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
-#include "lexicon/text_utils.h"
 #include "place_names.h"
 #include "true_case.h"
 
@@ -31,8 +30,7 @@ int main(int argc, char** argv) {
             }
             if (argument == "--names" && i + 1 < argc) {
                 const translation::PlaceNameTable places = translation::PlaceNameTable::read(argv[++i]);
-                for (const auto& [chinese, english] : places.names())
-                    for (const std::string& word : lexicon::splitWords(english)) counts.addNameSpelling(word);
+                for (const auto& [chinese, english] : places.names()) counts.addName(english);
                 continue;
             }
             std::ifstream text(argument, std::ios::binary);

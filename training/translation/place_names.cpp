@@ -150,8 +150,9 @@ std::vector<PlaceName> territoryNames(std::istream& chineseXml, std::istream& en
     const std::map<std::string, std::string> chinese = territoriesOf(chineseXml), english = territoriesOf(englishXml);
     std::vector<PlaceName> names;
     for (const auto& [key, name] : chinese) {
-        // Numeric codes name parts of the world ("中非", Middle Africa), which Chinese news mostly does not mean.
-        if (std::isdigit(static_cast<unsigned char>(key[0]))) continue;
+        // Numeric codes name parts of the world ("中非", Middle Africa), which Chinese news mostly does not
+        // mean by those words; "ZZ" is the unknown region.
+        if (std::isdigit(static_cast<unsigned char>(key[0])) || key.starts_with("ZZ/")) continue;
         if (const auto found = english.find(key); found != english.end()) names.push_back({name, found->second});
     }
     return names;

@@ -23,7 +23,7 @@ std::vector<PlaceName> catalogueNames(std::istream& po);
 
 // CLDR's territory names of two locale files, paired by their type code and
 // variant ("HK" with alt="short": 香港 and "Hong Kong"); the parts of the
-// world with numeric codes are left out.
+// world with numeric codes and the unknown region are left out.
 std::vector<PlaceName> territoryNames(std::istream& chineseXml, std::istream& englishXml);
 
 // CLDR's city names (exemplarCity of each time zone), paired by zone; the

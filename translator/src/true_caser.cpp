@@ -14,14 +14,22 @@ std::string lowerCase(std::string word) {
     return word;
 }
 
-bool isSpelling(const std::string& word) {
-    return !word.empty() && std::all_of(word.begin(), word.end(), [](char c) { return c > ' ' && c < 0x7F; });
+bool isSpellingByte(char c) { return c > ' ' && c < 0x7F; }
+
+// Words of printable ASCII separated by single spaces; their number, 0 when the line is not so made.
+std::size_t spellingWords(const std::string& line) {
+    if (line.empty() || line.front() == ' ' || line.back() == ' ' || line.find("  ") != std::string::npos) return 0;
+    if (!std::all_of(line.begin(), line.end(), [](char c) { return c == ' ' || isSpellingByte(c); })) return 0;
+    return 1 + static_cast<std::size_t>(std::count(line.begin(), line.end(), ' '));
 }
+
+std::size_t wordEnd(const std::string& text, std::size_t from) { return std::min(text.find(' ', from), text.size()); }
 
 }  // namespace
 
 bool TrueCaser::load(const std::string& path, std::string& error) {
     spellings_.clear();
+    longestName_ = 1;
     std::ifstream file(path, std::ios::binary);
     if (!file) {
         error = path + ": cannot be read";
@@ -36,13 +44,16 @@ bool TrueCaser::load(const std::string& path, std::string& error) {
         return false;
     }
     std::unordered_map<std::string, std::string> spellings;
+    std::size_t longest = 1;
     long number = 1;
     for (std::string line; std::getline(file, line);) {
         ++number;
-        if (!isSpelling(line)) {
-            error = path + ": line " + std::to_string(number) + " is not one word of plain ASCII";
+        const std::size_t words = spellingWords(line);
+        if (words == 0) {
+            error = path + ": line " + std::to_string(number) + " is not words of plain ASCII between single spaces";
             return false;
         }
+        longest = std::max(longest, words);
         spellings[lowerCase(line)] = line;
     }
     if (file.bad()) {
@@ -54,20 +65,58 @@ bool TrueCaser::load(const std::string& path, std::string& error) {
         return false;
     }
     spellings_ = std::move(spellings);
+    longestName_ = longest;
     return true;
+}
+
+std::size_t TrueCaser::respellName(std::string& text, std::size_t from) const {
+    std::size_t ends[16], count = 0;
+    for (std::size_t end = wordEnd(text, from); count < std::min<std::size_t>(longestName_, 16); end = wordEnd(text, end + 1)) {
+        ends[count++] = end;
+        if (end >= text.size()) break;
+    }
+    for (std::size_t words = count; words >= 2; --words) {
+        const std::size_t length = ends[words - 1] - from;
+        const auto known = spellings_.find(lowerCase(text.substr(from, length)));
+        if (known == spellings_.end()) continue;
+        text.replace(from, length, known->second);
+        return length;
+    }
+    return 0;
+}
+
+void TrueCaser::respellWord(std::string& text, std::size_t from, std::size_t end) const {
+    const auto known = spellings_.find(text.substr(from, end - from));
+    if (known != spellings_.end()) {
+        text.replace(from, end - from, known->second);
+        return;
+    }
+    // "china-russia": a compound the corpus never wrote whole.
+    for (std::size_t part = from; part < end;) {
+        const std::size_t hyphen = std::min(text.find('-', part), end);
+        if (hyphen == end && part == from) return;
+        const auto partKnown = spellings_.find(text.substr(part, hyphen - part));
+        if (hyphen > part && partKnown != spellings_.end()) text.replace(part, hyphen - part, partKnown->second);
+        part = hyphen + 1;
+    }
 }
 
 void TrueCaser::apply(std::string& text) const {
     if (spellings_.empty()) return;
-    std::string word;
     for (std::size_t i = 0; i < text.size();) {
-        const std::size_t end = std::min(text.find(' ', i), text.size());
-        if (end > i) {
-            word.assign(text, i, end - i);
-            const auto known = spellings_.find(word);
-            if (known != spellings_.end()) text.replace(i, end - i, known->second);
+        if (text[i] == ' ') {
+            ++i;
+            continue;
         }
-        i = end + 1;
+        if (longestName_ > 1) {
+            if (const std::size_t length = respellName(text, i)) {
+                i += length;
+                continue;
+            }
+        }
+        const std::size_t end = wordEnd(text, i);
+        respellWord(text, i, end);
+        i = end;
     }
 }
 

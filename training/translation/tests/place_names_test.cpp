@@ -30,6 +30,7 @@ msgstr "阿布扎比"
 
 constexpr const char* kChineseXml = R"(<ldml>
 			<territory type="001">世界</territory>
+			<territory type="ZZ">未知地区</territory>
 			<territory type="HK">中国香港特别行政区</territory>
 			<territory type="HK" alt="short">香港</territory>
 			<territory type="RU">俄罗斯</territory>
@@ -46,6 +47,7 @@ constexpr const char* kChineseXml = R"(<ldml>
 
 constexpr const char* kEnglishXml = R"(<ldml>
 			<territory type="001">World</territory>
+			<territory type="ZZ">Unknown Region</territory>
 			<territory type="HK">Hong Kong SAR China</territory>
 			<territory type="HK" alt="short">Hong Kong</territory>
 			<territory type="RU">Russia</territory>

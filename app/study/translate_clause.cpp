@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <map>
+#include <set>
 
 #include <tavelin/engine_binding.h>
 
@@ -76,6 +77,23 @@ void LeaveOutCountedMeasureWords(CClause& clause) {
         if (start < 1 || start != clause.phraseEnds[k]) continue;
         if (IsMeasureWord(clause.lexicon->maps, clause.words[start]) && CountsMeasureWord(clause.tags[start - 1]))
             clause.phraseTexts[k].clear();
+    }
+}
+
+// Neighbouring phrases that both bring their article or preposition ("of the" + "the meeting") say it twice.
+void DropRepeatedFunctionWords(CClause& clause) {
+    static const std::set<std::string> kFunctionWords = {"the", "a", "an", "of", "to", "in", "for", "and",
+                                                         "on", "at", "by", "with", "from"};
+    std::string previous;
+    for (std::string& text : clause.phraseTexts) {
+        std::string kept;
+        for (const std::string& word : lexicon::splitWords(text)) {
+            const std::string lower = LowerCase(word);
+            if (lower == previous && kFunctionWords.contains(lower)) continue;
+            kept += (kept.empty() ? "" : " ") + word;
+            previous = lower;
+        }
+        text = kept;
     }
 }
 
@@ -177,6 +195,7 @@ void TranslateClause(CClause& clause) {
     if (glosses.size() != clause.words.size()) {
         std::string result = CallTranslator(lexicon.engines.translateEntry, clause.glossLine);
         PlacePhrases(clause, RewriteResult(lexicon, result, names, nameTags));
+        DropRepeatedFunctionWords(clause);
         CapitaliseSentenceStart(clause);
         return;
     }
@@ -193,6 +212,7 @@ void TranslateClause(CClause& clause) {
         PlacePhrases(clause, RewriteResult(lexicon, result, names, nameTags), first, end - first);
         first = end;
     }
+    DropRepeatedFunctionWords(clause);
     CapitaliseSentenceStart(clause);
 }
 

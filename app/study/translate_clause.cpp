@@ -50,7 +50,7 @@ std::string LowerCase(std::string word) {
     return word;
 }
 
-// Names, by their lower case, as the clause's names write them.
+// Names, by their lower case, as the clause's names write them: a capital, then lower case.
 using NameSpellings = std::map<std::string, std::string>;
 
 // A word of the clause's names is written as the name writes it, whatever
@@ -135,8 +135,10 @@ NameTags NameTagsOf(const CClause& clause) {
 std::string RewriteResult(CLexicon& lexicon, std::string_view result, std::string_view names,
                           const NameTags& nameTags) {
     NameSpellings spellings;
+    // Not acronyms: "US" would respell the pronoun.
     for (const std::string& word : lexicon::splitWords(names))
-        if (word[0] >= 'A' && word[0] <= 'Z') spellings.emplace(LowerCase(word), word);
+        if (word[0] >= 'A' && word[0] <= 'Z' && LowerCase(word).substr(1) == word.substr(1))
+            spellings.emplace(LowerCase(word), word);
     std::string rewritten;
     for (const std::string& token : lexicon::splitWords(result))
         rewritten += " " + RewriteToken(lexicon, token, spellings, nameTags);

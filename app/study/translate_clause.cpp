@@ -71,6 +71,31 @@ std::string RewriteToken(CLexicon& lexicon, const std::string& token, const Name
     return name != nameTags.end() ? NamePinyin(lexicon, token) : ReadablePinyin(lexicon, token);
 }
 
+bool IsPhraseMark(const std::string& token) {
+    return token == "||" || token == "::" || std::all_of(token.begin(), token.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// English writes a title before a name as part of the name: "General Secretary Xi Jinping", "Premier Li".
+std::string WithTitlesBeforeNames(std::string_view rewritten, const NameSpellings& names) {
+    static const std::set<std::string> kTitles = {
+        "president", "premier", "vice", "secretary", "general", "chairman", "minister", "prime", "foreign",
+        "ambassador", "governor", "mayor", "senator", "chancellor", "king", "queen", "prince", "princess",
+        "emperor", "pope", "professor", "state", "councilor", "councillor"};
+    std::vector<std::string> tokens = lexicon::splitWords(rewritten);
+    for (std::size_t i = tokens.size(); i-- > 1;) {
+        const auto name = names.find(LowerCase(tokens[i]));
+        if (name == names.end() || name->second != tokens[i]) continue;
+        for (std::size_t k = i; k-- > 0;) {
+            if (IsPhraseMark(tokens[k])) continue;
+            if (!kTitles.contains(tokens[k])) break;
+            tokens[k][0] = static_cast<char>(tokens[k][0] - 'a' + 'A');
+        }
+    }
+    std::string text;
+    for (const std::string& token : tokens) text += " " + token;
+    return text;
+}
+
 void LeaveOutCountedMeasureWords(CClause& clause) {
     for (std::size_t k = 0; k < clause.phraseTexts.size(); ++k) {
         std::int32_t start = clause.phraseStarts[k];
@@ -142,7 +167,7 @@ std::string RewriteResult(CLexicon& lexicon, std::string_view result, std::strin
     std::string rewritten;
     for (const std::string& token : lexicon::splitWords(result))
         rewritten += " " + RewriteToken(lexicon, token, spellings, nameTags);
-    return rewritten;
+    return WithTitlesBeforeNames(rewritten, spellings);
 }
 
 void PlacePhrases(CClause& clause, std::string_view rewritten, std::size_t firstWord, std::size_t wordCount) {

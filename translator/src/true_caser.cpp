@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdlib>
 #include <fstream>
+#include <utility>
+#include <vector>
 
 namespace qelto {
 
@@ -91,14 +93,19 @@ void TrueCaser::respellWord(std::string& text, std::size_t from, std::size_t end
         text.replace(from, end - from, known->second);
         return;
     }
-    // "china-russia": a compound the corpus never wrote whole.
+    // "china-russia": a compound of names the corpus never wrote whole; "vice-premier" stays as it is.
+    std::vector<std::pair<std::size_t, const std::string*>> parts;
     for (std::size_t part = from; part < end;) {
         const std::size_t hyphen = std::min(text.find('-', part), end);
-        if (hyphen == end && part == from) return;
-        const auto partKnown = spellings_.find(text.substr(part, hyphen - part));
-        if (hyphen > part && partKnown != spellings_.end()) text.replace(part, hyphen - part, partKnown->second);
+        if (hyphen > part) {
+            const auto partKnown = spellings_.find(text.substr(part, hyphen - part));
+            if (partKnown == spellings_.end()) return;
+            parts.emplace_back(part, &partKnown->second);
+        }
         part = hyphen + 1;
     }
+    if (parts.size() < 2) return;
+    for (const auto& [at, spelling] : parts) text.replace(at, spelling->size(), *spelling);
 }
 
 void TrueCaser::apply(std::string& text) const {

@@ -21,8 +21,8 @@ public:
     // the file and the line; the caser then changes nothing.
     bool load(const std::string& path, std::string& error);
     // Respells, in place, every known name of several words and every known
-    // word between spaces (each part of a hyphenated word on its own); the
-    // text keeps its length.
+    // word between spaces, also a hyphenated word whose parts are all known;
+    // the text keeps its length.
     void apply(std::string& text) const;
     std::size_t size() const { return spellings_.size(); }
 

@@ -23,7 +23,7 @@ protected:
     TrueCaser caser;
 };
 
-TEST_F(TrueCaserTest, RespellsNamesWholeAndWordsAlsoInsideCompounds) {
+TEST_F(TrueCaserTest, RespellsNamesWholeWordsAndCompoundsOfKnownWords) {
     load("#true-caser 6\nChina\nKorea\nRussia\nSouth Korea\nNew York\nNew York Times\n");
     struct Case {
         const char* text;
@@ -34,8 +34,8 @@ TEST_F(TrueCaserTest, RespellsNamesWholeAndWordsAlsoInsideCompounds) {
         // The longest name wins; a name never reaches over the end of a phrase.
         {" || 0 :: the new york times || 101 :: new york", " || 0 :: the New York Times || 101 :: New York"},
         {" || 0 :: new || 101 :: york", " || 0 :: new || 101 :: york"},
-        {" || 0 :: china-russia talks , one-china", " || 0 :: China-Russia talks , one-China"},
-        {" || 0 :: chinatown chinas", " || 0 :: chinatown chinas"},
+        {" || 0 :: china-russia talks , one-china , china-russia-", " || 0 :: China-Russia talks , one-china , China-Russia-"},
+        {" || 0 :: chinatown chinas -china china-", " || 0 :: chinatown chinas -china china-"},
         {"south korea", "South Korea"},
         {"", ""},
     };

@@ -132,6 +132,10 @@ TEST_F(PlacePhrasesTest, NamesKeepTheirCaseWhateverCaseTheEngineGaveThem) {
         // An acronym among the names does not respell the pronoun.
         {" || 0 :: let us || 101 :: US", " US", " || 0 :: let us || 101 :: US"},
         {" || 0 :: mcdonald", " McDonald", " || 0 :: mcdonald"},
+        // A title before a person's name is part of it, also from the phrase before.
+        {" || 0 :: general secretary || 102 :: xi jinping", " Xi Jinping", " || 0 :: General Secretary || 102 :: Xi Jinping"},
+        {" || 0 :: the president of li", " Li", " || 0 :: the president of Li"},
+        {" || 0 :: president || 101 :: said", " Li", " || 0 :: president || 101 :: said"},
     };
     for (const Case& c : cases) EXPECT_EQ(RewriteResult(lexicon, c.result, c.names), c.rewritten) << c.result;
 }

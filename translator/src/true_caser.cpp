@@ -72,12 +72,12 @@ bool TrueCaser::load(const std::string& path, std::string& error) {
 }
 
 std::size_t TrueCaser::respellName(std::string& text, std::size_t from) const {
-    std::size_t ends[16], count = 0;
-    for (std::size_t end = wordEnd(text, from); count < std::min<std::size_t>(longestName_, 16); end = wordEnd(text, end + 1)) {
-        ends[count++] = end;
+    std::vector<std::size_t> ends;  // of the words from there on
+    for (std::size_t end = wordEnd(text, from); ends.size() < longestName_; end = wordEnd(text, end + 1)) {
+        ends.push_back(end);
         if (end >= text.size()) break;
     }
-    for (std::size_t words = count; words >= 2; --words) {
+    for (std::size_t words = ends.size(); words >= 2; --words) {
         const std::size_t length = ends[words - 1] - from;
         const auto known = spellings_.find(lowerCase(text.substr(from, length)));
         if (known == spellings_.end()) continue;

@@ -27,6 +27,15 @@ std::size_t spellingWords(const std::string& line) {
 
 std::size_t wordEnd(const std::string& text, std::size_t from) { return std::min(text.find(' ', from), text.size()); }
 
+// Past " || CODE :: " at from, where one phrase of a result ends and the next begins; npos when it is not one.
+std::size_t phraseMarkEnd(const std::string& text, std::size_t from) {
+    std::size_t at = from + 3;
+    const std::size_t digits = at;
+    while (at < text.size() && text[at] >= '0' && text[at] <= '9') ++at;
+    if (at == digits || text.compare(at, 4, " :: ") != 0) return std::string::npos;
+    return at + 4;
+}
+
 }  // namespace
 
 bool TrueCaser::load(const std::string& path, std::string& error) {
@@ -72,17 +81,31 @@ bool TrueCaser::load(const std::string& path, std::string& error) {
 }
 
 std::size_t TrueCaser::respellName(std::string& text, std::size_t from) const {
-    std::vector<std::size_t> ends;  // of the words from there on
-    for (std::size_t end = wordEnd(text, from); ends.size() < longestName_; end = wordEnd(text, end + 1)) {
-        ends.push_back(end);
-        if (end >= text.size()) break;
+    std::vector<std::pair<std::size_t, std::size_t>> words;  // from there on, with the phrase marks passed over
+    for (std::size_t at = from; at < text.size() && words.size() < longestName_;) {
+        while (at < text.size() && text[at] == ' ') ++at;
+        if (at < text.size() && !words.empty() && text.compare(at, 3, "|| ") == 0) {
+            at = phraseMarkEnd(text, at);
+            if (at == std::string::npos) break;
+            continue;
+        }
+        const std::size_t end = wordEnd(text, at);
+        if (end == at) break;
+        words.emplace_back(at, end);
+        at = end;
     }
-    for (std::size_t words = ends.size(); words >= 2; --words) {
-        const std::size_t length = ends[words - 1] - from;
-        const auto known = spellings_.find(lowerCase(text.substr(from, length)));
+    for (std::size_t count = words.size(); count >= 2; --count) {
+        std::string key;
+        for (std::size_t k = 0; k < count; ++k)
+            key += (k ? " " : "") + lowerCase(text.substr(words[k].first, words[k].second - words[k].first));
+        const auto known = spellings_.find(key);
         if (known == spellings_.end()) continue;
-        text.replace(from, length, known->second);
-        return length;
+        for (std::size_t k = 0, at = 0; k < count; ++k) {
+            const std::size_t length = words[k].second - words[k].first;
+            text.replace(words[k].first, length, known->second, at, length);
+            at += length + 1;
+        }
+        return words[count - 1].second;
     }
     return 0;
 }
@@ -116,8 +139,8 @@ void TrueCaser::apply(std::string& text) const {
             continue;
         }
         if (longestName_ > 1) {
-            if (const std::size_t length = respellName(text, i)) {
-                i += length;
+            if (const std::size_t end = respellName(text, i)) {
+                i = end;
                 continue;
             }
         }

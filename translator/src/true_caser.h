@@ -20,14 +20,16 @@ public:
     // or a count that does not match, fails the load with a message naming
     // the file and the line; the caser then changes nothing.
     bool load(const std::string& path, std::string& error);
-    // Respells, in place, every known name of several words and every known
-    // word between spaces, also a hyphenated word whose parts are all known;
-    // the text keeps its length.
+    // Respells, in place, every known name of several words (across the
+    // marks between phrases too) and every known word between spaces, also
+    // a hyphenated word whose parts are all known; the text keeps its length.
     void apply(std::string& text) const;
     std::size_t size() const { return spellings_.size(); }
 
 private:
-    // The longest known name that starts at byte from and ends at a word's end; its length, 0 if none.
+    // Respells the longest known name whose first word starts at byte from,
+    // also when its words lie in neighbouring phrases of a result; the end of
+    // its last word, 0 if there is none.
     std::size_t respellName(std::string& text, std::size_t from) const;
     void respellWord(std::string& text, std::size_t from, std::size_t end) const;
 

@@ -31,9 +31,11 @@ TEST_F(TrueCaserTest, RespellsNamesWholeWordsAndCompoundsOfKnownWords) {
     } cases[] = {
         {" || 0 :: south korea and china", " || 0 :: South Korea and China"},
         {" || 0 :: the south wind of korea", " || 0 :: the south wind of Korea"},
-        // The longest name wins; a name never reaches over the end of a phrase.
+        // The longest name wins, also when its words lie in neighbouring phrases.
         {" || 0 :: the new york times || 101 :: new york", " || 0 :: the New York Times || 101 :: New York"},
-        {" || 0 :: new || 101 :: york", " || 0 :: new || 101 :: york"},
+        {" || 0 :: new || 101 :: york || 202 :: times", " || 0 :: New || 101 :: York || 202 :: Times"},
+        {" || 0 :: new ||  york", " || 0 :: new ||  york"},
+        {" || 0 :: south || 1 ::  || 202 :: korea", " || 0 :: South || 1 ::  || 202 :: Korea"},
         {" || 0 :: china-russia talks , one-china , china-russia-", " || 0 :: China-Russia talks , one-china , China-Russia-"},
         {" || 0 :: chinatown chinas -china china-", " || 0 :: chinatown chinas -china china-"},
         {"south korea", "South Korea"},

@@ -1,9 +1,11 @@
 // "translate": every line of UTF-8 Chinese on standard input analysed as the
 // Text page does and every clause translated; one line of English per input
-// line, the phrases of its clauses in order, joined by single spaces.
+// line, the phrases of its clauses in order, spaced as English is.
 #include <string>
+#include <vector>
 
 #include "app/study/analyse_text.h"
+#include "app/study/english_spacing.h"
 #include "app/study/translate_clause.h"
 #include "lexicon/character_maps.h"
 #include "input_text.h"
@@ -15,13 +17,13 @@ namespace cli {
 namespace {
 
 std::string englishOf(study::CLexicon& lexicon, std::u16string_view line) {
-    std::string english;
+    std::vector<std::string> phrases;
     for (study::CClause& clause : study::AnalyseText(lexicon, line)) {
         study::TranslateClause(clause);
         for (const std::string& phrase : clause.phraseTexts)
-            if (!phrase.empty()) english += (english.empty() ? "" : " ") + lexicon::gbkToUtf8(lexicon.maps, phrase);
+            if (!phrase.empty()) phrases.push_back(lexicon::gbkToUtf8(lexicon.maps, phrase));
     }
-    return english;
+    return study::JoinedEnglish(phrases);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <map>
 #include <set>
 
 #include <tavelin/engine_binding.h>
@@ -43,14 +44,23 @@ bool IsProperNameTag(const std::string& tag) {
     return tag.starts_with("nr") || tag.starts_with("ns") || tag.starts_with("nt") || tag == "nz";
 }
 
-std::string RewriteToken(CLexicon& lexicon, const std::string& token, const std::set<std::string>& names,
+std::string LowerCase(std::string word) {
+    for (char& c : word)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    return word;
+}
+
+// Names, by their lower case, as the clause's names write them: a capital, then lower case.
+using NameSpellings = std::map<std::string, std::string>;
+
+// A word of the clause's names is written as the name writes it, whatever
+// case the engine gave it ("XI" -> "Xi").
+std::string RewriteToken(CLexicon& lexicon, const std::string& token, const NameSpellings& names,
                          const NameTags& nameTags) {
     if (IsGlossLeak(token)) return EnglishOfGlossLeak(lexicon, token);
     if (static_cast<unsigned char>(token[0]) < 0x81) {
-        if (token[0] < 'a' || token[0] > 'z') return token;
-        std::string capital = token;
-        capital[0] = static_cast<char>(token[0] - 'a' + 'A');
-        return names.contains(capital) ? capital : token;
+        const auto name = names.find(LowerCase(token));
+        return name != names.end() ? name->second : token;
     }
     if (auto mark = EnglishPunctuation(lexicon.maps, token)) return *mark;
     const auto name = nameTags.find(token);
@@ -61,12 +71,54 @@ std::string RewriteToken(CLexicon& lexicon, const std::string& token, const std:
     return name != nameTags.end() ? NamePinyin(lexicon, token) : ReadablePinyin(lexicon, token);
 }
 
+bool IsPhraseMark(const std::string& token) {
+    return token == "||" || token == "::" || std::all_of(token.begin(), token.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// English writes a title before a name as part of the name: "General Secretary Xi Jinping", "Premier Li".
+std::string WithTitlesBeforeNames(std::string_view rewritten, const NameSpellings& names) {
+    static const std::set<std::string> kTitles = {
+        "president", "premier", "vice", "secretary", "general", "chairman", "minister", "prime", "foreign",
+        "ambassador", "governor", "mayor", "senator", "chancellor", "king", "queen", "prince", "princess",
+        "emperor", "pope", "professor", "state", "councilor", "councillor"};
+    std::vector<std::string> tokens = lexicon::splitWords(rewritten);
+    for (std::size_t i = tokens.size(); i-- > 1;) {
+        const auto name = names.find(LowerCase(tokens[i]));
+        if (name == names.end() || name->second != tokens[i]) continue;
+        for (std::size_t k = i; k-- > 0;) {
+            if (IsPhraseMark(tokens[k])) continue;
+            if (!kTitles.contains(tokens[k])) break;
+            tokens[k][0] = static_cast<char>(tokens[k][0] - 'a' + 'A');
+        }
+    }
+    std::string text;
+    for (const std::string& token : tokens) text += " " + token;
+    return text;
+}
+
 void LeaveOutCountedMeasureWords(CClause& clause) {
     for (std::size_t k = 0; k < clause.phraseTexts.size(); ++k) {
         std::int32_t start = clause.phraseStarts[k];
         if (start < 1 || start != clause.phraseEnds[k]) continue;
         if (IsMeasureWord(clause.lexicon->maps, clause.words[start]) && CountsMeasureWord(clause.tags[start - 1]))
             clause.phraseTexts[k].clear();
+    }
+}
+
+// Neighbouring phrases that both bring their article or preposition ("of the" + "the meeting") say it twice.
+void DropRepeatedFunctionWords(CClause& clause) {
+    static const std::set<std::string> kFunctionWords = {"the", "a", "an", "of", "to", "in", "for", "and",
+                                                         "on", "at", "by", "with", "from"};
+    std::string previous;
+    for (std::string& text : clause.phraseTexts) {
+        std::string kept;
+        for (const std::string& word : lexicon::splitWords(text)) {
+            const std::string lower = LowerCase(word);
+            if (lower == previous && kFunctionWords.contains(lower)) continue;
+            kept += (kept.empty() ? "" : " ") + word;
+            previous = lower;
+        }
+        text = kept;
     }
 }
 
@@ -107,12 +159,15 @@ NameTags NameTagsOf(const CClause& clause) {
 
 std::string RewriteResult(CLexicon& lexicon, std::string_view result, std::string_view names,
                           const NameTags& nameTags) {
-    std::vector<std::string> nameWords = lexicon::splitWords(names);
-    std::set<std::string> nameSet(nameWords.begin(), nameWords.end());
+    NameSpellings spellings;
+    // Not acronyms: "US" would respell the pronoun.
+    for (const std::string& word : lexicon::splitWords(names))
+        if (word[0] >= 'A' && word[0] <= 'Z' && LowerCase(word).substr(1) == word.substr(1))
+            spellings.emplace(LowerCase(word), word);
     std::string rewritten;
     for (const std::string& token : lexicon::splitWords(result))
-        rewritten += " " + RewriteToken(lexicon, token, nameSet, nameTags);
-    return rewritten;
+        rewritten += " " + RewriteToken(lexicon, token, spellings, nameTags);
+    return WithTitlesBeforeNames(rewritten, spellings);
 }
 
 void PlacePhrases(CClause& clause, std::string_view rewritten, std::size_t firstWord, std::size_t wordCount) {
@@ -167,6 +222,7 @@ void TranslateClause(CClause& clause) {
     if (glosses.size() != clause.words.size()) {
         std::string result = CallTranslator(lexicon.engines.translateEntry, clause.glossLine);
         PlacePhrases(clause, RewriteResult(lexicon, result, names, nameTags));
+        DropRepeatedFunctionWords(clause);
         CapitaliseSentenceStart(clause);
         return;
     }
@@ -183,6 +239,7 @@ void TranslateClause(CClause& clause) {
         PlacePhrases(clause, RewriteResult(lexicon, result, names, nameTags), first, end - first);
         first = end;
     }
+    DropRepeatedFunctionWords(clause);
     CapitaliseSentenceStart(clause);
 }
 

@@ -46,9 +46,10 @@ std::string NamesText(CLexicon& lexicon, const CClause& clause);
 using NameTags = std::map<std::string, std::string>;
 NameTags NameTagsOf(const CClause& clause);
 
-// The result token by token: lower-case words that are names written as the
-// names are; Chinese words the engine left alone replaced by the English of
-// a person's name, their gloss, or else their pinyin (capitalised for names).
+// The result token by token: words that are names written as the names
+// are, whatever case the engine gave them; Chinese words the engine left
+// alone replaced by the English of a person's name, their gloss, or else
+// their pinyin (capitalised for names).
 std::string RewriteResult(CLexicon& lexicon, std::string_view result, std::string_view names,
                           const NameTags& nameTags = {});
 

@@ -20,7 +20,8 @@ lexicon=(data/mpun.dat data/mpan.dat data/mptr.dat data/mpsp.dat data/ptnidx.dat
 pairs=$corpora/tatoeba-cmn-eng/cmn.txt
 english=$corpora/english
 heldout=$root/training/translation/heldout-lines.txt
-require "translation models" "${tools[@]}" "${segmenter[@]}" "${lexicon[@]}" "$pairs" "$heldout" \
+places=data/place-names.txt
+require "translation models" "${tools[@]}" "${segmenter[@]}" "${lexicon[@]}" "$pairs" "$heldout" "$places" \
     "$english/brown.txt" "$english/bible-modern-english.txt"
 work=sample/translation
 corpus=($work/train.zh $work/train.en $work/train.cmn $work/heldout.zh $work/heldout.en $work/heldout.gloss
@@ -28,11 +29,11 @@ corpus=($work/train.zh $work/train.en $work/train.cmn $work/heldout.zh $work/hel
 store=(data/srcidx.dat data/srctree.dat data/tgt.dat data/srcvoc.dat data/tgtvoc.dat)
 
 tico=$corpora/zh-en-tico19/tico19-test
-if stale "${corpus[@]}" -- "$pairs" "$tico.zh" "$tico.en" "$heldout" build-translation-corpus libsirvan.so \
+if stale "${corpus[@]}" -- "$pairs" "$tico.zh" "$tico.en" "$heldout" "$places" build-translation-corpus libsirvan.so \
     "${segmenter[@]}" "${lexicon[@]}"; then
     echo "translation pairs: analysing the Chinese side (about 10 s)"
     ./build-translation-corpus --pairs "$pairs" --more-chinese "$tico.zh" --more-english "$tico.en" \
-        --held-out "$heldout" --dictionary sample/cedict.txt --out $work
+        --held-out "$heldout" --dictionary sample/cedict.txt --place-names "$places" --out $work
 fi
 wikipedia=$english/wikipedia-en-sample.txt.xz
 if stale data/EN.lm -- $work/train.en $work/dictionary.txt "$english/brown.txt" "$english/bible-modern-english.txt" \

@@ -13,7 +13,7 @@ fi
 files=(mpan.dat mpun.dat mptr.dat mpsp.dat HskAll.txt
     ptnidx.dat ptntree.dat spl.dat ptnvoc.dat splvoc.dat
     srcidx.dat srctree.dat tgt.dat srcvoc.dat tgtvoc.dat
-    population.dat passenger.dat ticket.dat train.dat car.dat)
+    population.dat passenger.dat ticket.dat train.dat car.dat place-names.txt)
 made=()
 for file in "${files[@]}"; do
     [[ -e data/$file && ! -e data/$file.sum ]] || continue

@@ -3,7 +3,7 @@
 // gloss lines the engine receives, the English side lower-cased and tokenised.
 //
 //   build-translation-corpus --pairs cmn.txt --held-out heldout-lines.txt --dictionary sample/cedict.txt --out DIR
-//       [--more-chinese FILE --more-english FILE]
+//       [--more-chinese FILE --more-english FILE] [--place-names FILE]
 //
 // Runs in the program folder (libsirvan.so and data/ are found there). Writes
 // to DIR: train.zh (GBK, clauses separated by tabs), train.en, train.cmn
@@ -17,6 +17,8 @@
 // Chinese or English sentence equals a held-out one is left out as well.
 // --more-chinese and --more-english name line-aligned files (simplified
 // Chinese, English) of further training pairs, such as TICO-19.
+// --place-names names the place-name table, whose English replaces the
+// dictionary's renderings of the names it holds.
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -29,6 +31,7 @@
 #include "app/study/dictionary_gloss.h"
 #include "app/study/segment_clause.h"
 #include "lexicon/character_maps.h"
+#include "place_names.h"
 #include "dictionary_phrases.h"
 #include "english_text.h"
 #include "held_out.h"
@@ -115,10 +118,29 @@ bool holdsNoGbkWord(const std::vector<GlossClause>& clauses) {
     return false;
 }
 
-DictionaryEvidence engineFormsOf(const std::filesystem::path& dictionary, study::CLexicon& lexicon) {
+// The table's English by GBK word; a name the dictionary knows as a common
+// word ("内湖", an inland lake, also a district's name) keeps the dictionary's renderings.
+std::map<std::string, Tokens> placeNameRenderings(const PlaceNameTable& table, study::CLexicon& lexicon) {
+    std::map<std::string, Tokens> renderings;
+    for (const auto& [chinese, english] : table.names()) {
+        const std::string word = lexicon::utf8ToGbk(lexicon.maps, chinese);
+        std::string gloss, tag;
+        if (lexicon::gbkToUtf8(lexicon.maps, word) != chinese || (study::GlossOf(lexicon, word, gloss, tag) && tag != "nx"))
+            continue;
+        renderings.emplace(word, englishTokens(english));
+    }
+    return renderings;
+}
+
+DictionaryEvidence engineFormsOf(const std::filesystem::path& dictionary, study::CLexicon& lexicon,
+                                 const std::map<std::string, Tokens>& placeNames) {
     std::ifstream in(dictionary, std::ios::binary);
     if (!in) throw std::runtime_error("cannot read " + dictionary.string());
-    const DictionaryEvidence words = readDictionaryTranslations(in);
+    const DictionaryEvidence dictionaryWords = readDictionaryTranslations(in);
+    DictionaryEvidence words;
+    for (const auto& [word, rendering] : placeNames) words.add(word, {rendering});
+    for (const DictionaryTranslations& entry : dictionaryWords.entries())
+        if (!placeNames.contains(entry.word)) words.add(entry.word, entry.targets);
     DictionaryEvidence evidence;
     for (const DictionaryTranslations& entry : words.entries()) {
         evidence.add(entry.word, entry.targets);
@@ -193,7 +215,7 @@ void writePair(OutputFiles& out, const HeldOut& heldOut, const Pair& pair, const
 int main(int argc, char** argv) {
     try {
         const ToolArguments args(argc, argv, {"--pairs", "--held-out", "--dictionary", "--out"},
-                                 {"--more-chinese", "--more-english"});
+                                 {"--more-chinese", "--more-english", "--place-names"});
         const auto absolute = [&](const char* name) { return std::filesystem::absolute(args.value(name)); };
         const std::filesystem::path out = absolute("--out"), dictionary = absolute("--dictionary");
         std::size_t malformed = 0;
@@ -208,7 +230,11 @@ int main(int argc, char** argv) {
         OutputFiles files(out);
         Tally tally;
         for (const Pair& pair : pairs) writePair(files, heldOut, pair, glosser.clauses(pair.chinese), tally);
-        const DictionaryEvidence forms = engineFormsOf(dictionary, glosser.lexicon());
+        const std::map<std::string, Tokens> placeNames =
+            args.has("--place-names")
+                ? placeNameRenderings(PlaceNameTable::read(absolute("--place-names")), glosser.lexicon())
+                : std::map<std::string, Tokens>{};
+        const DictionaryEvidence forms = engineFormsOf(dictionary, glosser.lexicon(), placeNames);
         if (!forms.write(files["dictionary.txt"])) throw std::runtime_error("writing the dictionary evidence failed");
         files.commit();
 
@@ -216,7 +242,8 @@ int main(int argc, char** argv) {
                   << ", training: " << tally.trained << "; left out: " << tally.repeating
                   << " repeating a held-out sentence, " << tally.notAscii << " with English beyond ASCII, "
                   << tally.notGbk << " with Chinese beyond GBK, "
-                  << tally.withoutWords << " without words; dictionary tokens: " << forms.entries().size() << "\n";
+                  << tally.withoutWords << " without words; dictionary tokens: " << forms.entries().size()
+                  << " (place names: " << placeNames.size() << ")\n";
         if (tally.heldOut != heldOut.lines.size())
             std::cerr << "build-translation-corpus: " << heldOut.lines.size() - tally.heldOut
                       << " held-out line numbers name no sentence pair\n";

@@ -95,7 +95,38 @@ std::string headOf(std::string_view piece) {
     return std::string(piece.substr(0, end));
 }
 
+bool isNameWord(std::string_view word, bool first) {
+    static constexpr std::array<std::string_view, 8> kLinks = {"of", "the", "and", "for", "on", "in", "de", "du"};
+    const bool letters = std::all_of(word.begin(), word.end(), [](char c) {
+        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '-' || c == '\'';
+    });
+    if (!letters || word.empty()) return false;
+    if (word[0] >= 'A' && word[0] <= 'Z') return true;
+    return !first && std::find(kLinks.begin(), kLinks.end(), word) != kLinks.end();
+}
+
+bool isNameRendering(const std::vector<std::string>& words) {
+    if (words.empty() || words.size() > kMaxNameWords || !isNameWord(words.back(), true)) return false;
+    for (std::size_t k = 0; k < words.size(); ++k)
+        if (!isNameWord(words[k], k == 0)) return false;
+    return true;
+}
+
 }  // namespace
+
+std::vector<std::string> nameRenderings(std::string_view definitions) {
+    std::vector<std::string> names;
+    for (const std::string& part : lexicon::splitAt(definitions, "/")) {
+        if (isOutdated(part)) continue;
+        // A note after a comma ("..., abbr. for ...") leaves the name before it.
+        for (const std::string& clause : lexicon::splitAt(withoutBrackets(part), ";"))
+            for (const std::string& piece : lexicon::splitAt(clause, ",")) {
+                const std::vector<std::string> words = lexicon::splitWords(piece);
+                if (!isLeftOut(piece) && isNameRendering(words)) names.push_back(joinTokens(words));
+            }
+    }
+    return names;
+}
 
 std::vector<Tokens> definitionRenderings(std::string_view definitions) {
     std::vector<Tokens> renderings;

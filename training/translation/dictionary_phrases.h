@@ -40,6 +40,14 @@ struct Definitions {
 };
 Definitions readDefinitions(std::string_view definitions);
 
+// The renderings of a definitions field that are written as names, in
+// their own case: every word capitalised but for "of", "the", "and" and the
+// like ("/Central Committee of the Communist Party of China, abbr. for .../"
+// gives "Central Committee of the Communist Party of China"); at most
+// kMaxNameWords words.
+inline constexpr std::size_t kMaxNameWords = 8;
+std::vector<std::string> nameRenderings(std::string_view definitions);
+
 struct DictionaryLine {
     std::string word;    // GBK
     std::string pinyin;  // without tones or blanks

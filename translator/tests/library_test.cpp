@@ -101,7 +101,8 @@ TEST_F(QeltoLibrary, TheTrueCaserSpellsTheEnglishAsTheCorpusDoes) {
 
 TEST_F(QeltoLibrary, ADamagedTrueCaserIsNamedAndNotUsed) {
     const std::pair<const char*, const char*> damages[] = {
-        {"#true-caser 2\nX\ntwo words\n", "data/truecase.txt: line 3"},
+        {"#true-caser 2\nX\ntwo  words\n", "data/truecase.txt: line 3"},
+        {"#true-caser 2\nX McQ \nY\n", "data/truecase.txt: line 2"},
         {"#true-caser 3\nX\nMcQ\n", "data/truecase.txt: announces 3 spellings but holds 2"},
         {"X\nMcQ\n", "data/truecase.txt: line 1"},
     };

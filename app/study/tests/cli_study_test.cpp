@@ -47,7 +47,7 @@ TEST_F(CliStudyTest, GlossLineFollowsItsClause) {
 }
 
 TEST_F(CliStudyTest, TranslateGivesOneEnglishLinePerInputLine) {
-    EXPECT_EQ(Run("translate", "他很好\r\n\n三个人，北京天\n"), "He is very good\n\nThree people , Beijing day\n");
+    EXPECT_EQ(Run("translate", "他很好\r\n\n三个人，北京天\n"), "He is very good\n\nThree people, Beijing day\n");
     EXPECT_EQ(status, 0);
 }
 

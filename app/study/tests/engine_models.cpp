@@ -77,7 +77,7 @@ struct PhrasePair {
 
 const PhrasePair kPhrasePairs[] = {
     {u"三", "three"}, {u"个", "a"}, {u"人", "people"}, {u"他", "he"}, {u"很 好", "is very good"},
-    {u"来 了", "came"}, {u"北京", "beijing"},
+    {u"来 了", "came"}, {u"北京", "beijing"}, {u"的", "of the"}, {u"学", "the study"},
 };
 
 void WritePhraseTable(const lexicon::CharacterMaps& maps) {

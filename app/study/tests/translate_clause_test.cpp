@@ -121,6 +121,25 @@ TEST_F(PlacePhrasesTest, LowerCaseNamesAreWrittenAsTheDictionaryWritesThem) {
               " || 0 :: Beijing || 101 :: a China || 202 :: chinese");
 }
 
+TEST_F(PlacePhrasesTest, NamesKeepTheirCaseWhateverCaseTheEngineGaveThem) {
+    struct Case {
+        const char* result;
+        const char* names;
+        const char* rewritten;
+    } cases[] = {
+        {" || 0 :: XI jinping || 101 :: said", " Xi Jinping", " || 0 :: Xi Jinping || 101 :: said"},
+        {" || 0 :: LI || 101 :: xi", " Li Xi", " || 0 :: Li || 101 :: Xi"},
+        // An acronym among the names does not respell the pronoun.
+        {" || 0 :: let us || 101 :: US", " US", " || 0 :: let us || 101 :: US"},
+        {" || 0 :: mcdonald", " McDonald", " || 0 :: mcdonald"},
+        // A title before a person's name is part of it, also from the phrase before.
+        {" || 0 :: general secretary || 102 :: xi jinping", " Xi Jinping", " || 0 :: General Secretary || 102 :: Xi Jinping"},
+        {" || 0 :: the president of li", " Li", " || 0 :: the president of Li"},
+        {" || 0 :: president || 101 :: said", " Li", " || 0 :: president || 101 :: said"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(RewriteResult(lexicon, c.result, c.names), c.rewritten) << c.result;
+}
+
 TEST_F(PlacePhrasesTest, UntranslatedChineseWordsShowTheirGloss) {
     EXPECT_EQ(RewriteResult(lexicon, " || 0 :: " + Gbk(u"北京") + " || 101 :: " + Gbk(u"吗"), ""),
               " || 0 :: Beijing || 101 :: " + Gbk(u"吗"));

@@ -42,6 +42,12 @@ TEST_F(TranslateEngineTest, NameKeepsItsCapitalAndUntranslatedWordsShowTheirGlos
     EXPECT_EQ(clause.phraseTexts, (std::vector<std::string>{"Beijing", "day"}));
 }
 
+TEST_F(TranslateEngineTest, AnArticleTwoPhrasesBothBringIsSaidOnce) {
+    CClause clause = Translated(u"他的学");
+    EXPECT_EQ(clause.phraseTexts, (std::vector<std::string>{"He", "of the", "study"}));
+    EXPECT_EQ(clause.phraseStarts, (std::vector<std::int32_t>{0, 1, 2}));
+}
+
 TEST_F(TranslateEngineTest, ClauseTooLongForThePhraseCodesIsTranslatedInPiecesOnEveryWord) {
     std::u16string text;
     for (int i = 0; i < 45; ++i) text += u"他很好";

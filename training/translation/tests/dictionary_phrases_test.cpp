@@ -57,6 +57,22 @@ TEST(DictionaryDefinitions, LongDefinitionsFallBackToTheirFirstRenderingOrItsHea
     for (const Case& c : cases) EXPECT_EQ(readDefinitions(c.definitions).renderings, c.renderings) << c.definitions;
 }
 
+TEST(DictionaryDefinitions, NamesKeepTheirCase) {
+    struct Case {
+        const char* definitions;
+        std::vector<std::string> names;
+    } cases[] = {
+        {"/Central Committee of the Communist Party of China, abbr. for X/", {"Central Committee of the Communist Party of China"}},
+        {"/Xi Jinping (1953-), PRC politician/", {"Xi Jinping"}},
+        {"/Macao; Aomen/surname Ma/", {"Macao", "Aomen"}},
+        // Common words, a name ending in a link word or starting with one, notes and references are no names.
+        {"/to eat/United States of/of China/", {}},
+        {"/variant of Beijing/(old) Peking/", {}},
+        {"/Organization Department of the Communist Party of China Central Committee/", {}},
+    };
+    for (const Case& c : cases) EXPECT_EQ(nameRenderings(c.definitions), c.names) << c.definitions;
+}
+
 TEST(DictionaryDefinitions, CrossReferencesNameTheSimplifiedWord) {
     using Words = std::vector<std::string>;
     EXPECT_EQ(readDefinitions("/variant of \xB3\xD4[chi1]/").references, Words{"\xB3\xD4"});

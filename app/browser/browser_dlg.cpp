@@ -106,7 +106,7 @@ CBrowserDlg::CBrowserDlg(QWidget* parent, PageServices& services)
         button->setEnabled(action->isEnabled());
         connect(action, &QAction::changed, button, [action, button] { button->setEnabled(action->isEnabled()); });
     }
-    // Ctrl+Z is the program's on every part of the page, the web view and the address box included.
+    // Ctrl+Z and the word-stepping keys are the program's on every part of the page, the web view and the address box included.
     qApp->installEventFilter(this);
 
     visited_ = std::make_unique<VisitedPage>(page_, browser::PopupElementsHtml(), browser::PopupStyleRule(),
@@ -229,12 +229,19 @@ void CBrowserDlg::paintEvent(QPaintEvent*) {
     painter.drawLine(0, kToolRowHeight - 1, width(), kToolRowHeight - 1);
 }
 
+// The web view takes its keys before any shortcut sees them, so the page's own keys are caught here.
 bool CBrowserDlg::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() != QEvent::KeyPress || !watched->isWidgetType()) return false;
     auto* key = static_cast<QKeyEvent*>(event);
-    if (key->key() != Qt::Key_Z || !(key->modifiers() & Qt::ControlModifier)) return false;
+    if (key->key() == Qt::Key_Z && (key->modifiers() & Qt::ControlModifier)) {
+        if (!isAncestorOf(static_cast<QWidget*>(watched))) return false;
+        speak(lastWord_);
+        return true;
+    }
+    const QKeySequence pressed(key->keyCombination());
+    if (pressed != kNextWordKey && pressed != kPreviousWordKey) return false;
     if (!isAncestorOf(static_cast<QWidget*>(watched))) return false;
-    speak(lastWord_);
+    pressed == kNextWordKey ? OnNextWord() : OnPreviousWord();
     return true;
 }
 

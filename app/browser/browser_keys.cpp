@@ -4,6 +4,7 @@
 #include "app/browser/browser_dlg.h"
 #include "platform/control_names.h"
 
+// Alt with the arrows goes through the history; N and P step through the page's words.
 const QKeySequence CBrowserDlg::kNextWordKey(Qt::ALT | Qt::Key_N);
 const QKeySequence CBrowserDlg::kPreviousWordKey(Qt::ALT | Qt::Key_P);
 
@@ -33,7 +34,4 @@ void CBrowserDlg::addKeys() {
     }
     // The keypad's Enter studies as well as the main one.
     platform::AddShortcut(this, QKeySequence(Qt::CTRL | Qt::Key_Enter), [this] { OnStudy(); });
-    // Alt with the arrows goes through the history; N and P step through the page's words.
-    platform::AddShortcut(this, kNextWordKey, [this] { OnNextWord(); });
-    platform::AddShortcut(this, kPreviousWordKey, [this] { OnPreviousWord(); });
 }

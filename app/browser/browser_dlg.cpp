@@ -49,6 +49,7 @@ constexpr int kSmallIconSize = 18;
 const QColor kRowLine(88, 87, 86);
 // The engine copies in its own process; the clipboard changes a little later.
 constexpr int kLongestCopyMilliseconds = 2000;
+constexpr int kInactiveMilliseconds = 500;
 
 const QString kZoomSetting = QStringLiteral("font_browser");
 const QString kHomeSetting = QStringLiteral("browser_home");
@@ -108,6 +109,14 @@ CBrowserDlg::CBrowserDlg(QWidget* parent, PageServices& services)
     }
     // Ctrl+Z and the word-stepping keys are the program's on every part of the page, the web view and the address box included.
     qApp->installEventFilter(this);
+    // Nor when the learner has gone to another program. Passing from one of
+    // this program's windows to another (a message box) leaves it inactive a moment.
+    connect(qApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
+        if (state == Qt::ApplicationActive) return;
+        QTimer::singleShot(kInactiveMilliseconds, this, [this] {
+            if (QGuiApplication::applicationState() != Qt::ApplicationActive) visited_->HidePopup([] {});
+        });
+    });
 
     visited_ = std::make_unique<VisitedPage>(page_, browser::PopupElementsHtml(), browser::PopupStyleRule(),
                                              browser::DictionaryScript());
@@ -120,6 +129,7 @@ CBrowserDlg::CBrowserDlg(QWidget* parent, PageServices& services)
 // The page outlives this object's own part of the destruction; what it
 // reports while it goes must not reach a half-destroyed dialog.
 CBrowserDlg::~CBrowserDlg() {
+    qApp->removeEventFilter(this);
     SetStartPageSource({});
     page_->disconnect(this);
 }
@@ -249,11 +259,6 @@ bool CBrowserDlg::eventFilter(QObject* watched, QEvent* event) {
 void CBrowserDlg::hideEvent(QHideEvent* event) {
     CPageDlg::hideEvent(event);
     visited_->HidePopup([] {});
-}
-
-void CBrowserDlg::changeEvent(QEvent* event) {
-    CPageDlg::changeEvent(event);
-    if (event->type() == QEvent::ActivationChange && !isActiveWindow()) visited_->HidePopup([] {});
 }
 
 void CBrowserDlg::focusBrowser() {

@@ -91,7 +91,6 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void hideEvent(QHideEvent* event) override;
     void showEvent(QShowEvent* event) override;
-    void changeEvent(QEvent* event) override;
 
 private:
     QToolButton* makeIconButton(int id, int iconId, int iconSize, const QString& name, void (CBrowserDlg::*command)());

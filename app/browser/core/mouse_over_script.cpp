@@ -280,14 +280,6 @@ std::u16string DictionaryScript() {
         // part of the view, where the pointer must still reach the handler to hide the pop-up.
         u"function tavelin_ae() {",
         u"document.addEventListener('mousemove', tavelin_fm, true);",
-        u"document.documentElement.addEventListener('mouseleave', tavelin_fl);",
-        u"}",
-        // The pointer has left the page.
-        u"function tavelin_fl() {",
-        u"var on = document.getElementById('tavelin_on');",
-        u"var obj = document.getElementById('tavelin_popup');",
-        u"var wrd = document.getElementById('tavelin_word');",
-        u"if (on && on.textContent == '1' && obj && wrd) tavelin_hide(obj, wrd);",
         u"}",
     });
     return script;

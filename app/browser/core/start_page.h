@@ -14,7 +14,7 @@
 
 namespace browser {
 
-inline constexpr std::u16string_view kStartPageAddress = u"res://Tavelin.exe/start.html";
+inline constexpr std::u16string_view kStartPageAddress = u"res://tavelin.exe/start.html";
 
 struct RecentTextLink {
     std::string id;

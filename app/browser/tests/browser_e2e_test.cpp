@@ -146,6 +146,7 @@ private slots:
         MoveTo(view(), QPointF(500, 300));
         QTRY_COMPARE(Highlight(web()).parts, 0);
         QTRY_COMPARE(PopupWord(web()), QString());
+
     }
 
     void withNothingHighlightedTheKeysStartAtTheFirstWordInView() {

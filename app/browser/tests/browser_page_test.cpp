@@ -188,6 +188,7 @@ private slots:
         QTRY_COMPARE(window_->currentTab(), int(CTavelinDlg::TabBeginner));
         window_->ShowPage(CTavelinDlg::TabBrowser);
         QVERIFY(Evaluate(web(), "var a = document.querySelector('#favourites a'); a.id = 'f'; 1").toInt() == 1);
+        Evaluate(web(), "document.getElementById('f').scrollIntoView(); 1");
         Click(view(), CharacterCentre(web(), "f", 1));
         QTRY_COMPARE(web()->url(), server_->url("/first"));
     }

@@ -69,6 +69,7 @@ QByteArray PageOf(const QStringList& sentences, int& paragraphs) {
 const char* const kWatch =
     "window.bench = {};"
     "window.addEventListener('mousemove', function() { bench = {moved: performance.now()}; }, true);"
+    "var bench_go = tavelin_go; tavelin_go = function() { if (bench.moved && !bench.asked) bench.asked = performance.now(); bench_go(); };"
     "new MutationObserver(function() {"
     " var p = document.getElementById('tavelin_popup');"
     " if (!bench.moved || bench.shown || p.style.display != 'block' || !document.getElementById('tavelin_mark')) return;"
@@ -117,7 +118,7 @@ int main(int argc, char** argv) {
     }
     page_driver::Evaluate(view->page(), QString::fromLatin1(kWatch));
 
-    std::vector<double> shown, drawn, seen;
+    std::vector<double> asked, shown, drawn, seen;
     for (int hover = 0; hover < kHovers; ++hover) {
         const QString id = QStringLiteral("p%1").arg(hover * paragraphs / kHovers);
         // The last pop-up hidden, so that nothing of it is taken for the next.
@@ -125,8 +126,8 @@ int main(int argc, char** argv) {
                                                            " tavelin_hide(document.getElementById('tavelin_popup'),"
                                                            " document.getElementById('tavelin_word')); bench = {}; 1")
                                                 .arg(id));
-        // Past the dictionary's spacing of lookups, so that each hover is looked up at once.
-        QTest::qWait(100);
+        // Past the dictionary's spacing of lookups (and the engine's own pointer event after a scroll), so that each hover is looked up at once.
+        QTest::qWait(300);
         const QPointF at = page_driver::CharacterCentre(view->page(), id, 3 + hover % 7);
         QElapsedTimer timer;
         timer.start();
@@ -140,6 +141,7 @@ int main(int argc, char** argv) {
         if (!times.contains(QStringLiteral("drawn"))) continue;  // a character without a word
         seen.push_back(double(timer.elapsed()));
         const double moved = times.value(QStringLiteral("moved")).toDouble();
+        asked.push_back(times.value(QStringLiteral("asked")).toDouble() - moved);
         shown.push_back(times.value(QStringLiteral("shown")).toDouble() - moved);
         drawn.push_back(times.value(QStringLiteral("drawn")).toDouble() - moved);
     }
@@ -149,6 +151,7 @@ int main(int argc, char** argv) {
     }
     std::printf("page of %lld bytes, %d paragraphs; %zu of %d hovers showed a pop-up\n",
                 static_cast<long long>(html.size()), paragraphs, shown.size(), kHovers);
+    Print("mouse event to the lookup asked (page script)", asked);
     Print("mouse event to pop-up filled and highlighted", shown);
     Print("mouse event to the next frame drawn", drawn);
     Print("sent to seen by the program (with a poll)", seen);

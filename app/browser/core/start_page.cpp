@@ -17,9 +17,9 @@ constexpr std::u16string_view kHead =
     u" --card: #2A2D31; --line: #3D434A; --accent: #6AA8FF; --on-accent: #10161D; } }"
     u"body { margin: 0; background: var(--bg); color: var(--fg); font-family: sans-serif; font-size: 16px;"
     u" line-height: 1.5; }"
-    u"main { max-width: 880px; margin: 0 auto; padding: 24px 32px 40px; }"
+    u"main { max-width: 880px; margin: 0 auto; padding: 16px 32px 32px; }"
     u"h1 { font-size: 28px; margin: 0 0 4px; color: var(--accent); }"
-    u"h2 { font-size: 19px; margin: 28px 0 8px; padding-bottom: 4px; border-bottom: 1px solid var(--line); }"
+    u"h2 { font-size: 19px; margin: 22px 0 8px; padding-bottom: 4px; border-bottom: 1px solid var(--line); }"
     u".lead { color: var(--muted); margin: 0 0 12px; }"
     u"ul { margin: 0; padding-left: 22px; }"
     u"li { margin: 3px 0; }"
@@ -28,8 +28,9 @@ constexpr std::u16string_view kHead =
     u".sample p { font-size: 24px; line-height: 1.8; margin: 0 0 12px; }"
     u".button { display: inline-block; padding: 6px 16px; border-radius: 4px; background: var(--accent);"
     u" color: var(--on-accent); text-decoration: none; font-weight: bold; }"
-    u".address { color: var(--muted); font-size: 13px; margin-left: 8px; overflow-wrap: anywhere; }"
+    u".address { color: var(--muted); font-size: 13px; overflow-wrap: anywhere; }"
     u".empty { color: var(--muted); font-style: italic; }"
+    u".lists { display: grid; grid-template-columns: repeat(auto-fit, minmax(280px, 1fr)); column-gap: 32px; }"
     u"kbd { border: 1px solid var(--line); border-radius: 3px; padding: 0 4px; background: var(--card);"
     u" font-size: 14px; }"
     u"</style></head><body><main>";
@@ -89,7 +90,7 @@ void AppendFavourites(std::u16string& html, const std::vector<FavouriteEntry>& f
         const std::u16string name = EscapeHtml(entry.name.empty() ? entry.address : entry.name);
         html += u"<li>";
         html += IsWebAddress(entry.address) ? u"<a href='" + EscapeHtml(entry.address) + u"'>" + name + u"</a>" : name;
-        html += u"<span class='address'>" + EscapeHtml(entry.address) + u"</span></li>";
+        html += u"<div class='address'>" + EscapeHtml(entry.address) + u"</div></li>";
     }
     html += u"</ul>";
 }
@@ -104,9 +105,11 @@ std::u16string StartPageHtml(const StartPageContent& content) {
     html += u"<h2>Try it</h2><div class='sample'><p id='sample' lang='zh'>";
     html += kSample;
     html += u"</p><a class='button' id='study_sample' href='app:studySample'>Study this text</a></div>";
+    html += u"<div class='lists'><section>";
     AppendRecentTexts(html, content.recentTexts);
+    html += u"</section><section>";
     AppendFavourites(html, content.favourites);
-    html += u"</main></body></html>";
+    html += u"</section></div></main></body></html>";
     return html;
 }
 

@@ -3,6 +3,7 @@
 // kept under the build folder for a reader to look at; nothing is compared.
 #include <QCheckBox>
 #include <QDir>
+#include <QFile>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
@@ -79,7 +80,16 @@ private slots:
             QWebEngineView* view = browser->browser();
             // The built-in start page loads first.
             QTRY_VERIFY_WITH_TIMEOUT(!view->page()->isLoading() && browser->dictionaryBox()->isChecked(), 15000);
-            QTest::qWait(1000);
+            // With a studied text and two favourites, as a learner's start page has them.
+            window.RecordStudiedText(QStringLiteral("我们明天去北京学习汉语。"));
+            {
+                QFile favourites(scratch.path() + "/Documents/Tavelin/WebFavourites.txt");
+                QVERIFY(favourites.open(QIODevice::WriteOnly));
+                favourites.write("北京简介|||" + server.url("/beijing.html").toEncoded() + "\n學習|||" +
+                                 server.url("/traditional.html").toEncoded() + "\n");
+            }
+            browser->OnHome();
+            QTest::qWait(1500);
             SaveProgramPicture(window, PictureName("browser-start"));
             QVERIFY(page_driver::Load(view, server.url("/beijing.html")));
             QTRY_VERIFY(browser->dictionaryBox()->isChecked());

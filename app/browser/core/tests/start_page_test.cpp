@@ -21,7 +21,7 @@ TEST(StartPageTest, OutsideTextIsShownAsText) {
         EXPECT_FALSE(Contains(html, raw)) << std::string(raw.begin(), raw.end());
     for (std::u16string_view shown : {u"&lt;script&gt;alert(1)&lt;/script&gt;你好", u"&lt;b&gt;新闻&lt;/b&gt;",
                                       u"<a href='https://news.example/?a=1&amp;b=&#39;x&#39;'>",
-                                      u"<a href='FILE:///home/text.html'>local</a>", u"<li>run<span",
+                                      u"<a href='FILE:///home/text.html'>local</a>", u"<li>run<div",
                                       u"<a href='app:openRecent?00ff'>"})
         EXPECT_TRUE(Contains(html, shown)) << std::string(shown.begin(), shown.end());
 }

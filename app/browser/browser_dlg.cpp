@@ -109,8 +109,9 @@ CBrowserDlg::CBrowserDlg(QWidget* parent, PageServices& services)
     }
     // Ctrl+Z and the word-stepping keys are the program's on every part of the page, the web view and the address box included.
     qApp->installEventFilter(this);
-    // Nor when the learner has gone to another program. Passing from one of
-    // this program's windows to another (a message box) leaves it inactive a moment.
+    // A pop-up left open would still be there when the learner comes back from
+    // another program. Passing from one of this program's windows to another
+    // (a message box) leaves it inactive only a moment.
     connect(qApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
         if (state == Qt::ApplicationActive) return;
         QTimer::singleShot(kInactiveMilliseconds, this, [this] {

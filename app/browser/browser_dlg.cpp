@@ -63,6 +63,13 @@ bool CompletesDocument(const QWebEngineLoadingInfo& info) {
 // The engine's own pages (its error page and the links on it) have addresses the learner never asked for.
 bool IsEngineAddress(const QUrl& address) { return address.scheme().startsWith(QLatin1String("chrome")); }
 
+// "net::ERR_CONNECTION_REFUSED" reads "connection refused".
+QString ReadableLoadError(const QString& engineText) {
+    const QString prefix = QStringLiteral("net::ERR_");
+    if (!engineText.startsWith(prefix)) return engineText;
+    return engineText.mid(prefix.size()).replace(u'_', u' ').toLower();
+}
+
 QUrl StartPage() { return QUrl(QString::fromStdU16String(std::u16string(browser::kStartPageAddress))); }
 
 int StoredZoom() { return platform::RegReadInt(kZoomSetting).value_or(kDefaultZoom); }
@@ -90,7 +97,7 @@ CBrowserDlg::CBrowserDlg(QWidget* parent, PageServices& services)
     connect(page_, &QWebEnginePage::loadingChanged, this, [this](const QWebEngineLoadingInfo& info) {
         if (!CompletesDocument(info)) return;
         loadFailure_ = info.status() == QWebEngineLoadingInfo::LoadFailedStatus
-                           ? tr("Couldn't load %1: %2").arg(info.url().toDisplayString(), info.errorString())
+                           ? tr("Couldn't load %1: %2").arg(info.url().toDisplayString(), ReadableLoadError(info.errorString()))
                            : QString();
         if (!loadFailure_.isEmpty()) showStatus(loadFailure_);
         InjectDictionary();

@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QSignalSpy>
+#include <QTcpServer>
 #include <QTest>
 #include <QTextEdit>
 #include <QToolButton>
@@ -194,8 +195,13 @@ private slots:
     }
 
     void aFailedLoadSaysWhyAndNotTheEnginesAddress() {
-        QVERIFY(Load(view(), QUrl("http://127.0.0.1:1/gone")) || true);
-        QTRY_VERIFY(page()->statusPane()->text().startsWith(QStringLiteral("Couldn't load http://127.0.0.1:1/gone: ")));
+        // A port where nothing listens.
+        QTcpServer closed;
+        QVERIFY(closed.listen(QHostAddress::LocalHost));
+        const QString gone = QStringLiteral("http://127.0.0.1:%1/gone").arg(closed.serverPort());
+        closed.close();
+        view()->setUrl(QUrl(gone));
+        QTRY_COMPARE(page()->statusPane()->text(), QStringLiteral("Couldn't load %1: connection refused").arg(gone));
         QTRY_VERIFY(page()->dictionaryBox()->isChecked());
         QVERIFY(!page()->statusPane()->text().contains(QStringLiteral("chrome")));
         // The error page's own links are the engine's, not the learner's.

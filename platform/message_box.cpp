@@ -7,11 +7,18 @@
 
 namespace platform {
 
-void ShowMessage(const QString& text) {
-    QMessageBox box(QMessageBox::Warning, QStringLiteral("Tavelin"), text, QMessageBox::Ok,
-                    QApplication::activeWindow());
+namespace {
+
+void ShowModal(QMessageBox::Icon icon, const QString& text) {
+    QMessageBox box(icon, QStringLiteral("Tavelin"), text, QMessageBox::Ok, QApplication::activeWindow());
     box.exec();
 }
+
+}  // namespace
+
+void ShowMessage(const QString& text) { ShowModal(QMessageBox::Warning, text); }
+
+void ShowInformation(const QString& text) { ShowModal(QMessageBox::Information, text); }
 
 void ShowNotice(const QString& text) {
     if (qobject_cast<QApplication*>(QCoreApplication::instance()) == nullptr) {

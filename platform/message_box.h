@@ -14,6 +14,9 @@ namespace platform {
 // Blocks until the user presses OK. User-interface thread only.
 void ShowMessage(const QString& text);
 
+// The same for news that confirms what the user asked for: an information icon, not a warning.
+void ShowInformation(const QString& text);
+
 // Shows the message without waiting for OK: for news that must not stop the
 // work in hand. Without a window system (a command-line run) it goes to standard error.
 void ShowNotice(const QString& text);

@@ -24,13 +24,15 @@
 #include "app/browser/browser_web_page.h"
 #include "app/browser/core/browser_verbs.h"
 #include "app/browser/core/hovered_entry.h"
+#include "app/browser/core/favourites_file.h"
 #include "app/browser/core/mouse_over_script.h"
+#include "app/browser/core/start_page.h"
 #include "app/browser/dialog_favourites.h"
+#include "app/browser/start_page_source.h"
 #include "app/browser/tool_icons.h"
 #include "app/browser/visited_page.h"
 #include "app/frame/page_services.h"
 #include "app/frame/page_view.h"
-#include "app/resources/web_addresses.h"
 #include "app/study/dialogs/study_host.h"
 #include "app/study/dialogs/study_web_page.h"
 #include "platform/desktop_scheme.h"
@@ -47,6 +49,7 @@ constexpr int kSmallIconSize = 18;
 const QColor kRowLine(88, 87, 86);
 // The engine copies in its own process; the clipboard changes a little later.
 constexpr int kLongestCopyMilliseconds = 2000;
+constexpr int kInactiveMilliseconds = 500;
 
 const QString kZoomSetting = QStringLiteral("font_browser");
 const QString kHomeSetting = QStringLiteral("browser_home");
@@ -56,6 +59,18 @@ const QString kHomeSetting = QStringLiteral("browser_home");
 bool CompletesDocument(const QWebEngineLoadingInfo& info) {
     return info.status() != QWebEngineLoadingInfo::LoadStartedStatus && !AppAddressOf(info.url());
 }
+
+// The engine's own pages (its error page and the links on it) have addresses the learner never asked for.
+bool IsEngineAddress(const QUrl& address) { return address.scheme().startsWith(QLatin1String("chrome")); }
+
+// "net::ERR_CONNECTION_REFUSED" reads "connection refused".
+QString ReadableLoadError(const QString& engineText) {
+    const QString prefix = QStringLiteral("net::ERR_");
+    if (!engineText.startsWith(prefix)) return engineText;
+    return engineText.mid(prefix.size()).replace(u'_', u' ').toLower();
+}
+
+QUrl StartPage() { return QUrl(QString::fromStdU16String(std::u16string(browser::kStartPageAddress))); }
 
 int StoredZoom() { return platform::RegReadInt(kZoomSetting).value_or(kDefaultZoom); }
 
@@ -80,9 +95,15 @@ CBrowserDlg::CBrowserDlg(QWidget* parent, PageServices& services)
     statusBar_->addWidget(statusPane_, 1);
 
     connect(page_, &QWebEnginePage::loadingChanged, this, [this](const QWebEngineLoadingInfo& info) {
-        if (CompletesDocument(info)) InjectDictionary();
+        if (!CompletesDocument(info)) return;
+        loadFailure_ = info.status() == QWebEngineLoadingInfo::LoadFailedStatus
+                           ? tr("Couldn't load %1: %2").arg(info.url().toDisplayString(), ReadableLoadError(info.errorString()))
+                           : QString();
+        if (!loadFailure_.isEmpty()) showStatus(loadFailure_);
+        InjectDictionary();
     });
     connect(page_, &QWebEnginePage::linkHovered, this, [this](const QString& address) {
+        if (IsEngineAddress(QUrl(address))) return;
         statusText_ = address;
         showStatus(statusText_);
     });
@@ -93,19 +114,56 @@ CBrowserDlg::CBrowserDlg(QWidget* parent, PageServices& services)
         button->setEnabled(action->isEnabled());
         connect(action, &QAction::changed, button, [action, button] { button->setEnabled(action->isEnabled()); });
     }
-    // Ctrl+Z is the program's on every part of the page, the web view and the address box included.
+    // Ctrl+Z and the word-stepping keys are the program's on every part of the page, the web view and the address box included.
     qApp->installEventFilter(this);
+    // A pop-up left open would still be there when the learner comes back from
+    // another program. Passing from one of this program's windows to another
+    // (a message box) leaves it inactive only a moment.
+    connect(qApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
+        if (state == Qt::ApplicationActive) return;
+        QTimer::singleShot(kInactiveMilliseconds, this, [this] {
+            if (QGuiApplication::applicationState() != Qt::ApplicationActive) visited_->HidePopup([] {});
+        });
+    });
 
     visited_ = std::make_unique<VisitedPage>(page_, browser::PopupElementsHtml(), browser::PopupStyleRule(),
                                              browser::DictionaryScript());
+    SetStartPageSource([this] { return startPage_ = browser::StartPageHtml(startPageContent()); });
     applyStoredZoom();
-    navigateTo(QString::fromLatin1(kStartPageAddress));
+    page_->load(StartPage());
     focusBrowser();
 }
 
 // The page outlives this object's own part of the destruction; what it
 // reports while it goes must not reach a half-destroyed dialog.
-CBrowserDlg::~CBrowserDlg() { page_->disconnect(this); }
+CBrowserDlg::~CBrowserDlg() {
+    qApp->removeEventFilter(this);
+    SetStartPageSource({});
+    page_->disconnect(this);
+}
+
+browser::StartPageContent CBrowserDlg::startPageContent() const {
+    browser::StartPageContent content;
+    for (const PageServices::RecentText& text : services().RecentTexts())
+        content.recentTexts.push_back({text.id, QString::fromStdString(text.title).toStdU16String()});
+    if (unsavedFavourites_)
+        content.favourites = unsavedFavourites_->entries;
+    else
+        content.favourites = browser::ReadFavouritesFile(browser::FavouritesPath(services().documentsFolder()))
+                                 .value_or(std::vector<browser::FavouriteEntry>());
+    return content;
+}
+
+// Texts studied or favourites added since the start page was shown appear when it is seen again.
+void CBrowserDlg::refreshStartPage() {
+    if (page_->url() == StartPage() && !startPage_.empty() && browser::StartPageHtml(startPageContent()) != startPage_)
+        page_->triggerAction(QWebEnginePage::Reload);
+}
+
+void CBrowserDlg::showEvent(QShowEvent* event) {
+    CPageDlg::showEvent(event);
+    refreshStartPage();
+}
 
 QToolButton* CBrowserDlg::makeIconButton(int id, int iconId, int iconSize, const QString& name,
                                          void (CBrowserDlg::*command)()) {
@@ -151,7 +209,9 @@ void CBrowserDlg::buildToolRow() {
 
     dictionary_ = new QCheckBox(tr("Dictionary"), toolRow_);
     dictionary_->setObjectName(QString::number(IDC_DICTIONARY));
-    platform::NameControl(dictionary_, tr("Mouse-over dictionary"));
+    platform::NameControl(dictionary_, tr("Mouse-over dictionary; %1 and %2 step to the next and previous word")
+                                           .arg(kNextWordKey.toString(QKeySequence::NativeText),
+                                                kPreviousWordKey.toString(QKeySequence::NativeText)));
     dictionary_->setStyleSheet(QStringLiteral("QCheckBox { color: white; }"));
     connect(dictionary_, &QCheckBox::clicked, this, &CBrowserDlg::OnDictionary);
 
@@ -187,13 +247,26 @@ void CBrowserDlg::paintEvent(QPaintEvent*) {
     painter.drawLine(0, kToolRowHeight - 1, width(), kToolRowHeight - 1);
 }
 
+// The web view takes its keys before any shortcut sees them, so the page's own keys are caught here.
 bool CBrowserDlg::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() != QEvent::KeyPress || !watched->isWidgetType()) return false;
     auto* key = static_cast<QKeyEvent*>(event);
-    if (key->key() != Qt::Key_Z || !(key->modifiers() & Qt::ControlModifier)) return false;
+    if (key->key() == Qt::Key_Z && (key->modifiers() & Qt::ControlModifier)) {
+        if (!isAncestorOf(static_cast<QWidget*>(watched))) return false;
+        speak(lastWord_);
+        return true;
+    }
+    const QKeySequence pressed(key->keyCombination());
+    if (pressed != kNextWordKey && pressed != kPreviousWordKey) return false;
     if (!isAncestorOf(static_cast<QWidget*>(watched))) return false;
-    speak(lastWord_);
+    pressed == kNextWordKey ? OnNextWord() : OnPreviousWord();
     return true;
+}
+
+// A pop-up left open would still be there when the learner comes back, with the pointer elsewhere.
+void CBrowserDlg::hideEvent(QHideEvent* event) {
+    CPageDlg::hideEvent(event);
+    visited_->HidePopup([] {});
 }
 
 void CBrowserDlg::focusBrowser() {
@@ -203,7 +276,11 @@ void CBrowserDlg::focusBrowser() {
 void CBrowserDlg::navigateTo(const QString& address) { page_->load(QUrl::fromUserInput(address)); }
 
 void CBrowserDlg::OnHome() {
-    navigateTo(platform::RegReadText(kHomeSetting).value_or(QString::fromLatin1(kStartPageAddress)));
+    const std::optional<QString> home = platform::RegReadText(kHomeSetting);
+    if (home && !home->isEmpty())
+        navigateTo(*home);
+    else
+        page_->load(StartPage());
     focusBrowser();
 }
 
@@ -272,6 +349,7 @@ void CBrowserDlg::OnFavorites() {
     DialogFavourites favourites(this, browser(), page_->title(), page_->url().toString(),
                                 services().documentsFolder(), unsavedFavourites_);
     favourites.exec();
+    refreshStartPage();
     focusBrowser();
 }
 
@@ -282,6 +360,10 @@ void CBrowserDlg::OnZoom(int entry) {
     focusBrowser();
 }
 
+void CBrowserDlg::OnNextWord() { visited_->Step(1); }
+
+void CBrowserDlg::OnPreviousWord() { visited_->Step(-1); }
+
 void CBrowserDlg::applyStoredZoom() { page_->setZoomFactor(StoredZoom() / 100.0); }
 
 void CBrowserDlg::InjectDictionary() {
@@ -291,11 +373,11 @@ void CBrowserDlg::InjectDictionary() {
         case VisitedPage::Injection::PresentOn: dictionary_->setChecked(true); return;
         case VisitedPage::Injection::PresentOff: dictionary_->setChecked(false); return;
         case VisitedPage::Injection::Inserted:
-            showStatus(statusText_ + QStringLiteral("    EX_ok"));
+            showStatus(loadFailure_.isEmpty() ? statusText_ + QStringLiteral("    EX_ok") : loadFailure_);
             dictionary_->setChecked(true);
             return;
         case VisitedPage::Injection::Failed:
-            showStatus(statusText_ + QStringLiteral("    EX_fails"));
+            showStatus(loadFailure_.isEmpty() ? statusText_ + QStringLiteral("    EX_fails") : loadFailure_);
             dictionary_->setChecked(false);
             return;
         }
@@ -319,6 +401,13 @@ void CBrowserDlg::onNewWindow(const QUrl& requested) {
 }
 
 void CBrowserDlg::onVerb(const study::AppAddress& address) {
+    // Only the program's own start page may study; a visited page could ask for the same addresses.
+    if (page_->url() == StartPage()) {
+        const browser::StartPageVerb verb = browser::ParseStartPageVerb(address);
+        if (std::holds_alternative<browser::StudySampleVerb>(verb))
+            services().StudyText(QString::fromStdU16String(std::u16string(browser::SampleText())));
+        if (const auto* recent = std::get_if<browser::OpenRecentVerb>(&verb)) services().OpenRecentText(recent->id);
+    }
     const browser::BrowserVerb verb = browser::ParseBrowserVerb(address);
     if (const auto* lookupVerb = std::get_if<browser::LookupVerb>(&verb)) lookup(lookupVerb->hovered);
     if (const auto* speakVerb = std::get_if<browser::SpeakVerb>(&verb)) speak(QString::fromStdU16String(speakVerb->text));
@@ -329,7 +418,8 @@ void CBrowserDlg::lookup(const browser::HoveredText& hovered) {
     std::optional<browser::HoveredEntry> entry;
     if (lexicon != nullptr) entry = browser::HoveredEntryFor(*lexicon, hovered, ReadingAidsFromSettings());
     if (entry) lastWord_ = QString::fromStdU16String(entry->word);
-    visited_->AnswerLookup(hovered.Character(), entry ? entry->html : std::u16string());
+    visited_->AnswerLookup(hovered.Character(), entry ? entry->html : std::u16string(), entry ? entry->before : 0,
+                           entry ? entry->after : 0);
 }
 
 void CBrowserDlg::speak(const QString& text) { services().Speak(text.toStdU16String()); }

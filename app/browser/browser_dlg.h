@@ -3,12 +3,14 @@
 #pragma once
 
 #include <QCoreApplication>
+#include <QKeySequence>
 #include <QString>
 #include <memory>
 #include <optional>
 
 #include "app/browser/core/favourites_file.h"
 #include "app/browser/core/hovered_word.h"
+#include "app/browser/core/start_page.h"
 #include "app/frame/page_dlg.h"
 #include "app/study/html/app_address.h"
 
@@ -64,6 +66,11 @@ public:
     void OnStudy();
     void OnFavorites();
     void OnZoom(int entry);
+    // The highlight and the pop-up go to the next or previous word of the page.
+    void OnNextWord();
+    void OnPreviousWord();
+    static const QKeySequence kNextWordKey;
+    static const QKeySequence kPreviousWordKey;
 
     // Adds the mouse-over dictionary to the loaded document (or empties the
     // pop-up of a document that has it).
@@ -82,6 +89,8 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     QToolButton* makeIconButton(int id, int iconId, int iconSize, const QString& name, void (CBrowserDlg::*command)());
@@ -101,6 +110,8 @@ private:
     void hidePopup();
     void copySelection();
     void focusBrowser();
+    browser::StartPageContent startPageContent() const;
+    void refreshStartPage();
 
     BrowserWebPage* page_;
     QWidget* toolRow_;
@@ -114,6 +125,9 @@ private:
     QComboBox* zoom_ = nullptr;
     std::unique_ptr<VisitedPage> visited_;
     QString statusText_;
+    // Why the last document did not load; shown in the status bar instead of the engine's error page's address.
+    QString loadFailure_;
     QString lastWord_;
+    std::u16string startPage_;  // as last served
     std::optional<browser::UnsavedFavourites> unsavedFavourites_;
 };

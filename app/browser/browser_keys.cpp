@@ -4,6 +4,10 @@
 #include "app/browser/browser_dlg.h"
 #include "platform/control_names.h"
 
+// Alt with the arrows goes through the history; N and P step through the page's words.
+const QKeySequence CBrowserDlg::kNextWordKey(Qt::ALT | Qt::Key_N);
+const QKeySequence CBrowserDlg::kPreviousWordKey(Qt::ALT | Qt::Key_P);
+
 void CBrowserDlg::focusAddress() {
     address_->setFocus(Qt::ShortcutFocusReason);
     address_->selectAll();

@@ -147,10 +147,10 @@ void DialogFavourites::OnSort() { display(); }
 
 void DialogFavourites::OnSetHome() {
     platform::RegWriteText(QStringLiteral("browser_home"), address_);
-    platform::ShowMessage(tr("You have set the page as your home page: \r\n") + address_);
+    platform::ShowInformation(tr("You have set the page as your home page: \r\n") + address_);
 }
 
-// An address is only ever navigated to; one that would run script in the current page is not.
+// An address is only ever navigated to, and the dialog closes; one that would run script in the current page is not.
 void DialogFavourites::OnDoubleClick() {
     const int row = selectedRow();
     if (row < 0) {
@@ -160,6 +160,8 @@ void DialogFavourites::OnDoubleClick() {
     const QUrl address = QUrl::fromUserInput(list_->topLevelItem(row)->text(AddressColumn));
     if (address.scheme().compare(QLatin1String("javascript"), Qt::CaseInsensitive) == 0) return;
     browser_->setUrl(address);
+    // The page is what the learner wanted; the list would only stand in front of it.
+    accept();
 }
 
 void DialogFavourites::done(int result) {

@@ -63,6 +63,9 @@ void VisitedPage::HidePopup(std::function<void()> done) {
     Run(browser::HidePopupCall(), [done](const QVariant&) { done(); });
 }
 
-void VisitedPage::AnswerLookup(const std::u16string& character, const std::u16string& html) {
-    Run(browser::LookupAnswerCall(character, html), ShowMessages);
+void VisitedPage::AnswerLookup(const std::u16string& character, const std::u16string& html, std::size_t before,
+                               std::size_t after) {
+    Run(browser::LookupAnswerCall(character, html, before, after), ShowMessages);
 }
+
+void VisitedPage::Step(int direction) { Run(browser::StepCall(direction), [](const QVariant&) {}); }

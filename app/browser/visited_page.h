@@ -29,8 +29,13 @@ public:
     // Hides the pop-up; done is called once the page has done so.
     void HidePopup(std::function<void()> done);
 
-    // Fills and shows the pop-up of the hovered character; an empty html hides it.
-    void AnswerLookup(const std::u16string& character, const std::u16string& html);
+    // Fills and shows the pop-up of the hovered character and highlights its
+    // word, which reaches that many characters before and after it; an empty html hides both.
+    void AnswerLookup(const std::u16string& character, const std::u16string& html, std::size_t before,
+                      std::size_t after);
+
+    // Moves the highlight to the next (1) or previous (-1) word, which is looked up.
+    void Step(int direction);
 
 private:
     void Attach();

@@ -39,6 +39,14 @@ public:
     virtual void ShowTab(int tab) = 0;
     // Keeps a newly studied text in the history, to be reopened where the reading stopped.
     virtual void RecordStudiedText(const QString& text) = 0;
+    struct RecentText {
+        std::string id;
+        std::string title;  // UTF-8
+    };
+    // The history, the latest first.
+    virtual std::vector<RecentText> RecentTexts() const = 0;
+    // Studies a text of the history again and scrolls to where the reading stopped.
+    virtual void OpenRecentText(const std::string& id) = 0;
     // Writes the Beginner and Advanced pages.
     virtual void LoadStudyPages(const std::u16string& beginner, const std::u16string& advanced) = 0;
     // Selects the clause on that page and brings its tab to the front.

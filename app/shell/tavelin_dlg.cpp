@@ -204,6 +204,13 @@ void CTavelinDlg::LoadStudyPages(const std::u16string& beginner, const std::u16s
     advancedPage_->LoadPage(advanced);
 }
 
+std::vector<PageServices::RecentText> CTavelinDlg::RecentTexts() const {
+    std::vector<RecentText> texts;
+    if (history_)
+        for (const StudiedText& text : history_->texts()) texts.push_back({text.id, text.title});
+    return texts;
+}
+
 void CTavelinDlg::OpenRecentText(const std::string& id) {
     const std::optional<std::string> text = history_ ? history_->Text(id) : std::nullopt;
     if (!text) return;

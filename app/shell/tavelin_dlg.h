@@ -103,8 +103,8 @@ public:
     void ShowTab(int tab) override;
     void RecordStudiedText(const QString& text) override;
     void LoadStudyPages(const std::u16string& beginner, const std::u16string& advanced) override;
-    // Studies a text of the history again and scrolls to where the reading stopped.
-    void OpenRecentText(const std::string& id);
+    std::vector<RecentText> RecentTexts() const override;
+    void OpenRecentText(const std::string& id) override;
     const TextHistory* textHistory() const { return history_.get(); }
     void ShowBeginnerClause(std::int32_t clause) override;
     void ShowAdvancedClause(std::int32_t clause) override;

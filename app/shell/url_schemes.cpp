@@ -6,6 +6,7 @@
 #include <QWebEngineUrlRequestJob>
 #include <QWebEngineUrlScheme>
 
+#include "app/browser/start_page_source.h"
 #include "app/resources/page_pictures.h"
 #include "app/study/dialogs/load_page_html.h"
 
@@ -41,7 +42,7 @@ void PageSchemeHandler::requestStarted(QWebEngineUrlRequestJob* job) {
         job->fail(QWebEngineUrlRequestJob::RequestDenied);
         return;
     }
-    if (ServesPageTextTo(job->initiator()) && ServeLoadedPage(job)) return;
+    if (ServesPageTextTo(job->initiator()) && (ServeLoadedPage(job) || ServeStartPage(job))) return;
     auto* file = new QFile(resourcePath(url), job);
     if (!file->open(QIODevice::ReadOnly)) {
         job->fail(QWebEngineUrlRequestJob::UrlNotFound);

@@ -22,7 +22,8 @@ std::string renderSelection(const ExampleSelection& selection, std::string_view 
             html += renderQuizSentence(sentence, n, word, englishFirst);
         } else {
             html += renderExamplesSentence(sentence, n, word);
-            if (n == selection.roundRobinCount) html += " - ";
+            // The marker parts the balanced sentences from the fill; with no fill it would stand alone.
+            if (n == selection.roundRobinCount && n < selection.sentences.size()) html += " - ";
         }
         html += "<br/>";
     }

@@ -16,6 +16,7 @@ public:
     }
 
     const QStringList& texts() const { return texts_; }
+    const QList<QMessageBox::Icon>& icons() const { return icons_; }
 
 private:
     void pressOk() {
@@ -23,10 +24,12 @@ private:
             auto* box = qobject_cast<QMessageBox*>(window);
             if (box == nullptr || !box->isVisible()) continue;
             texts_.append(box->text());
+            icons_.append(box->icon());
             box->button(QMessageBox::Ok)->click();
         }
     }
 
     QTimer poll_;
     QStringList texts_;
+    QList<QMessageBox::Icon> icons_;
 };

@@ -81,7 +81,8 @@ std::optional<HoveredEntry> HoveredEntryFor(study::CLexicon& lexicon, const Hove
     // A page served as XML knows no named entities but its five own.
     std::u16string html = study::ReplaceAll(InlineStyled(study::WordEntryHtml(lexicon, *GbkOf(lexicon, word), "", aids)),
                                             u"&nbsp;", u"&#160;");
-    return HoveredEntry{std::move(word), std::move(html)};
+    return HoveredEntry{std::move(word), std::move(html), hovered.position - span->start,
+                        span->start + span->length - 1 - hovered.position};
 }
 
 std::u16string InlineStyled(std::u16string entryHtml) {

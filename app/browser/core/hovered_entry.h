@@ -15,6 +15,9 @@ namespace browser {
 struct HoveredEntry {
     std::u16string word;
     std::u16string html;  // every dictionary text in it escaped
+    // The word's characters before and after the hovered one.
+    std::size_t before = 0;
+    std::size_t after = 0;
 };
 
 // The longest dictionary word around the hovered character, unless it cuts

@@ -6,6 +6,20 @@ namespace browser {
 
 using study::JsStringLiteral;
 
+namespace {
+
+std::u16string Number(std::size_t value) {
+    const std::string digits = std::to_string(value);
+    return std::u16string(digits.begin(), digits.end());
+}
+
+}  // namespace
+
+std::u16string StepCall(int direction) {
+    return u"typeof tavelin_step == 'function' ? tavelin_step(" + std::u16string(direction < 0 ? u"-1" : u"1") +
+           u") : ''";
+}
+
 std::u16string InjectionCall(std::u16string_view elements, std::u16string_view styleRule, std::u16string_view script) {
     return u"(function(elements, rule, script) {\r\n"
            u"var popup = document.getElementById('tavelin_popup');\r\n"
@@ -55,20 +69,23 @@ std::u16string HidePopupCall() {
            u"var wrd = document.getElementById('tavelin_word');\r\n"
            u"if (obj) obj.style.display = 'none';\r\n"
            u"if (wrd) wrd.textContent = '';\r\n"
+           u"if (typeof tavelin_unmark == 'function') tavelin_unmark();\r\n"
            u"return true;\r\n"
            u"})()";
 }
 
-std::u16string LookupAnswerCall(std::u16string_view character, std::u16string_view html) {
-    return u"(function(character, html) {\r\n"
+std::u16string LookupAnswerCall(std::u16string_view character, std::u16string_view html, std::size_t before,
+                                std::size_t after) {
+    return u"(function(character, html, before, after) {\r\n"
            u"var obj = document.getElementById('tavelin_popup');\r\n"
            u"var wrd = document.getElementById('tavelin_word');\r\n"
            u"if (!obj || !wrd || wrd.textContent != character) return [];\r\n"
            u"try { obj.innerHTML = html; } catch (e) { return ['put_innerHTML failed!', html]; }\r\n"
-           u"if (typeof tavelin_sp == 'function') tavelin_sp();\r\n"
+           u"if (typeof tavelin_sp == 'function') tavelin_sp(before, after);\r\n"
            u"return [];\r\n"
            u"})(" +
-           JsStringLiteral(character) + u", " + JsStringLiteral(html) + u")";
+           JsStringLiteral(character) + u", " + JsStringLiteral(html) + u", " + Number(before) + u", " + Number(after) +
+           u")";
 }
 
 }  // namespace browser

@@ -3,6 +3,7 @@
 // itself; every value goes in as a JavaScript string literal.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -29,9 +30,15 @@ std::u16string SwitchCall(std::u16string_view value);
 // page's selection holds only the page's own text. Result: true.
 std::u16string HidePopupCall();
 
-// Fills the pop-up and shows it, unless the pointer has moved on to another
-// character since; an empty html hides the pop-up. Result: the messages of a
-// failed write.
-std::u16string LookupAnswerCall(std::u16string_view character, std::u16string_view html);
+// Fills the pop-up and shows it, with the word (before and after: its
+// characters on either side of the hovered one) highlighted, unless the
+// pointer has moved on to another character since; an empty html hides the
+// pop-up. Result: the messages of a failed write.
+std::u16string LookupAnswerCall(std::u16string_view character, std::u16string_view html, std::size_t before = 0,
+                                std::size_t after = 0);
+
+// Moves the highlight to the next word (direction 1) or the previous one
+// (-1) and looks it up. Result: the character stepped to, empty when none.
+std::u16string StepCall(int direction);
 
 }  // namespace browser

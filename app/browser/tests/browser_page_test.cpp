@@ -6,10 +6,13 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QSignalSpy>
+#include <QTcpServer>
 #include <QTest>
 #include <QTextEdit>
 #include <QToolButton>
 #include <QWebEngineProfile>
+#include <filesystem>
+#include <fstream>
 #include <memory>
 
 #include "app/browser/browser_dlg.h"
@@ -17,7 +20,7 @@
 #include "app/frame/page_view.h"
 #include "app/shell/tavelin_dlg.h"
 #include "app/shell/url_schemes.h"
-#include "app/resources/web_addresses.h"
+#include "app/browser/core/start_page.h"
 #include "app/study/dialogs/import_dlg.h"
 #include "browser_lexicon_fixture.h"
 #include "gui_test_main.h"
@@ -79,6 +82,8 @@ private:
     std::unique_ptr<CTavelinDlg> window_;
     std::unique_ptr<LocalServer> server_;
 
+    static QUrl StartPage() { return QUrl(QString::fromStdU16String(std::u16string(browser::kStartPageAddress))); }
+
     CBrowserDlg* page() const { return static_cast<CBrowserDlg*>(window_->page(CTavelinDlg::TabBrowser)); }
     CPageView* view() const { return page()->browser(); }
     QWebEnginePage* web() const { return view()->page(); }
@@ -109,8 +114,7 @@ private slots:
         window_->OnInitDialog();
         window_->show();
         QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
-        // The start page cannot load here. Its failure and the error page's
-        // injection come first, so that no test takes them for its own page's.
+        // The built-in start page and its injection come first, so that no test takes them for its own page's.
         QTRY_VERIFY_WITH_TIMEOUT(!web()->isLoading() && page()->dictionaryBox()->isChecked(), 15000);
         server_ = std::make_unique<LocalServer>();
         server_->setPage("/", {Html("<p id='t'>我们中华人民共和国成立了。</p><p id='u'>测试</p>"
@@ -131,8 +135,8 @@ private slots:
     }
 
     void startsOnTheStartPageWithTheDictionaryTexts() {
-        // The first address asked for (no network here: it fails and shows the engine's error page).
-        QTRY_COMPARE(page()->addressBox()->text(), QString::fromLatin1(kStartPageAddress));
+        // The built-in start page, which needs no network.
+        QTRY_COMPARE(page()->addressBox()->text(), QString::fromStdU16String(std::u16string(browser::kStartPageAddress)));
         QCOMPARE(page()->addressBox()->font().pixelSize(), 16);
         QCOMPARE(page()->addressBox()->font().family(), QStringLiteral("Arial"));
         QStringList entries;
@@ -140,6 +144,70 @@ private slots:
         QCOMPARE(entries, QStringList({"400%", "300%", "250%", "200%", "175%", "150%", "125%", "100%", "75%", "50%"}));
         QCOMPARE(page()->zoomList()->currentText(), QStringLiteral("100%"));
         QCOMPARE(view()->geometry(), QRect(0, 40, page()->width(), page()->height() - 60));
+    }
+
+    void theStartPageTellsWhatTheProgramDoesAndStudiesItsSample() {
+        QCOMPARE(web()->url(), StartPage());
+        QCOMPARE(web()->title(), QStringLiteral("Tavelin"));
+        QVERIFY(Evaluate(web(), "document.getElementById('sample').textContent").toString().contains(QStringLiteral("北京")));
+        // Its words have the dictionary too.
+        QVERIFY(page()->statusPane()->text().endsWith(QStringLiteral("    EX_ok")));
+        Click(view(), CharacterCentre(web(), "study_sample", 1));
+        QTRY_COMPARE(window_->currentTab(), int(CTavelinDlg::TabBeginner));
+        QCOMPARE(static_cast<CImportDlg*>(window_->page(CTavelinDlg::TabText))->textEdit()->toPlainText(),
+                 QString::fromStdU16String(std::u16string(browser::SampleText())));
+    }
+
+    void theStartPageListsTheRecentTextsAndTheFavouritesAsText() {
+        platform::RegWriteText("browser_home", "");
+        const std::filesystem::path favourites = fixture_->learnerFile("WebFavourites.txt");
+        std::filesystem::create_directories(favourites.parent_path());
+        {
+            std::ofstream file(favourites, std::ios::binary);
+            file << "<img src=x onerror=\"document.title='run'\">|||" << server_->url("/first").toString().toStdString()
+                 << "\nscript|||javascript:document.title='run'\n";
+        }
+        window_->RecordStudiedText(QStringLiteral("<b>人民</b>"));
+        QSignalSpy loaded(web(), &QWebEnginePage::loadFinished);
+        page()->findChild<QToolButton*>(QString::number(CBrowserDlg::IDC_HOME))->click();
+        QVERIFY(loaded.wait(10000));
+        QCOMPARE(web()->url(), StartPage());
+        QTest::qWait(300);
+        QCOMPARE(Evaluate(web(), "document.querySelectorAll('main img, main b b').length").toInt(), 0);
+        QCOMPARE(web()->title(), QStringLiteral("Tavelin"));
+        const QStringList favourite = Evaluate(web(), "Array.from(document.querySelectorAll('#favourites li'))"
+                                                      ".map(function(e) { return e.textContent; })")
+                                          .toStringList();
+        QCOMPARE(favourite.size(), 2);
+        QVERIFY(favourite[0].startsWith(QStringLiteral("<img src=x")));
+        QCOMPARE(Evaluate(web(), "document.querySelectorAll('#favourites a').length").toInt(), 1);
+        QCOMPARE(Evaluate(web(), "document.querySelector('#recent a').textContent").toString(), QStringLiteral("<b>人民</b>"));
+
+        // A recent text is studied again; a favourite opens.
+        QVERIFY(Evaluate(web(), "document.querySelector('#recent a').id = 'r'; 1").toInt() == 1);
+        Click(view(), CharacterCentre(web(), "r", 1));
+        QTRY_COMPARE(window_->currentTab(), int(CTavelinDlg::TabBeginner));
+        window_->ShowPage(CTavelinDlg::TabBrowser);
+        QVERIFY(Evaluate(web(), "var a = document.querySelector('#favourites a'); a.id = 'f'; 1").toInt() == 1);
+        Evaluate(web(), "document.getElementById('f').scrollIntoView(); 1");
+        Click(view(), CharacterCentre(web(), "f", 1));
+        QTRY_COMPARE(web()->url(), server_->url("/first"));
+    }
+
+    void aFailedLoadSaysWhyAndNotTheEnginesAddress() {
+        // A port where nothing listens.
+        QTcpServer closed;
+        QVERIFY(closed.listen(QHostAddress::LocalHost));
+        const QString gone = QStringLiteral("http://127.0.0.1:%1/gone").arg(closed.serverPort());
+        closed.close();
+        view()->setUrl(QUrl(gone));
+        QTRY_COMPARE(page()->statusPane()->text(), QStringLiteral("Couldn't load %1: connection refused").arg(gone));
+        QTRY_VERIFY(page()->dictionaryBox()->isChecked());
+        QVERIFY(!page()->statusPane()->text().contains(QStringLiteral("chrome")));
+        // The error page's own links are the engine's, not the learner's.
+        for (double y = 20; y < 400; y += 20) MoveTo(view(), QPointF(200, y));
+        QTest::qWait(200);
+        QVERIFY2(!page()->statusPane()->text().contains(QStringLiteral("chrome")), qPrintable(page()->statusPane()->text()));
     }
 
     void hoveringZhongShowsTheSevenCharacterWord() {
@@ -311,6 +379,7 @@ private slots:
         QSignalSpy speakless(web(), &QWebEnginePage::loadFinished);
         server_->setPage("/hostile", {Html("<p id='t'>中华</p><script>"
                                            "['app:knowThis?0-0', 'app:translate?0', 'app:speak?0', "
+                                           "'app:studySample', 'app:openRecent?0', "
                                            "'app:review?0-0@2', 'app:gotoAdvanced?0', 'app:fullSearch?x']"
                                            ".forEach(function(a, i) { setTimeout(function() {"
                                            " window.location.assign(a); }, 50 * i); });"

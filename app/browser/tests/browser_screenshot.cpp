@@ -3,6 +3,7 @@
 // kept under the build folder for a reader to look at; nothing is compared.
 #include <QCheckBox>
 #include <QDir>
+#include <QFile>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
@@ -39,6 +40,15 @@ const QByteArray kTraditionalPage =
     "<style>body { font-family: sans-serif; margin: 30px 40px; font-size: 20px; line-height: 1.8; }</style></head>"
     "<body><p id='t'>我們一直在學習中文，經濟發展很快。</p></body></html>";
 
+// The name of a picture of this run: "-dark" on a dark desktop (TAVELIN_DARK),
+// and the scale under QT_SCALE_FACTOR, so that runs side by side keep theirs.
+QByteArray PictureName(const char* name) {
+    QByteArray picture(name);
+    if (qEnvironmentVariableIsSet("TAVELIN_DARK")) picture += "-dark";
+    if (const QByteArray scale = qgetenv("QT_SCALE_FACTOR"); !scale.isEmpty() && scale != "1") picture += "-" + scale + "x";
+    return picture + ".png";
+}
+
 }  // namespace
 
 class BrowserScreenshot : public QObject {
@@ -68,15 +78,26 @@ private slots:
             QVERIFY(QTest::qWaitForWindowExposed(&window));
             auto* browser = static_cast<CBrowserDlg*>(window.page(CTavelinDlg::TabBrowser));
             QWebEngineView* view = browser->browser();
-            // The start page, which cannot load here, ends first with its error page.
+            // The built-in start page loads first.
             QTRY_VERIFY_WITH_TIMEOUT(!view->page()->isLoading() && browser->dictionaryBox()->isChecked(), 15000);
+            // With a studied text and two favourites, as a learner's start page has them.
+            window.RecordStudiedText(QStringLiteral("我们明天去北京学习汉语。"));
+            {
+                QFile favourites(scratch.path() + "/Documents/Tavelin/WebFavourites.txt");
+                QVERIFY(favourites.open(QIODevice::WriteOnly));
+                favourites.write("北京简介|||" + server.url("/beijing.html").toEncoded() + "\n學習|||" +
+                                 server.url("/traditional.html").toEncoded() + "\n");
+            }
+            browser->OnHome();
+            QTest::qWait(1500);
+            SaveProgramPicture(window, PictureName("browser-start"));
             QVERIFY(page_driver::Load(view, server.url("/beijing.html")));
             QTRY_VERIFY(browser->dictionaryBox()->isChecked());
             // 中 of 中华人民共和国.
             page_driver::MoveTo(view, page_driver::CharacterCentre(view->page(), "t", 3));
             QTRY_COMPARE(browser->lastWord(), QStringLiteral("中华人民共和国"));
             QTest::qWait(1500);
-            SaveProgramPicture(window, "browser-popup.png");
+            SaveProgramPicture(window, PictureName("browser-popup"));
 
             // 學 of 學習 and 濟 of 經濟發展 find their simplified words.
             QVERIFY(page_driver::Load(view, server.url("/traditional.html")));
@@ -86,7 +107,13 @@ private slots:
             page_driver::MoveTo(view, page_driver::CharacterCentre(view->page(), "t", 11));
             QTRY_COMPARE(browser->lastWord(), QStringLiteral("经济发展"));
             QTest::qWait(1500);
-            SaveProgramPicture(window, "browser-traditional.png");
+            SaveProgramPicture(window, PictureName("browser-traditional"));
+            // Stepped on to the next word with the key.
+            view->setFocus();
+            QTest::keySequence(view->focusProxy(), CBrowserDlg::kNextWordKey);
+            QTRY_VERIFY(browser->lastWord() != QStringLiteral("经济发展"));
+            QTest::qWait(1500);
+            SaveProgramPicture(window, PictureName("browser-stepped"));
         }
         lexicon::setReporter(nullptr);
         QDir::setCurrent(previous);

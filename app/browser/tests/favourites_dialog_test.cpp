@@ -189,14 +189,18 @@ private slots:
         QCOMPARE(SelectedRow(dialog->list()), 0);
     }
 
-    void aDoubleClickOpensTheEntryInTheBrowser() {
+    void aDoubleClickOpensTheEntryInTheBrowserAndClosesTheDialog() {
         writeBytes(File(), "blank|||about:blank#one\nscript|||javascript:document.title='run'\n");
         auto dialog = Open();
         QTreeWidget* list = dialog->list();
         QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->topLevelItem(0)).center());
         QTRY_COMPARE(view_->url(), QUrl("about:blank#one"));
         QTRY_COMPARE(view_->title(), QStringLiteral("about:blank#one"));
-        // An address that would run script in the current page is not followed.
+        QTRY_VERIFY(!dialog->isVisible());
+        QCOMPARE(dialog->result(), int(QDialog::Accepted));
+        // An address that would run script in the current page is not followed, and the dialog stays.
+        dialog = Open();
+        list = dialog->list();
         QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->topLevelItem(1)).center());
         QTest::qWait(300);
         QCOMPARE(view_->url(), QUrl("about:blank#one"));
@@ -226,6 +230,8 @@ private slots:
         dialog->findChild<QPushButton*>(QString::number(DialogFavourites::IDC_SET_HOME))->click();
         QCOMPARE(platform::RegReadText("browser_home"), std::optional<QString>("https://home.example/"));
         QCOMPARE(boxes_->texts().last(), QStringLiteral("You have set the page as your home page: \r\nhttps://home.example/"));
+        // It confirms what the learner asked for: no warning.
+        QCOMPARE(boxes_->icons().last(), QMessageBox::Information);
     }
 
     void aFileThatCannotBeReadStartsAnEmptyList() {

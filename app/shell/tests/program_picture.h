@@ -21,9 +21,9 @@ inline void PlaceWindowForPictures(const QTemporaryDir& scratch, int width, int 
 }
 
 // A picture that cannot be written fails the test.
-inline void SaveProgramPicture(QWidget& widget, const char* name) {
+inline void SaveProgramPicture(QWidget& widget, const QByteArray& name) {
     QDir().mkpath(QStringLiteral(TAVELIN_SCREENSHOT_DIR));
-    const QString file = QStringLiteral(TAVELIN_SCREENSHOT_DIR "/") + QLatin1String(name);
+    const QString file = QStringLiteral(TAVELIN_SCREENSHOT_DIR "/") + QString::fromUtf8(name);
     QVERIFY(widget.grab().save(file));
     qInfo("saved %s", qPrintable(file));
 }

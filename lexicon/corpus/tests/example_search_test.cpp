@@ -126,9 +126,17 @@ TEST_F(ExampleSearch, TwoWordCountsAlternateUntilOneRunsOut) {
     EXPECT_TRUE(std::is_sorted(shown.begin(), shown.end(), [](const ExampleSentence& a, const ExampleSentence& b) {
         return a.wordCount != b.wordCount ? a.wordCount < b.wordCount : a.checksum < b.checksum;
     }));
-    // All twenty came from the balanced phase.
-    EXPECT_NE(html.find("</div> - <br/>"), std::string::npos);
-    EXPECT_EQ(html.rfind("</div> - <br/>") + 14, html.size());
+    // All twenty came from the balanced phase: no fill follows, so no marker stands after the last.
+    EXPECT_EQ(html.find(" - "), std::string::npos);
+    EXPECT_EQ(html.rfind("</div><br/>") + 11, html.size());
+}
+
+TEST_F(ExampleSearch, AWordsOnlySentenceStandsWithoutAMarker) {
+    open({pairWithWords(2, 0)});
+    const std::string html = search("我们");
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(html.find(" - "), std::string::npos);
+    EXPECT_EQ(html.find("</div><br/>") + 11, html.size());
 }
 
 TEST_F(ExampleSearch, EqualGroupsShareTheTwentyPlaces) {
@@ -190,10 +198,10 @@ TEST_F(ExampleSearch, EverySentenceEndsWithALineBreak) {
     const std::string quiz = search("我们", true);
     EXPECT_NE(quiz.find("</div></div><br/><div>2. "), std::string::npos);
     EXPECT_EQ(quiz.size() - quiz.rfind("</div></div><br/>"), 17u);
-    // Both came from the balanced phase, so the marker follows the second.
+    // Both came from the balanced phase: no fill follows, so no marker either.
     const std::string examples = search("我们");
     EXPECT_NE(examples.find("</div><br/><div>2. "), std::string::npos);
-    EXPECT_EQ(examples.size() - examples.rfind("</div> - <br/>"), 14u);
+    EXPECT_EQ(examples.size() - examples.rfind("</div><br/>"), 11u);
 }
 
 TEST_F(ExampleSearch, AQueryOfTwoWordsGivesTheEmptyText) {

@@ -54,6 +54,26 @@ TEST_F(HoveredEntryTest, TheHoveredCharacterDecides) {
     EXPECT_FALSE(Hover(u"中华人民"));
 }
 
+// The highlight covers the word: its characters before and after the hovered one.
+TEST_F(HoveredEntryTest, TheEntryTellsHowFarTheWordReaches) {
+    struct Case {
+        std::u16string_view argument;
+        std::u16string_view word;
+        std::size_t before, after;
+    };
+    for (const Case& c : {Case{u"我们__中__华人民共和国成立了", u"中华人民共和国", 0, 6},
+                          Case{u"我们中华人民共__和__国成立了", u"中华人民共和国", 5, 1},
+                          Case{u"中华人民共和__国__成立了", u"中华人民共和国", 6, 0},
+                          Case{u"中华人民共和国成__立__了", u"成立", 1, 0},
+                          Case{u"__了__", u"了", 0, 0}}) {
+        std::optional<HoveredEntry> entry = Hover(c.argument);
+        ASSERT_TRUE(entry) << std::string(c.argument.begin(), c.argument.end());
+        EXPECT_EQ(entry->word, c.word);
+        EXPECT_EQ(entry->before, c.before) << std::string(c.argument.begin(), c.argument.end());
+        EXPECT_EQ(entry->after, c.after);
+    }
+}
+
 TEST_F(HoveredEntryTest, TraditionalCharactersFindTheirSimplifiedWord) {
     struct Case {
         std::u16string_view argument;

@@ -17,7 +17,8 @@ TEST(MouseOverScriptTest, FragmentsAreSplitAtTheBreakMarker) {
 TEST(MouseOverScriptTest, TheScriptHoldsItsFunctionsAndBothFragments) {
     const std::u16string script = DictionaryScript();
     for (std::u16string_view part : {u"function tavelin_fm(event) {\r\n", u"function tavelin_ae() {\r\n",
-                                     u"function tavelin_sp() {\r\n", u"var shown = obj.getBoundingClientRect();",
+                                     u"function tavelin_sp(before, after) {\r\n",
+                                     u"function tavelin_step(dir) {\r\n", u"tavelin_mark(word.getClientRects());", u"var shown = obj.getBoundingClientRect();",
                                      u"obj.style.left = (d.clientWidth - obj.offsetWidth + sx) + 'px';",
                                      u"tavelin_ask('app:lookup?' + tavelin_part(a) + '__'", u"window.location.assign(address);"})
         EXPECT_TRUE(Contains(script, part)) << std::string(part.begin(), part.end());

@@ -16,9 +16,12 @@ TEST(VisitedPageCallsTest, ValuesGoInAsStringLiterals) {
 }
 
 TEST(VisitedPageCallsTest, TheAnswerNamesTheCharacterItBelongsTo) {
-    const std::u16string call = LookupAnswerCall(u"中", u"<b>x</b>");
+    const std::u16string call = LookupAnswerCall(u"中", u"<b>x</b>", 2, 14);
     EXPECT_NE(call.find(u"wrd.textContent != character"), std::u16string::npos);
-    EXPECT_TRUE(call.ends_with(u"})(\"中\", \"\\u003Cb\\u003Ex\\u003C/b\\u003E\")"));
+    // With the word's reach on either side, for the highlight.
+    EXPECT_TRUE(call.ends_with(u"})(\"中\", \"\\u003Cb\\u003Ex\\u003C/b\\u003E\", 2, 14)"));
+    EXPECT_EQ(StepCall(-1), u"typeof tavelin_step == 'function' ? tavelin_step(-1) : ''");
+    EXPECT_EQ(StepCall(1), u"typeof tavelin_step == 'function' ? tavelin_step(1) : ''");
 }
 
 }  // namespace

@@ -22,6 +22,8 @@ public:
     void ShowReviewDue(std::size_t) override {}
     void ShowTab(int tab) override { tabs.push_back(tab); }
     void RecordStudiedText(const QString&) override {}
+    std::vector<RecentText> RecentTexts() const override { return {}; }
+    void OpenRecentText(const std::string&) override {}
     void LoadStudyPages(const std::u16string& beginner, const std::u16string& advanced) override {
         pages.push_back({beginner, advanced});
     }

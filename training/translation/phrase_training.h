@@ -17,6 +17,17 @@ LexicalWeights lexicalWeightsOf(const ParallelCorpus& corpus, const std::vector<
 void addCorpusPhrases(PhraseCounts& counts, const ParallelCorpus& corpus, const std::vector<Alignment>& alignments,
                       const LexicalWeights& weights, const ExtractionLimits& limits);
 
+struct DeletionLimits {
+    double minSightings = 10;
+    double minShare = 0.3;  // of the word's sightings
+};
+
+// A one-word phrase with no English for every Chinese source word that the
+// alignments left unlinked often enough (的, 了 ...), each unlinked sighting
+// counting 1, so that the search may drop such words as the English does.
+void addDeletionPhrases(PhraseCounts& counts, const ParallelCorpus& corpus, const std::vector<Alignment>& alignments,
+                        const LexicalWeights& weights, const DeletionLimits& limits);
+
 enum class DictionaryUse {
     None,
     UnseenWords,  // only words the corpus gave no one-word phrase

@@ -34,8 +34,10 @@ enum class DictionaryUse {
     AllWords,
 };
 
-// Rendering r (from 0) of a word counts weight / (r + 1) sightings; its
-// lexical weights link every English word to the Chinese word.
+// Rendering r (from 0) of a word counts weight / (r + 1) sightings. Its
+// lexical weights link every English word to the Chinese word, each the
+// better of the pairs' word probabilities and the dictionary's own (every
+// rendering linked like a sentence pair of its count).
 void addDictionaryPhrases(PhraseCounts& counts, ParallelCorpus& corpus,
                           const std::vector<DictionaryTranslations>& entries, const LexicalWeights& weights,
                           DictionaryUse use, double weight);

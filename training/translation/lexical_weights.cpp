@@ -4,13 +4,13 @@
 
 namespace translation {
 
-void LexicalWeights::addSentence(const SentencePair& pair, const Alignment& alignment) {
+void LexicalWeights::addSentence(const SentencePair& pair, const Alignment& alignment, double weight) {
     std::vector<bool> sourceLinked(pair.source.size(), false), targetLinked(pair.target.size(), false);
     auto link = [&](std::uint32_t s, std::uint32_t t) {
-        links_[key(s, t)] += 1;
-        reversed_[key(t, s)] += 1;
-        sourceTotals_[s] += 1;
-        targetTotals_[t] += 1;
+        links_[key(s, t)] += weight;
+        reversed_[key(t, s)] += weight;
+        sourceTotals_[s] += weight;
+        targetTotals_[t] += weight;
     };
     for (const auto& [s, t] : alignment) {
         link(pair.source[static_cast<std::size_t>(s)], pair.target[static_cast<std::size_t>(t)]);

@@ -12,7 +12,8 @@ namespace translation {
 
 class LexicalWeights {
 public:
-    void addSentence(const SentencePair& pair, const Alignment& alignment);
+    // Every link (and every unlinked word) counts `weight`.
+    void addSentence(const SentencePair& pair, const Alignment& alignment, double weight = 1.0);
 
     // w(target word | source word or kEmptyWord)
     double targetGivenSource(std::uint32_t source, std::uint32_t target) const;

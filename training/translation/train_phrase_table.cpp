@@ -5,7 +5,7 @@
 //   train-phrase-table --source FILE --target FILE --out FILE
 //       [--dictionary dictionary.txt] [--dictionary-use none|unseen|all] [--dictionary-weight W]
 //       [--penalty P] [--discount D] [--max-source N] [--max-target N] [--final-and 0|1]
-//       [--empty-probability P] [--candidates N]
+//       [--empty-probability P] [--candidates N] [--deletions MIN-SIGHTINGS (0: none)] [--deletion-share S]
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -14,6 +14,7 @@
 
 #include "phrase_table_writer.h"
 #include "phrase_training.h"
+#include "punctuation.h"
 #include "tool_arguments.h"
 #include "word_alignment.h"
 
@@ -24,6 +25,8 @@ using namespace translation;
 // Chosen by compare-settings.sh on pairs set aside from the training pairs.
 constexpr double kPhrasePenalty = 0.02;
 constexpr double kDiscount = 0.5;
+// Chosen on newstest2017 (2 and 8 did as well within 0.1 BLEU).
+constexpr double kDictionaryWeight = 4;
 
 DictionaryUse dictionaryUse(const std::string& name) {
     if (name == "none") return DictionaryUse::None;
@@ -49,14 +52,16 @@ int main(int argc, char** argv) {
         const auto started = std::chrono::steady_clock::now();
         const ToolArguments args(argc, argv, {"--source", "--target", "--out"},
                                  {"--dictionary", "--dictionary-use", "--dictionary-weight", "--penalty", "--discount",
-                                  "--max-source", "--max-target", "--final-and", "--empty-probability", "--candidates"});
+                                  "--max-source", "--max-target", "--final-and", "--empty-probability", "--candidates", "--deletions", "--deletion-share"});
         std::ifstream source = openInput(args.value("--source")), target = openInput(args.value("--target"));
         ParallelCorpus corpus = readParallelCorpus(source, target);
 
         AlignmentOptions alignment;
         alignment.symmetrise.finalAnd = args.number("--final-and", 1) != 0;
         alignment.hmm.emptyProbability = args.number("--empty-probability", alignment.hmm.emptyProbability);
-        const std::vector<Alignment> alignments = alignCorpus(corpus, alignment);
+        std::vector<Alignment> alignments = alignCorpus(corpus, alignment);
+        for (std::size_t k = 0; k < alignments.size(); ++k)
+            alignments[k] = punctuationKeptApart(corpus.pairs[k], alignments[k], corpus);
         std::cout << corpus.pairs.size() << " pairs aligned after " << secondsSince(started) << " s\n";
 
         ExtractionLimits limits;
@@ -65,12 +70,16 @@ int main(int argc, char** argv) {
         const LexicalWeights weights = lexicalWeightsOf(corpus, alignments);
         PhraseCounts counts;
         addCorpusPhrases(counts, corpus, alignments, weights, limits);
+        DeletionLimits deletions;
+        deletions.minSightings = args.number("--deletions", deletions.minSightings);
+        deletions.minShare = args.number("--deletion-share", deletions.minShare);
+        if (deletions.minSightings > 0) addDeletionPhrases(counts, corpus, alignments, weights, deletions);
         const std::size_t corpusPairs = counts.pairCount();
         if (args.has("--dictionary")) {
             std::ifstream dictionary = openInput(args.value("--dictionary"));
             addDictionaryPhrases(counts, corpus, DictionaryEvidence::read(dictionary).entries(), weights,
                                  dictionaryUse(args.has("--dictionary-use") ? args.value("--dictionary-use") : "all"),
-                                 args.number("--dictionary-weight", 1.0));
+                                 args.number("--dictionary-weight", kDictionaryWeight));
         }
 
         const std::filesystem::path out = args.value("--out");

@@ -167,6 +167,11 @@ std::int32_t CDictionary::PairFrequency(std::string_view first, std::string_view
     return FrequencyIn(Entries(row, {first.substr(2), "@", second}), kBigramTag);
 }
 
+void CDictionary::Prefetch(std::string_view word) const {
+    const auto key = RowOf(word);
+    if (key && ordered_) index_.Prefetch(key->row, {key->rest});
+}
+
 void CDictionary::PrefetchPair(std::string_view first, std::string_view second) const {
     const int row = PlainPairRow(first, second);
     if (row == kDelimiterRow) index_.Prefetch(kDelimiterRow, {first, "@", second});

@@ -81,6 +81,8 @@ void BuildWordGraph(const CSegGraph& atoms, const CDictionary& core, WordGraph& 
         word.startAtom = word.endAtom = i;
         graph.Slot(i, 0) = word;
     }
+    // Every atom starts a lookup; they wait for memory together.
+    for (int i = 0; i < atoms.atomCount; ++i) core.Prefetch(atoms.atoms[i]);
     for (int i = 0; i < atoms.atomCount; ++i) AddDictionaryWords(atoms, core, i, graph);
 }
 

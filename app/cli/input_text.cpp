@@ -1,6 +1,7 @@
 #include "input_text.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <cstring>
 #include <fstream>
@@ -44,19 +45,21 @@ bool forEachInput(const Invocation& invocation,
     return allOpened;
 }
 
-// The answers of a batch of lines, each thread taking every threads-th line.
+// The answers of a batch of lines; each thread takes the next line not yet
+// taken, as lines differ much in length.
 std::vector<std::string> AnswerBatch(
     const std::vector<std::pair<std::string, std::optional<std::u16string>>>& lines,
     const std::function<std::string(const std::string& utf8, const std::u16string& text)>& answer, unsigned threads) {
     std::vector<std::string> answers(lines.size());
-    const auto work = [&](std::size_t first) {
-        for (std::size_t k = first; k < lines.size(); k += threads) {
+    std::atomic<std::size_t> next = 0;
+    const auto work = [&] {
+        for (std::size_t k = next++; k < lines.size(); k = next++) {
             if (lines[k].second) answers[k] = answer(lines[k].first, *lines[k].second);
         }
     };
     std::vector<std::thread> workers;
-    for (unsigned t = 1; t < threads; ++t) workers.emplace_back(work, t);
-    work(0);
+    for (unsigned t = 1; t < threads; ++t) workers.emplace_back(work);
+    work();
     for (std::thread& worker : workers) worker.join();
     return answers;
 }

@@ -167,9 +167,11 @@ std::int32_t CDictionary::PairFrequency(std::string_view first, std::string_view
     return FrequencyIn(Entries(row, {first.substr(2), "@", second}), kBigramTag);
 }
 
-void CDictionary::Prefetch(std::string_view word) const {
-    const auto key = RowOf(word);
-    if (key && ordered_) index_.Prefetch(key->row, {key->rest});
+// The row comes from `first` alone; a space that RowOf would trim from the
+// joined word only makes the fetch miss.
+void CDictionary::Prefetch(std::string_view first, std::string_view second) const {
+    const auto key = RowOf(first);
+    if (key && ordered_) index_.Prefetch(key->row, {key->rest, second});
 }
 
 void CDictionary::PrefetchPair(std::string_view first, std::string_view second) const {

@@ -66,8 +66,9 @@ public:
     // EntryFrequency(BigramKey(first, second), kBigramTag), without building the key.
     std::int32_t PairFrequency(std::string_view first, std::string_view second) const;
     std::optional<PrefixMatch> FirstWithPrefix(std::string_view word) const;
-    // Starts fetching what AllEntries(word) will read first.
-    void Prefetch(std::string_view word) const;
+    // Starts fetching what AllEntries(word) will read first, for the word
+    // made of `first` followed by `second`.
+    void Prefetch(std::string_view first, std::string_view second = {}) const;
     // Starts fetching what PairFrequency(first, second) will read first.
     void PrefetchPair(std::string_view first, std::string_view second) const;
 

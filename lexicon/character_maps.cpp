@@ -31,12 +31,6 @@ char16_t keptUnitAt(std::string_view gbk, std::size_t i) {
 
 bool isAsciiPrintable(unsigned unit) { return unit >= 0x20 && unit <= 0x7E; }
 
-std::uint16_t gbkCode(const CharacterMaps& maps, char16_t unit) {
-    if (!maps.unicodeToGbkTable.empty()) return maps.unicodeToGbkTable[unit];
-    auto hit = maps.unicodeToGbkMap.find(unit);
-    return hit == maps.unicodeToGbkMap.end() ? 0 : hit->second;
-}
-
 std::optional<char16_t> unicodeUnit(const CharacterMaps& maps, std::uint16_t code) {
     if (!maps.gbkToUnicodeTable.empty()) {
         const std::int32_t unit = maps.gbkToUnicodeTable[code];
@@ -113,6 +107,12 @@ FileStatus buildMaps(CharacterMaps& maps, const std::filesystem::path& dataFolde
 }
 
 }  // namespace
+
+std::uint16_t gbkCode(const CharacterMaps& maps, char16_t unit) {
+    if (!maps.unicodeToGbkTable.empty()) return maps.unicodeToGbkTable[unit];
+    auto hit = maps.unicodeToGbkMap.find(unit);
+    return hit == maps.unicodeToGbkMap.end() ? 0 : hit->second;
+}
 
 FileStatus loadCharacterMapFiles(CharacterMaps& maps, const std::filesystem::path& dataFolder) {
     FileStatus status = buildMaps(maps, dataFolder);

@@ -41,6 +41,9 @@ std::u16string gbkToUnicode(const CharacterMaps& maps, std::string_view gbk);
 // ends at the first such character.
 std::string unicodeToGbk(const CharacterMaps& maps, std::u16string_view text);
 
+// The GBK code of a UTF-16 unit, 0 when it has none.
+std::uint16_t gbkCode(const CharacterMaps& maps, char16_t unit);
+
 // The raw conversion (characters without a GBK code stay as two zero bytes in
 // place) in a zero-filled buffer of at least 1000 bytes, larger when the text
 // needs it, always with a zero byte after the converted text.

@@ -1,10 +1,15 @@
 #include "input_text.h"
 
+#include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <cstring>
 #include <fstream>
 #include <iostream>
 #include <iterator>
+#include <thread>
+#include <utility>
+#include <vector>
 
 #include "lexicon/utf8.h"
 
@@ -40,22 +45,52 @@ bool forEachInput(const Invocation& invocation,
     return allOpened;
 }
 
+// The answers of a batch of lines; each thread takes the next line not yet
+// taken, as lines differ much in length.
+std::vector<std::string> AnswerBatch(
+    const std::vector<std::pair<std::string, std::optional<std::u16string>>>& lines,
+    const std::function<std::string(const std::string& utf8, const std::u16string& text)>& answer, unsigned threads) {
+    std::vector<std::string> answers(lines.size());
+    std::atomic<std::size_t> next = 0;
+    const auto work = [&] {
+        for (std::size_t k = next++; k < lines.size(); k = next++) {
+            if (lines[k].second) answers[k] = answer(lines[k].first, *lines[k].second);
+        }
+    };
+    std::vector<std::thread> workers;
+    for (unsigned t = 1; t < threads; ++t) workers.emplace_back(work);
+    work();
+    for (std::thread& worker : workers) worker.join();
+    return answers;
+}
+
 }  // namespace
 
 int AnswerEveryLine(const Invocation& invocation,
-                    const std::function<std::string(const std::string& utf8, const std::u16string& text)>& answer) {
+                    const std::function<std::string(const std::string& utf8, const std::u16string& text)>& answer,
+                    unsigned threads) {
+    // Enough lines that starting the threads costs little beside answering them.
+    constexpr std::size_t kBatchLines = 2048;
+    threads = std::max(threads, 1u);
     bool allValid = true;
     const bool allOpened = forEachInput(invocation, [&](std::istream& in, const std::string& label) {
+        std::vector<std::pair<std::string, std::optional<std::u16string>>> batch;
+        const auto flush = [&] {
+            for (const std::string& answered : AnswerBatch(batch, answer, threads)) std::cout << answered << '\n';
+            batch.clear();
+        };
         std::string line;
         for (long number = 1; std::getline(in, line); ++number) {
             if (line.ends_with('\r')) line.pop_back();
-            const auto text = lexicon::utf8ToUtf16(line);
+            auto text = lexicon::utf8ToUtf16(line);
             if (!text) {
                 std::cerr << invocation.command << ": " << label << "line " << number << " is not valid UTF-8\n";
                 allValid = false;
             }
-            std::cout << (text ? answer(line, *text) : std::string()) << '\n';
+            batch.emplace_back(std::move(line), std::move(text));
+            if (threads == 1 || batch.size() == kBatchLines) flush();
         }
+        flush();
     });
     return allOpened && allValid ? kSuccess : kBadUsage;
 }

@@ -14,8 +14,13 @@ namespace cli {
 // line end. A line that is not UTF-8 is reported and gives an empty line, so
 // output lines stay beside their input lines; a file that cannot be read is
 // reported and skipped. kBadUsage after any of these, else kSuccess.
-int AnswerEveryLine(const Invocation& invocation, const std::function<std::string(const std::string& utf8,
-                                                                                  const std::u16string& text)>& answer);
+//
+// With more than one thread, lines are answered in batches by that many
+// threads at once, which `answer` must allow; the output keeps the input's
+// order.
+int AnswerEveryLine(const Invocation& invocation,
+                    const std::function<std::string(const std::string& utf8, const std::u16string& text)>& answer,
+                    unsigned threads = 1);
 
 // The whole input as one text; nothing (after a message) when a file cannot be read.
 std::optional<std::string> ReadWholeInput(const Invocation& invocation);

@@ -1,7 +1,9 @@
 // "segment": the segmenter's own cut of UTF-8 lines, sent the way the study
 // analysis sends text: clause by clause, in chunks of at most 130 characters.
 // With --tags every word keeps its tag.
+#include <algorithm>
 #include <string>
+#include <thread>
 #include <string_view>
 #include <vector>
 
@@ -54,9 +56,13 @@ int runSegment(const Invocation& invocation) {
     const bool withTags = invocation.has("tags");
     study::CLexicon lexicon;
     if (!loadStudyLexicon(lexicon, false, invocation.command) || !lexicon.engines.segmentEntry) return kBadData;
-    return AnswerEveryLine(invocation, [&](const std::string&, const std::u16string& text) {
-        return Segment(lexicon, text, withTags);
-    });
+    // The segmenter takes calls from several threads at once; nothing else
+    // a line's answer reads changes. Each thread holds its own working
+    // memory, so their number is bounded.
+    constexpr unsigned kMostThreads = 8;
+    return AnswerEveryLine(
+        invocation, [&](const std::string&, const std::u16string& text) { return Segment(lexicon, text, withTags); },
+        std::clamp(std::thread::hardware_concurrency(), 1u, kMostThreads));
 }
 
 }  // namespace cli

@@ -12,8 +12,8 @@ namespace {
 
 bool HasGbkCode(const lexicon::CharacterMaps& maps, char16_t c) {
     if (c >= 0x20 && c <= 0x7E) return true;
-    auto code = maps.unicodeToGbkMap.find(c);
-    return code != maps.unicodeToGbkMap.end() && (code->second & 0xFF) != 0 && (code->second >> 8) != 0;
+    const std::uint16_t code = lexicon::gbkCode(maps, c);
+    return (code & 0xFF) != 0 && (code >> 8) != 0;
 }
 
 // Every Chinese character an item of its own, every run of single bytes one item.

@@ -14,6 +14,8 @@ void RecogniseNames(SegmentationList& segmentations, WordGraph& graph, const Seg
     const RoleModel place{models.place, models.placeTable, models.placeCosts, models.core};
     // Role candidates depend on the words' texts only, which are fixed when
     // the search ends, so the names written below do not change them.
+    PrefetchRoles(graph, person);
+    PrefetchRoles(graph, place);
     const auto personRoles = RoleLattice(segmentations, graph.AtomCount(), person);
     const auto placeRoles = RoleLattice(segmentations, graph.AtomCount(), place);
     for (Segmentation& segmentation : segmentations.items) {

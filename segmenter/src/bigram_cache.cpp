@@ -12,24 +12,34 @@ BigramCache::BigramCache(int atomCount, const CDictionary& core, const CDictiona
                                                         kMaxSearchedAtoms)),
       filled_(static_cast<std::size_t>(atomCount) * kMaxSearchedAtoms * kMaxSearchedAtoms, 0) {}
 
-double BigramCache::LogProbability(const GraphWord& prev, const GraphWord& next) {
+std::size_t BigramCache::IndexOf(const GraphWord& prev, const GraphWord& next) const {
     const int prevSpan = prev.endAtom - prev.startAtom;
     const int nextSpan = next.endAtom - next.startAtom;
-    if (prevSpan >= kMaxSearchedAtoms || nextSpan >= kMaxSearchedAtoms || prev.startAtom >= atomCount_) {
-        return BigramLogProbability(prev, next, core_, bigram_);
-    }
-    const std::size_t index =
-        (static_cast<std::size_t>(prev.startAtom) * kMaxSearchedAtoms + prevSpan) * kMaxSearchedAtoms + nextSpan;
-    Entry& entry = entries_[index];
-    const bool current = filled_[index] && entry.prevText == prev.text.data() && entry.prevLength == prev.text.size() &&
-                         entry.prevTag == prev.tag && entry.prevValue == prev.value &&
-                         entry.nextText == next.text.data() && entry.nextLength == next.text.size();
-    if (!current) {
+    if (prevSpan >= kMaxSearchedAtoms || nextSpan >= kMaxSearchedAtoms || prev.startAtom >= atomCount_) return kNoEntry;
+    return (static_cast<std::size_t>(prev.startAtom) * kMaxSearchedAtoms + prevSpan) * kMaxSearchedAtoms + nextSpan;
+}
+
+bool BigramCache::Current(std::size_t index, const GraphWord& prev, const GraphWord& next) const {
+    const Entry& entry = entries_[index];
+    return filled_[index] && entry.prevText == prev.text.data() && entry.prevLength == prev.text.size() &&
+           entry.prevTag == prev.tag && entry.prevValue == prev.value && entry.nextText == next.text.data() &&
+           entry.nextLength == next.text.size();
+}
+
+void BigramCache::Prefetch(const GraphWord& prev, const GraphWord& next) const {
+    const std::size_t index = IndexOf(prev, next);
+    if (index == kNoEntry || !Current(index, prev, next)) bigram_.PrefetchPair(prev.text, next.text);
+}
+
+double BigramCache::LogProbability(const GraphWord& prev, const GraphWord& next) {
+    const std::size_t index = IndexOf(prev, next);
+    if (index == kNoEntry) return BigramLogProbability(prev, next, core_, bigram_);
+    if (!Current(index, prev, next)) {
         filled_[index] = 1;
-        entry = {prev.text.data(), prev.text.size(), prev.tag,  prev.value,
-                 next.text.data(), next.text.size(), BigramLogProbability(prev, next, core_, bigram_)};
+        entries_[index] = {prev.text.data(), prev.text.size(), prev.tag,  prev.value,
+                           next.text.data(), next.text.size(), BigramLogProbability(prev, next, core_, bigram_)};
     }
-    return entry.logProbability;
+    return entries_[index].logProbability;
 }
 
 }  // namespace sirvan

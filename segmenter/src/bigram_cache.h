@@ -17,8 +17,15 @@ public:
     BigramCache(int atomCount, const CDictionary& core, const CDictionary& bigram);
 
     double LogProbability(const GraphWord& prev, const GraphWord& next);
+    // Starts fetching what LogProbability(prev, next) will read when it is not kept here.
+    void Prefetch(const GraphWord& prev, const GraphWord& next) const;
 
 private:
+    // The entry of the pair, kNoEntry when the pair has none.
+    std::size_t IndexOf(const GraphWord& prev, const GraphWord& next) const;
+    bool Current(std::size_t index, const GraphWord& prev, const GraphWord& next) const;
+    static constexpr std::size_t kNoEntry = static_cast<std::size_t>(-1);
+
     // Written before it is read: `filled_` tells which entries hold a value.
     struct Entry {
         const char* prevText;

@@ -148,16 +148,36 @@ std::int32_t CDictionary::EntryFrequency(std::string_view word, std::int32_t tag
 
 // The key's row comes from the first word's first character when that word
 // holds it whole and no space at either end of the key would be trimmed.
-std::int32_t CDictionary::PairFrequency(std::string_view first, std::string_view second) const {
+int CDictionary::PlainPairRow(std::string_view first, std::string_view second) const {
     const bool plain = ordered_ && first.size() >= 2 && first.front() != ' ' && !second.empty() && second.back() != ' ';
-    if (!plain) return EntryFrequency(BigramKey(first, second), kBigramTag);
+    if (!plain) return -1;
     const int type = CharClass(first, 0);
-    if (type == kClassDelimiter) return FrequencyIn(Entries(kDelimiterRow, {first, "@", second}), kBigramTag);
-    if (type != kClassChinese) return 0;
+    if (type == kClassDelimiter) return kDelimiterRow;
+    if (type != kClassChinese) return kNoPairRow;
     const auto trail = static_cast<unsigned char>(first[1]);
-    if (trail < 0xA1 || trail > 0xFE) return 0;
-    const int row = (static_cast<unsigned char>(first[0]) - 0xB0) * 94 + (trail - 0xA1);
+    if (trail < 0xA1 || trail > 0xFE) return kNoPairRow;
+    return (static_cast<unsigned char>(first[0]) - 0xB0) * 94 + (trail - 0xA1);
+}
+
+std::int32_t CDictionary::PairFrequency(std::string_view first, std::string_view second) const {
+    const int row = PlainPairRow(first, second);
+    if (row == -1) return EntryFrequency(BigramKey(first, second), kBigramTag);
+    if (row == kNoPairRow) return 0;
+    if (row == kDelimiterRow) return FrequencyIn(Entries(kDelimiterRow, {first, "@", second}), kBigramTag);
     return FrequencyIn(Entries(row, {first.substr(2), "@", second}), kBigramTag);
+}
+
+// The row comes from `first` alone; a space that RowOf would trim from the
+// joined word only makes the fetch miss.
+void CDictionary::Prefetch(std::string_view first, std::string_view second) const {
+    const auto key = RowOf(first);
+    if (key && ordered_) index_.Prefetch(key->row, {key->rest, second});
+}
+
+void CDictionary::PrefetchPair(std::string_view first, std::string_view second) const {
+    const int row = PlainPairRow(first, second);
+    if (row == kDelimiterRow) index_.Prefetch(kDelimiterRow, {first, "@", second});
+    if (row >= 0 && row != kDelimiterRow) index_.Prefetch(row, {first.substr(2), "@", second});
 }
 
 std::optional<PrefixMatch> CDictionary::FirstWithPrefix(std::string_view word) const {

@@ -66,6 +66,11 @@ public:
     // EntryFrequency(BigramKey(first, second), kBigramTag), without building the key.
     std::int32_t PairFrequency(std::string_view first, std::string_view second) const;
     std::optional<PrefixMatch> FirstWithPrefix(std::string_view word) const;
+    // Starts fetching what AllEntries(word) will read first, for the word
+    // made of `first` followed by `second`.
+    void Prefetch(std::string_view first, std::string_view second = {}) const;
+    // Starts fetching what PairFrequency(first, second) will read first.
+    void PrefetchPair(std::string_view first, std::string_view second) const;
 
     // Whether every row is sorted by text, then tag, as the lookups expect;
     // then AllEntries holds the frequency EntryFrequency finds for each tag.
@@ -84,6 +89,10 @@ private:
     void BuildIndex();
     // The entries of a text in its row, found by hashing; only for an ordered dictionary.
     std::span<const DictEntry> Entries(int row, const TextPieces& rest) const;
+    // The row of a word pair's key when the key needs no trimming: -1 when it
+    // does, kNoPairRow when no row can hold it.
+    static constexpr int kNoPairRow = -2;
+    int PlainPairRow(std::string_view first, std::string_view second) const;
     std::int32_t FrequencyIn(std::span<const DictEntry> entries, std::int32_t tag) const;
 
     std::array<IndexRow, kDictionaryRows> rows_;

@@ -1,5 +1,6 @@
 #include "name_recognition.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <span>
@@ -8,6 +9,7 @@
 
 #include "foreign_names.h"
 #include "gbk_literals.h"
+#include "search.h"
 #include "sirvan/model_layout.h"
 
 namespace sirvan {
@@ -116,6 +118,15 @@ void RoleCandidates(const SegWord& word, const RoleModel& model, std::vector<Tag
         add(0, std::log(static_cast<double>(model.table.TagFrequency(0)) + roles.count + 1) - std::log(total + 1));
     }
     if (roles.count == 0 && core.count == 0) add(0, 0);
+}
+
+void PrefetchRoles(const WordGraph& graph, const RoleModel& model) {
+    for (int row = 0; row < graph.AtomCount(); ++row) {
+        for (int slot = 0; slot < std::min(graph.SlotCount(row), kMaxSearchedAtoms); ++slot) {
+            const std::string_view text = graph.Slot(row, slot).text;
+            if (!text.empty()) model.roles.Prefetch(text);
+        }
+    }
 }
 
 std::unique_ptr<TagLattice> RoleLattice(const SegmentationList& list, int atomCount, const RoleModel& model) {

@@ -27,6 +27,10 @@ struct RoleModel {
 // Role candidates of one word, each with its share of a name's cost.
 void RoleCandidates(const SegWord& word, const RoleModel& model, std::vector<TagCandidate>& out);
 
+// Starts fetching what the role lookups of the graph's searched words will
+// read first, so that they wait for memory together.
+void PrefetchRoles(const WordGraph& graph, const RoleModel& model);
+
 // Role candidates of the words of every segmentation of the list.
 std::unique_ptr<TagLattice> RoleLattice(const SegmentationList& list, int atomCount, const RoleModel& model);
 

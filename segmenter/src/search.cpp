@@ -90,6 +90,10 @@ private:
     void Start();
     bool Produce(int target);
     void Open(int target);
+    // Calls visit(last, lastKey, next, source) for every word `next` ending at
+    // the target and every word `last` that can come before it.
+    template <typename Visit>
+    void ForEachPair(int target, Visit visit);
     // The stream's next head; false when the stream has ended.
     bool HeadOf(int target, int index, Head& head);
     void PushHead(int target, int index);
@@ -179,22 +183,28 @@ Head Search::PopBest(int target) {
 // words of more than kMaxSearchedAtoms atoms are never searched.
 void Search::Open(int target) {
     positions_[target].opened = true;
+    // The word pairs' lookups wait for memory together, not one after another.
+    ForEachPair(target, [&](const GraphWord& last, int, const GraphWord& next, int) { bigrams_.Prefetch(last, next); });
+    ForEachPair(target, [&](const GraphWord& last, int lastKey, const GraphWord& next, int source) {
+        const int index = positions_[target].streams++;
+        Streams(target)[index] = {source, lastKey, &next, bigrams_.LogProbability(last, next), -1};
+        PushHead(target, index);
+    });
+}
+
+template <typename Visit>
+void Search::ForEachPair(int target, Visit visit) {
     for (int first = std::max(1, target - kMaxSearchedAtoms + 1); first <= target; ++first) {
         const GraphWord& next = graph_.Slot(first, target - first);
         if (next.text.empty()) continue;
         const int source = first - 1;
-        const auto open = [&](const GraphWord& last, int lastKey) {
-            const int index = positions_[target].streams++;
-            Streams(target)[index] = {source, lastKey, &next, bigrams_.LogProbability(last, next), -1};
-            PushHead(target, index);
-        };
         if (source == 0) {
-            open(startWord_, 0);
+            visit(startWord_, 0, next, source);
             continue;
         }
         for (int start = std::max(1, source - kMaxSearchedAtoms + 1); start <= source; ++start) {
             const GraphWord& last = graph_.Slot(start, source - start);
-            if (!last.text.empty()) open(last, source - start);
+            if (!last.text.empty()) visit(last, source - start, next, source);
         }
     }
 }

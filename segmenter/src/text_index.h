@@ -34,6 +34,12 @@ public:
     template <typename TextOf>
     const Group* Find(int row, const TextPieces& key, TextOf texts) const;
 
+    // Asks for the memory where Find would start looking for the text, so
+    // that several lookups can wait for memory at once.
+    void Prefetch(int row, const TextPieces& key) const {
+        if (!slots_.empty()) __builtin_prefetch(&slots_[Home(Hash(row, key))]);
+    }
+
 private:
     struct Slot {
         std::int32_t row = -1;  // -1: empty

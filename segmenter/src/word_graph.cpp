@@ -81,6 +81,12 @@ void BuildWordGraph(const CSegGraph& atoms, const CDictionary& core, WordGraph& 
         word.startAtom = word.endAtom = i;
         graph.Slot(i, 0) = word;
     }
+    // Every atom starts a lookup, and most go on to the next atom; they wait
+    // for memory together.
+    for (int i = 0; i < atoms.atomCount; ++i) {
+        core.Prefetch(atoms.atoms[i]);
+        if (i + 1 < atoms.atomCount) core.Prefetch(atoms.atoms[i], atoms.atoms[i + 1]);
+    }
     for (int i = 0; i < atoms.atomCount; ++i) AddDictionaryWords(atoms, core, i, graph);
 }
 

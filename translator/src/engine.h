@@ -17,6 +17,14 @@ inline constexpr const char* kTrueCasePath = "data/truecase.txt";
 // the phrase table's text (needed without its index) cannot be opened.
 void loadModels();
 
+// What the last loadModels found wrong with a model file that is there,
+// one line per problem ("path: what is wrong"); empty when both models are
+// usable. While there is a problem the models are refused: translate gives
+// the empty string.
+std::string loadProblems();
+// Refuses the models with this problem, as a failed load does.
+void refuseModels(const std::string& problem);
+
 // Before loadModels the engine has empty models and passes every token through.
 std::string translate(std::string_view sentence, std::size_t maxLength);
 

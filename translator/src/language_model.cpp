@@ -4,9 +4,11 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <optional>
 
 #include "arpa_cache.h"
 #include "arpa_text.h"
+#include "checksum_file.h"
 
 namespace qelto {
 
@@ -37,7 +39,7 @@ std::string readWhole(std::FILE* file) {
 
 }  // namespace
 
-bool LanguageModelSRI::loadModel(const std::string& path) {
+bool LanguageModelSRI::loadModel(const std::string& path, std::string* problem) {
     std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "r"), &std::fclose);
     if (!file) {
         std::perror(path.c_str());
@@ -45,12 +47,22 @@ bool LanguageModelSRI::loadModel(const std::string& path) {
     }
     model_ = ArpaBackoffModel();
     recent_.assign(recent_.size(), RecentBigram{});
-    if (!ArpaCache::load(path, model_)) {
-        std::string problem;
-        if (readArpaText(readWhole(file.get()), model_, problem))
-            ArpaCache::save(path, model_);
-        else
-            std::fprintf(stderr, "%s: %s\n", path.c_str(), problem.c_str());
+    scoreBound_ = kScoreFloor;
+    // The text is read even when the cache is used, so that a cache made from
+    // other text, or a text that no longer matches its checksum, is never trusted.
+    const std::string text = readWhole(file.get());
+    const std::uint32_t crc = lexicon::crc32(text);
+    std::string fault;
+    if (std::optional<std::string> wrong = lexicon::checksumMismatch(path, text))
+        fault = *wrong;
+    else if (!ArpaCache::load(path, crc, model_) && readArpaText(text, model_, fault))
+        ArpaCache::save(path, crc, model_);
+    if (!fault.empty()) {
+        // Half a model would change every score without a word.
+        model_ = ArpaBackoffModel();
+        std::fprintf(stderr, "%s: %s\n", path.c_str(), fault.c_str());
+        if (problem) *problem = path + ": " + fault;
+        return false;
     }
     scoreBound_ = std::max(kScoreFloor, model_.upperBound() * kLn10);
     return true;

@@ -30,6 +30,7 @@ struct Library {
     QeltoReplace rp = bind<QeltoReplace>("rp");
     QeltoTokens tk = bind<QeltoTokens>("tk");
     QeltoMissingFiles mf = bind<QeltoMissingFiles>("mf");
+    QeltoLoadProblems loadProblems = bind<QeltoLoadProblems>("qelto_load_problems");
 };
 
 const Library& qelto() {
@@ -59,7 +60,7 @@ protected:
 };
 
 TEST_F(QeltoLibrary, ExportsExactlyTheEntryPoints) {
-    for (const char* name : {"cb", "tr", "dp", "rp", "tk", "mf"}) EXPECT_NE(dlsym(qelto().handle, name), nullptr) << name;
+    for (const char* name : {"cb", "tr", "dp", "rp", "tk", "mf", "qelto_load_problems"}) EXPECT_NE(dlsym(qelto().handle, name), nullptr) << name;
     for (const char* name : {"_ZN5qelto10loadModelsEv", "_ZN7lexicon20PhraseDictionaryTree4readEv"})
         EXPECT_EQ(dlsym(qelto().handle, name), nullptr) << name;
 }
@@ -171,10 +172,12 @@ TEST_F(QeltoLibrary, ListsTheModelFilesWithoutWhichLoadingWouldEndTheProcess) {
     EXPECT_STREQ(qelto().mf(), "data/EN.lm\n");
 }
 
-// Damage to built files, and a malformed language model, must leave a library
-// that still answers.
-TEST_F(QeltoLibrary, DamagedModelFilesNeitherCrashNorStopTranslation) {
+// Damage to built files, and a malformed language model, must neither crash
+// the library nor let it answer with what is left: each load names the file,
+// and tr translates nothing until a load finds the models sound again.
+TEST_F(QeltoLibrary, DamagedModelFilesAreNamedAndRefused) {
     load();
+    EXPECT_STREQ(qelto().loadProblems(), "");
     const std::vector<std::pair<const char*, std::string>> damages = {
         {"srctree.dat", ""},
         {"srctree.dat", std::string("\xff\xff\xff\x7f\x01\x00\x00\x00", 8)},
@@ -193,9 +196,18 @@ TEST_F(QeltoLibrary, DamagedModelFilesNeitherCrashNorStopTranslation) {
         other.write("data/phrase-table.0-0", kPhraseTable);
         load();
         other.write(std::string("data/") + name, content);
+        ::testing::internal::CaptureStderr();
         load();
-        const std::string result = translate("a b q");
-        EXPECT_NE(result.find(" ::  q"), std::string::npos) << name << ": " << result;
+        ::testing::internal::GetCapturedStderr();
+        const std::string problems = qelto().loadProblems();
+        EXPECT_NE(problems.find(std::string("data/") + name), std::string::npos) << name << ": " << problems;
+        EXPECT_EQ(translate("a b q"), "") << name;
+        other.write("data/EN.lm", testing::kOrderArpa);
+        other.write("data/phrase-table.0-0", kPhraseTable);
+        fs::remove(other.path() / "data" / "srcidx.dat");
+        load();
+        EXPECT_STREQ(qelto().loadProblems(), "") << name;
+        EXPECT_EQ(translate("a b"), " || 101 ::  x || 0 ::  y") << name;
     }
 }
 

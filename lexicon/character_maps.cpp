@@ -154,6 +154,12 @@ std::string unicodeToGbkBuffer(const CharacterMaps& maps, std::u16string_view te
     return buffer;
 }
 
+bool hasGbkCode(const CharacterMaps& maps, char16_t c) {
+    if (c >= 0x20 && c <= 0x7E) return true;
+    auto code = maps.unicodeToGbkMap.find(c);
+    return code != maps.unicodeToGbkMap.end() && (code->second & 0xFF) != 0 && (code->second >> 8) != 0;
+}
+
 std::string keptCharacters(std::u16string_view units) {
     std::string kept;
     kept.reserve(units.size() * kKeptBytes);

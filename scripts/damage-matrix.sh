@@ -21,10 +21,11 @@ set -euo pipefail
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 program=$(cd "${1:-$root/build/bin}" && pwd)
-store=(ptnidx.dat ptntree.dat spl.dat ptnvoc.dat splvoc.dat srcidx.dat srctree.dat tgt.dat srcvoc.dat tgtvoc.dat)
+store=(ptnidx.dat ptntree.dat spl.dat ptnvoc.dat splvoc.dat)
 maps=(mpan.dat mpun.dat mptr.dat mpsp.dat)
 corpus=(population.dat passenger.dat ticket.dat train.dat car.dat)
-files=(${DAMAGE_FILES:-${store[*]} ${maps[*]} HskAll.txt ${corpus[*]}})
+translation=(EN.lm EN.lm.cache phrase-table.0-0 srcidx.dat srctree.dat tgt.dat srcvoc.dat tgtvoc.dat)
+files=(${DAMAGE_FILES:-${store[*]} ${maps[*]} HskAll.txt ${corpus[*]} ${translation[*]}})
 # Checksum files beside the data files are damaged too, when there are any.
 if [[ -z ${DAMAGE_FILES:-} && -z ${DAMAGE_WITHOUT_SUMS:-} ]]; then
     for file in "${files[@]}"; do

@@ -84,8 +84,8 @@ CTavelinDlg::CTavelinDlg(const std::filesystem::path& programFolder, const std::
                                    .arg(kTipText.name()));
     fileButton_->setAutoRaise(true);
     fileButton_->setCursor(Qt::PointingHandCursor);
-    fileButton_->setAccessibleName(QStringLiteral("File"));
-    fileButton_->setToolTip(QStringLiteral("Export or import word cards, reopen a recent text"));
+    fileButton_->setAccessibleName(fileMenu_->title());
+    fileButton_->setToolTip(tr("Export or import word cards, reopen a recent text"));
 
     fileMenu_->addSeparator();
     fileMenu_->addMenu(new RecentTextsMenu(

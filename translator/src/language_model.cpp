@@ -29,6 +29,16 @@ float natural(float log10Value) {
     return value >= kScoreFloor ? value : kScoreFloor;  // also catches NaN
 }
 
+// Block by block, so that a usable cache spares holding the text.
+std::uint32_t crcOf(std::FILE* file) {
+    std::uint32_t crc = 0;
+    char chunk[1 << 16];
+    std::size_t got = 0;
+    while ((got = std::fread(chunk, 1, sizeof chunk, file)) > 0) crc = lexicon::crc32({chunk, got}, crc);
+    std::rewind(file);
+    return crc;
+}
+
 std::string readWhole(std::FILE* file) {
     std::string text;
     char chunk[1 << 16];
@@ -50,13 +60,17 @@ bool LanguageModelSRI::loadModel(const std::string& path, std::string* problem) 
     scoreBound_ = kScoreFloor;
     // The text is read even when the cache is used, so that a cache made from
     // other text, or a text that no longer matches its checksum, is never trusted.
-    const std::string text = readWhole(file.get());
-    const std::uint32_t crc = lexicon::crc32(text);
     std::string fault;
-    if (std::optional<std::string> wrong = lexicon::checksumMismatch(path, text))
+    if (std::optional<std::string> wrong = lexicon::fileChecksumMismatch(path)) {
         fault = *wrong;
-    else if (!ArpaCache::load(path, crc, model_) && readArpaText(text, model_, fault))
-        ArpaCache::save(path, crc, model_);
+    } else if (!ArpaCache::load(path, crcOf(file.get()), model_)) {
+        // Checked again as read: the file may have changed meanwhile.
+        const std::string text = readWhole(file.get());
+        if (std::optional<std::string> changed = lexicon::checksumMismatch(path, text))
+            fault = *changed;
+        else if (readArpaText(text, model_, fault))
+            ArpaCache::save(path, lexicon::crc32(text), model_);
+    }
     if (!fault.empty()) {
         // Half a model would change every score without a word.
         model_ = ArpaBackoffModel();

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Damages the lexicon's data files one at a time in a copy of the program
+# Damages the lexicon's and the translator's data files one at a time in a copy of the program
 # folder and prints, for every file and damage, what tavelin-cli's lookup,
 # segment, translate, study and examples did compared with the undamaged copy:
 #

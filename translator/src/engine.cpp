@@ -1,7 +1,6 @@
 #include "engine.h"
 
 #include <cstdio>
-#include <iostream>
 #include <memory>
 #include <sstream>
 
@@ -38,32 +37,26 @@ bool canOpen(const std::string& path) {
     return true;
 }
 
-// The store reports some faults itself, not all: a built table with a file
-// missing, or one that fails to open, is named here, with the way to rebuild;
-// a problem is added only when the store named none.
-void reportUnusableTable(bool opened, std::string& problems) {
+// The store names most faults itself; a built table with a file missing, or
+// one that failed to open without a word, is named here.
+void addUnusableTable(bool opened, std::string& problems) {
+    if (!problems.empty()) return;
     const lexicon::StoreFiles files = lexicon::storeFiles(lexicon::StoreVariant::PhraseTable, kPhraseTableFolder);
-    const char* rebuild = "delete data/srcidx.dat and run scripts/setup.sh to rebuild it";
     for (const std::string* file : files.all())
         if (!canOpen(*file)) {
-            std::fprintf(stderr, "qelto: %s is missing: the phrase table cannot be used; %s\n", file->c_str(), rebuild);
-            if (problems.empty()) problems += *file + ": it is missing, the phrase table cannot be used\n";
+            problems += *file + ": it is missing, the phrase table cannot be used\n";
             return;
         }
-    if (!opened) {
-        std::fprintf(stderr, "qelto: the phrase table in data/ is damaged; %s\n", rebuild);
-        if (problems.empty()) problems += std::string(kPhraseTableIndex) + ": the phrase table in data/ is damaged\n";
-    }
+    if (!opened) problems += std::string(kPhraseTableIndex) + ": the phrase table in data/ is damaged\n";
 }
 
-// The store's own messages name the damaged file; they still reach standard
-// error, and each error line becomes a problem.
+// The build is silent and what the store says goes to the caller through
+// loadProblems: each of its error lines is a problem.
 bool openTable(lexicon::PhraseDictionaryTree& table, std::string& problems) {
     std::ostringstream said;
     lexicon::setDiagnostics(&said);
     const bool opened = table.loadOrBuild(kPhraseTableText);
     lexicon::setDiagnostics(nullptr);
-    std::cerr << said.str() << std::flush;
     std::istringstream lines(said.str());
     for (std::string line; std::getline(lines, line);)
         if (const std::size_t at = line.find("ERROR: "); at != std::string::npos) problems += line.substr(at + 7) + "\n";
@@ -76,7 +69,7 @@ void loadModels() {
     std::string problems;
     auto table = std::make_unique<lexicon::PhraseDictionaryTree>(lexicon::StoreVariant::PhraseTable,
                                                                  kPhraseTableFolder);
-    reportUnusableTable(openTable(*table, problems), problems);
+    addUnusableTable(openTable(*table, problems), problems);
     auto lm = std::make_unique<LanguageModelSRI>();
     std::string lmProblem;
     if (!lm->loadModel(kLanguageModelPath, &lmProblem)) problems += lmProblem + "\n";

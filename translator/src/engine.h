@@ -12,9 +12,10 @@ inline constexpr const char* kPhraseTableText = "phrase-table.0-0";
 inline constexpr const char* kPhraseTableIndex = "data/srcidx.dat";
 inline constexpr const char* kTrueCasePath = "data/truecase.txt";
 
-// Builds the phrase table when needed and loads both models, replacing any
-// loaded before. Ends the process with status 1 when the language model or
-// the phrase table's text (needed without its index) cannot be opened.
+// Builds the phrase table when needed (silently) and loads both models,
+// replacing any loaded before. Ends the process with status 1 when the
+// language model or the phrase table's text (needed without its index) cannot
+// be opened; damaged models are told through loadProblems, not on standard error.
 void loadModels();
 
 // What the last loadModels found wrong with a model file that is there,

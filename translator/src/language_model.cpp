@@ -74,8 +74,10 @@ bool LanguageModelSRI::loadModel(const std::string& path, std::string* problem) 
     if (!fault.empty()) {
         // Half a model would change every score without a word.
         model_ = ArpaBackoffModel();
-        std::fprintf(stderr, "%s: %s\n", path.c_str(), fault.c_str());
-        if (problem) *problem = path + ": " + fault;
+        if (problem)
+            *problem = path + ": " + fault;
+        else
+            std::fprintf(stderr, "%s: %s\n", path.c_str(), fault.c_str());
         return false;
     }
     scoreBound_ = std::max(kScoreFloor, model_.upperBound() * kLn10);

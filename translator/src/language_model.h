@@ -18,7 +18,8 @@ public:
     // made from the same text; writes the cache after a whole read of the
     // text. Ends the process with status 1 when the file cannot be opened.
     // A malformed file, or one that does not match its checksum file, leaves
-    // the model empty and returns false with "path: what is wrong" in problem.
+    // the model empty and returns false with "path: what is wrong" in problem,
+    // or on standard error without it.
     bool loadModel(const std::string& path, std::string* problem = nullptr);
 
     virtual float unigramScore(const std::string& w) const;

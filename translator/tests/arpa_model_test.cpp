@@ -125,9 +125,11 @@ TEST(LanguageModel, MalformedFileIsRefusedAndNamed) {
         std::string problem;
         ::testing::internal::CaptureStderr();
         EXPECT_FALSE(lm.loadModel(path, &problem)) << tail;
-        const std::string errors = ::testing::internal::GetCapturedStderr();
+        EXPECT_EQ(::testing::internal::GetCapturedStderr(), "") << tail;
         EXPECT_EQ(problem.rfind(path + ": ", 0), 0u) << problem;
-        EXPECT_NE(errors.find(problem), std::string::npos) << errors;
+        ::testing::internal::CaptureStderr();
+        EXPECT_FALSE(lm.loadModel(path)) << tail;
+        EXPECT_EQ(::testing::internal::GetCapturedStderr(), problem + "\n") << tail;
         EXPECT_EQ(lm.unigramScore("a"), -100.0f) << tail;
         EXPECT_EQ(lm.unigramScore("b"), -100.0f) << tail;
     }
@@ -149,9 +151,7 @@ TEST(LanguageModel, TextThatNoLongerMatchesItsChecksumFileIsRefused) {
     ASSERT_TRUE(lm.loadModel(path));
     folder.write("EN.lm", "\\data\\\n\\1-grams:\n-0.5\tdig\n\\end\\\n");
     std::string problem;
-    ::testing::internal::CaptureStderr();
     EXPECT_FALSE(lm.loadModel(path, &problem));
-    ::testing::internal::GetCapturedStderr();
     EXPECT_NE(problem.find(path + ": its content does not match " + path + ".sum"), std::string::npos) << problem;
     EXPECT_EQ(lm.unigramScore("dig"), -100.0f);
     EXPECT_EQ(lm.unigramScore("dog"), -100.0f);

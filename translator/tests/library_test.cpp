@@ -5,6 +5,7 @@
 #include <qelto/exports.h>
 #include <tavelin/interface.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstring>
 #include <filesystem>
@@ -196,9 +197,7 @@ TEST_F(QeltoLibrary, DamagedModelFilesAreNamedAndRefused) {
         other.write("data/phrase-table.0-0", kPhraseTable);
         load();
         other.write(std::string("data/") + name, content);
-        ::testing::internal::CaptureStderr();
         load();
-        ::testing::internal::GetCapturedStderr();
         const std::string problems = qelto().loadProblems();
         EXPECT_NE(problems.find(std::string("data/") + name), std::string::npos) << name << ": " << problems;
         EXPECT_EQ(translate("a b q"), "") << name;
@@ -211,12 +210,13 @@ TEST_F(QeltoLibrary, DamagedModelFilesAreNamedAndRefused) {
     }
 }
 
+// Named to the caller, not on standard error: the caller tells the user once.
 TEST_F(QeltoLibrary, AMissingOrDamagedPhraseTableFileIsNamed) {
     load();
     const std::vector<std::pair<const char*, std::string>> faults = {
         {"srctree.dat", "data/srctree.dat is missing"},
         {"tgt.dat", "data/tgt.dat is missing"},
-        {"tgtvoc.dat", "data/tgtvoc.dat is missing"},
+        {"tgtvoc.dat", "data/tgtvoc.dat"},
     };
     for (const auto& [name, message] : faults) {
         testing::TestFolder other;
@@ -227,14 +227,14 @@ TEST_F(QeltoLibrary, AMissingOrDamagedPhraseTableFileIsNamed) {
         fs::remove(other.path() / "data" / name);
         ::testing::internal::CaptureStderr();
         load();
-        const std::string errors = ::testing::internal::GetCapturedStderr();
-        EXPECT_NE(errors.find(message), std::string::npos) << name << ": " << errors;
-        EXPECT_NE(errors.find("delete data/srcidx.dat"), std::string::npos) << errors;
+        EXPECT_EQ(::testing::internal::GetCapturedStderr(), "") << name;
+        const std::string problems = qelto().loadProblems();
+        EXPECT_NE(problems.find(message), std::string::npos) << name << ": " << problems;
+        EXPECT_EQ(std::count(problems.begin(), problems.end(), '\n'), 1) << problems;
     }
-    ::testing::internal::CaptureStderr();
     folder.write("data/srcidx.dat", std::string(20, '\xff'));
     load();
-    EXPECT_NE(::testing::internal::GetCapturedStderr().find("phrase table in data/ is damaged"), std::string::npos);
+    EXPECT_NE(std::string(qelto().loadProblems()).find("data/srcidx.dat"), std::string::npos) << qelto().loadProblems();
 }
 
 TEST_F(QeltoLibrary, LongResultIsCutAfterTheLastWholeSegment) {

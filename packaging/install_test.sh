@@ -86,17 +86,26 @@ check_window_program() {
 # window_check CHECK HOME [NAME=VALUE...]: installed_window_check.py's CHECK on
 # the installed program studying words.txt, in a display of its own whose
 # picture is a file, with a session bus for the assistive tools' registry.
+# Xvfb picks a free display itself: on a shared machine two xvfb-run -a may
+# choose the same number.
 window_check() {
-    local check=$1 home=$2 fb
+    local check=$1 home=$2 fb server status=0
     shift 2
-    # A folder per display: an ending Xvfb removes its picture file late.
     fb=$(mktemp -d "$scratch/fb.XXXX")
-    (cd "$scratch/work" && env -i HOME="$home" PATH=/usr/bin:/bin LANG=C.UTF-8 \
+    Xvfb -displayfd 3 -screen 0 1280x900x24 -fbdir "$fb" -nolisten tcp 3>"$fb/display" 2>"$fb/server.log" &
+    server=$!
+    for _ in $(seq 300); do
+        [[ -s "$fb/display" ]] && break
+        sleep 0.1
+    done
+    [[ -s "$fb/display" ]] || { cat "$fb/server.log" >&2; fail "Xvfb did not start"; }
+    (cd "$scratch/work" && env -i HOME="$home" PATH=/usr/bin:/bin LANG=C.UTF-8 DISPLAY=":$(cat "$fb/display")" \
         QTWEBENGINE_DISABLE_SANDBOX=1 QTWEBENGINE_CHROMIUM_FLAGS=--disable-gpu QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$@" \
-        xvfb-run -a -s "-screen 0 1280x900x24 -fbdir $fb" dbus-run-session -- \
-        python3 "$here/installed_window_check.py" "$prefix/bin/tavelin" "$scratch/work/words.txt" "$check" \
-        "$fb/Xvfb_screen0") 2>"$scratch/window-check.log" ||
-        { grep -v '^dbus-daemon' "$scratch/window-check.log" >&2; fail "installed program: $check"; }
+        dbus-run-session -- python3 "$here/installed_window_check.py" "$prefix/bin/tavelin" \
+        "$scratch/work/words.txt" "$check" "$fb/Xvfb_screen0") 2>"$scratch/window-check.log" || status=$?
+    kill "$server" 2>/dev/null || true
+    wait "$server" 2>/dev/null || true
+    ((status == 0)) || { grep -v '^dbus-daemon' "$scratch/window-check.log" >&2; fail "installed program: $check"; }
 }
 
 # The installed window program as a desktop user meets it: read by a screen
@@ -104,10 +113,10 @@ window_check() {
 # under a dark KDE colour scheme, which Qt reads from the home's kdeglobals.
 check_desktop() {
     # The system's Python, which the programs' environment (PATH=/usr/bin:/bin) finds.
-    if ! { command -v xvfb-run && command -v dbus-run-session &&
+    if ! { command -v Xvfb && command -v dbus-run-session &&
         env -i PATH=/usr/bin:/bin python3 -c 'import gi; gi.require_version("Atspi", "2.0")'; } >/dev/null 2>&1; then
-        [[ ${CI:-} == true ]] && fail "xvfb-run, dbus-run-session or Python's AT-SPI binding is missing"
-        echo "desktop checks skipped: xvfb-run, dbus-run-session or Python's AT-SPI binding is missing"
+        [[ ${CI:-} == true ]] && fail "Xvfb, dbus-run-session or Python's AT-SPI binding is missing"
+        echo "desktop checks skipped: Xvfb, dbus-run-session or Python's AT-SPI binding is missing"
         return 0
     fi
     printf '我们 学习 中文\n' >"$scratch/work/words.txt"

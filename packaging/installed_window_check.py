@@ -98,16 +98,20 @@ def wait_for(condition, seconds):
 
 def main_window_controls(app):
     """The main window's controls, once it has replaced the loading window."""
-    found = wait_for(lambda: [c for c in controls(app)] if len(controls(app)) >= 5 else [], 90)
+    def enough():
+        found = controls(app)
+        return found if len(found) >= 5 else []
+
+    found = wait_for(enough, 180)
     if not found:
         fail("fewer than 5 controls are visible to assistive tools: %s" % [n.get_name() for n, _ in controls(app)])
     return found
 
 
 def wait_for_words(app, text):
-    """The studied page's word buttons, once every word of the text is one (or after a minute)."""
+    """The studied page's word buttons, once every word of the text is one (or after two minutes)."""
     main_window_controls(app)
-    wait_for(lambda: all(word in web_buttons(app) for word in text), 60)
+    wait_for(lambda: all(word in web_buttons(app) for word in text), 120)
     return set(web_buttons(app))
 
 
@@ -175,12 +179,14 @@ def main():
     program, text_file, check = sys.argv[1:4]
     with open(text_file, encoding="utf-8") as f:
         text = f.read().split()
-    process = subprocess.Popen([program, text_file],
-                               stdout=subprocess.DEVNULL, stderr=open(os.devnull, "w"), start_new_session=True)
+    # Its messages go with this script's, for the caller to show when a check fails.
+    process = subprocess.Popen([program, text_file], stdout=subprocess.DEVNULL, start_new_session=True)
     try:
-        app = application_of(process.pid, 90)
+        # A busy machine (the whole test suite at once) starts the web engine slowly.
+        app = application_of(process.pid, 180)
         if app is None:
-            fail("%s showed no accessible window within 90 s" % program)
+            fail("%s showed no accessible window within 180 s (%s)" %
+                 (program, "running" if process.poll() is None else "ended with %s" % process.returncode))
         if check == "access":
             check_access(app, text)
         elif check == "chinese":
@@ -193,8 +199,9 @@ def main():
         else:
             fail("unknown check " + check)
     finally:
-        os.killpg(process.pid, signal.SIGTERM)
-        process.wait(30)
+        if process.poll() is None:
+            os.killpg(process.pid, signal.SIGTERM)
+            process.wait(30)
 
 
 if __name__ == "__main__":

@@ -154,6 +154,12 @@ std::string unicodeToGbkBuffer(const CharacterMaps& maps, std::u16string_view te
     return buffer;
 }
 
+bool hasGbkCode(const CharacterMaps& maps, char16_t c) {
+    if (c >= 0x20 && c <= 0x7E) return true;
+    const std::uint16_t code = gbkCode(maps, c);
+    return (code & 0xFF) != 0 && (code >> 8) != 0;
+}
+
 std::string keptCharacters(std::u16string_view units) {
     std::string kept;
     kept.reserve(units.size() * kKeptBytes);

@@ -49,6 +49,9 @@ std::uint16_t gbkCode(const CharacterMaps& maps, char16_t unit);
 // needs it, always with a zero byte after the converted text.
 std::string unicodeToGbkBuffer(const CharacterMaps& maps, std::u16string_view text);
 
+// Printable ASCII, or a character the maps give a two-byte GBK code.
+bool hasGbkCode(const CharacterMaps& maps, char16_t c);
+
 // Characters without a GBK code carried through GBK text: each UTF-16 unit as
 // three two-byte codes with the lead byte 0x80, which no GBK character has, and
 // trail bytes of 0x80 and above, so that no space, "/" or zero byte appears.

@@ -7,14 +7,16 @@ namespace lexicon {
 namespace {
 
 StderrReporter fallbackReporter;
-Reporter* currentReporter = &fallbackReporter;
+Reporter* active = &fallbackReporter;
 
 }  // namespace
 
 void StderrReporter::message(const std::string& utf8text) { std::cerr << utf8text << '\n'; }
 
-void setReporter(Reporter* reporter) { currentReporter = reporter ? reporter : &fallbackReporter; }
+void setReporter(Reporter* reporter) { active = reporter ? reporter : &fallbackReporter; }
 
-void report(const std::string& utf8text) { currentReporter->message(utf8text); }
+Reporter& currentReporter() { return *active; }
+
+void report(const std::string& utf8text) { active->message(utf8text); }
 
 }  // namespace lexicon

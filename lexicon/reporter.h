@@ -21,6 +21,7 @@ public:
 // The reporter every lexicon function uses; starts as a StderrReporter.
 // Passing nullptr restores that default.
 void setReporter(Reporter* reporter);
+Reporter& currentReporter();
 void report(const std::string& utf8text);
 
 }  // namespace lexicon

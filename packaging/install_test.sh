@@ -3,6 +3,7 @@
 # installed programs as a fresh user would: from an empty folder, with a home
 # of their own and no display.
 set -euo pipefail
+here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 build=$(cd "$1" && pwd) data=$2
 [[ -e "$data/mpun.dat" ]] || { echo "data/ not prepared: skipped"; exit 77; }
 
@@ -82,11 +83,63 @@ check_window_program() {
     [[ -n "$found" ]] || { cat "$scratch/window.log"; fail "$root/bin/tavelin did not load its engines and data"; }
 }
 
+# window_check CHECK HOME [NAME=VALUE...]: installed_window_check.py's CHECK on
+# the installed program studying words.txt, in a display of its own whose
+# picture is a file, with a session bus for the assistive tools' registry.
+# Xvfb picks a free display itself: on a shared machine two xvfb-run -a may
+# choose the same number.
+window_check() {
+    local check=$1 home=$2 fb server status=0
+    shift 2
+    fb=$(mktemp -d "$scratch/fb.XXXX")
+    Xvfb -displayfd 3 -screen 0 1280x900x24 -fbdir "$fb" -nolisten tcp 3>"$fb/display" 2>"$fb/server.log" &
+    server=$!
+    for _ in $(seq 300); do
+        [[ -s "$fb/display" ]] && break
+        sleep 0.1
+    done
+    [[ -s "$fb/display" ]] || { cat "$fb/server.log" >&2; fail "Xvfb did not start"; }
+    (cd "$scratch/work" && env -i HOME="$home" PATH=/usr/bin:/bin LANG=C.UTF-8 DISPLAY=":$(cat "$fb/display")" \
+        QTWEBENGINE_DISABLE_SANDBOX=1 QTWEBENGINE_CHROMIUM_FLAGS=--disable-gpu QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$@" \
+        dbus-run-session -- python3 "$here/installed_window_check.py" "$prefix/bin/tavelin" \
+        "$scratch/work/words.txt" "$check" "$fb/Xvfb_screen0") 2>"$scratch/window-check.log" || status=$?
+    kill "$server" 2>/dev/null || true
+    wait "$server" 2>/dev/null || true
+    ((status == 0)) || { grep -v '^dbus-daemon' "$scratch/window-check.log" >&2; fail "installed program: $check"; }
+}
+
+# The installed window program as a desktop user meets it: read by a screen
+# reader over AT-SPI (as if one were running), in Chinese (LANGUAGE=zh_CN), and
+# under a dark KDE colour scheme, which Qt reads from the home's kdeglobals.
+check_desktop() {
+    # The system's Python, which the programs' environment (PATH=/usr/bin:/bin) finds.
+    if ! { command -v Xvfb && command -v dbus-run-session &&
+        env -i PATH=/usr/bin:/bin python3 -c 'import gi; gi.require_version("Atspi", "2.0")'; } >/dev/null 2>&1; then
+        [[ ${CI:-} == true ]] && fail "Xvfb, dbus-run-session or Python's AT-SPI binding is missing"
+        echo "desktop checks skipped: Xvfb, dbus-run-session or Python's AT-SPI binding is missing"
+        return 0
+    fi
+    printf '我们 学习 中文\n' >"$scratch/work/words.txt"
+    window_check access "$scratch/home"
+    window_check chinese "$scratch/home" LANGUAGE=zh_CN
+    mkdir -p "$scratch/dark/.config"
+    printf '[Colors:%s]\nBackgroundNormal=35,38,41\nForegroundNormal=239,240,241\n' Window View Button Tooltip \
+        >"$scratch/dark/.config/kdeglobals"
+    local light dark
+    # The last line: the assistive tools' registry says it runs before.
+    light=$(window_check scheme "$scratch/home" XDG_CURRENT_DESKTOP=KDE KDE_SESSION_VERSION=5 | tail -n 1)
+    dark=$(window_check scheme "$scratch/dark" XDG_CURRENT_DESKTOP=KDE KDE_SESSION_VERSION=5 | tail -n 1)
+    # Lightness 0-255 of the whole window, page and controls.
+    ((light > 160 && dark < 90)) || fail "window lightness $light under a light and $dark under a dark scheme"
+    echo "desktop: named and tipped controls and words, Chinese interface, window lightness $light light, $dark dark"
+}
+
 prefix=$scratch/prefix
 cmake --install "$build" --prefix "$prefix" >/dev/null
 check_layout "$prefix"
 check_programs "$prefix/bin"
 check_window_program "$prefix"
+check_desktop
 
 (cd "$scratch" && cpack -G DEB --config "$build/CPackConfig.cmake" -B "$scratch/deb" >"$scratch/cpack.log" 2>&1) ||
     { cat "$scratch/cpack.log"; fail "cpack"; }

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Damages the lexicon's data files one at a time in a copy of the program
+# Damages the lexicon's and the translator's data files one at a time in a copy of the program
 # folder and prints, for every file and damage, what tavelin-cli's lookup,
 # segment, translate, study and examples did compared with the undamaged copy:
 #
@@ -21,10 +21,11 @@ set -euo pipefail
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 program=$(cd "${1:-$root/build/bin}" && pwd)
-store=(ptnidx.dat ptntree.dat spl.dat ptnvoc.dat splvoc.dat srcidx.dat srctree.dat tgt.dat srcvoc.dat tgtvoc.dat)
+store=(ptnidx.dat ptntree.dat spl.dat ptnvoc.dat splvoc.dat)
 maps=(mpan.dat mpun.dat mptr.dat mpsp.dat)
 corpus=(population.dat passenger.dat ticket.dat train.dat car.dat)
-files=(${DAMAGE_FILES:-${store[*]} ${maps[*]} HskAll.txt ${corpus[*]}})
+translation=(EN.lm EN.lm.cache phrase-table.0-0 srcidx.dat srctree.dat tgt.dat srcvoc.dat tgtvoc.dat)
+files=(${DAMAGE_FILES:-${store[*]} ${maps[*]} HskAll.txt ${corpus[*]} ${translation[*]}})
 # Checksum files beside the data files are damaged too, when there are any.
 if [[ -z ${DAMAGE_FILES:-} && -z ${DAMAGE_WITHOUT_SUMS:-} ]]; then
     for file in "${files[@]}"; do

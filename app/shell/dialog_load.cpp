@@ -34,6 +34,7 @@ void DialogLoad::showEvent(QShowEvent* event) {
 
 void DialogLoad::startLoader() {
     study::CLexicon* lexicon = lexicon_.get();
+    collector_.begin();
     loader_.reset(QThread::create([this, lexicon, documents = documentsFolder_] {
         for (const std::string& message : study::LoadLexicon(*lexicon, documents)) lexicon::report(message);
         QMetaObject::invokeMethod(this, &DialogLoad::loaderDone, Qt::QueuedConnection);
@@ -43,6 +44,7 @@ void DialogLoad::startLoader() {
 
 void DialogLoad::loaderDone() {
     loader_->wait();
+    problems_ = collector_.end();
     loaded_ = true;
     close();
 }

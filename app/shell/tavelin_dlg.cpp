@@ -23,7 +23,9 @@
 #include "app/shell/en_tab_ctrl.h"
 #include "app/shell/file_menu.h"
 #include "app/shell/recent_texts_menu.h"
+#include "app/shell/startup_problems.h"
 #include "app/shell/text_history.h"
+#include "lexicon/reporter.h"
 #include "app/speech/dialog_set.h"
 #include "platform/speech_problem.h"
 #include "app/study/dialogs/explain_dlg.h"
@@ -82,8 +84,8 @@ CTavelinDlg::CTavelinDlg(const std::filesystem::path& programFolder, const std::
                                    .arg(kTipText.name()));
     fileButton_->setAutoRaise(true);
     fileButton_->setCursor(Qt::PointingHandCursor);
-    fileButton_->setAccessibleName(QStringLiteral("File"));
-    fileButton_->setToolTip(QStringLiteral("Export or import word cards, reopen a recent text"));
+    fileButton_->setAccessibleName(fileMenu_->title());
+    fileButton_->setToolTip(tr("Export or import word cards, reopen a recent text"));
 
     fileMenu_->addSeparator();
     fileMenu_->addMenu(new RecentTextsMenu(
@@ -110,6 +112,9 @@ void CTavelinDlg::OnInitDialog() {
     DialogLoad loading(programFolder_, documentsFolder_, this);
     loading.exec();
     lexicon_ = loading.takeLexicon();
+    // One message for all, while the program starts with what is left.
+    if (const QString problems = StartupProblemsText(loading.problems()); !problems.isEmpty())
+        lexicon::report(problems.toStdString());
     if (lexicon_) {
         saver_ = std::make_unique<LearnerListSaver>(*lexicon_, documentsFolder_);
         history_ = std::make_unique<TextHistory>(lexicon::learnerFolder(documentsFolder_));

@@ -10,12 +10,6 @@ namespace study {
 
 namespace {
 
-bool HasGbkCode(const lexicon::CharacterMaps& maps, char16_t c) {
-    if (c >= 0x20 && c <= 0x7E) return true;
-    const std::uint16_t code = lexicon::gbkCode(maps, c);
-    return (code & 0xFF) != 0 && (code >> 8) != 0;
-}
-
 // Every Chinese character an item of its own, every run of single bytes one item.
 std::string UnsegmentedItems(const std::string& gbk) {
     std::string items;
@@ -113,9 +107,9 @@ void SplitUnknown(CLexicon& lexicon, const std::string& word, std::vector<StudyW
 std::string SegmentText(CLexicon& lexicon, std::u16string_view text) {
     std::string analysis;
     for (std::size_t i = 0; i < text.size();) {
-        const bool gbk = HasGbkCode(lexicon.maps, text[i]);
+        const bool gbk = lexicon::hasGbkCode(lexicon.maps, text[i]);
         std::size_t end = i;
-        while (end < text.size() && HasGbkCode(lexicon.maps, text[end]) == gbk) ++end;
+        while (end < text.size() && lexicon::hasGbkCode(lexicon.maps, text[end]) == gbk) ++end;
         const std::u16string_view run = text.substr(i, end - i);
         analysis += gbk ? SegmentRun(lexicon, run) : " " + lexicon::keptCharacters(run) + "/" + std::string(kKeptTag);
         i = end;

@@ -19,6 +19,7 @@
 
 #include "arpa_cache.h"
 #include "arpa_text.h"
+#include "checksum_file.h"
 #include "language_model.h"
 #include "synthetic_models.h"
 #include "text_split.h"
@@ -58,14 +59,15 @@ void benchLanguageModel(const std::string& path) {
 
     start = Clock::now();
     qelto::ArpaBackoffModel cached;
-    const bool used = qelto::ArpaCache::load(path, cached);
+    // The text is read and its CRC taken on every load, so that no cache of other text is used.
+    const bool used = qelto::ArpaCache::load(path, lexicon::crc32(readFile(path)), cached);
     const double fromCache = millisecondsSince(start);
 
     std::printf("language model %s: %.1f MB text, %zu words, %zu bigram entries, %zu trigrams\n", path.c_str(),
                 static_cast<double>(text.size()) / 1e6, parsed.vocabularySize(), parsed.bigramCount(),
                 parsed.trigramCount());
     std::printf("  load from text   %8.1f ms\n", fromText);
-    std::printf("  load from cache  %8.1f ms (%s, %.1f MB)\n", fromCache, used ? "used" : "NOT USABLE",
+    std::printf("  load from cache  %8.1f ms (text read and checked included; %s, %.1f MB)\n", fromCache, used ? "used" : "NOT USABLE",
                 static_cast<double>(fs::file_size(qelto::ArpaCache::pathFor(path))) / 1e6);
 }
 

@@ -42,7 +42,8 @@ using TranslateEntry = char* (*)(const char* text);
 // qelto's "mf": the model files without which "cb" would end the process.
 using MissingFilesEntry = const char* (*)();
 // sirvan's "sirvan_load_problems": one line per model file the last "ld" found
-// missing or damaged, "path: what is wrong".
+// missing or damaged, "path: what is wrong"; qelto's "qelto_load_problems":
+// the same for the model files the last "cb" found damaged.
 using LoadProblemsEntry = const char* (*)();
 
 struct SegmenterEntries {
@@ -57,6 +58,7 @@ struct TranslatorEntries {
     GuardEntry cb = nullptr;
     TranslateEntry tr = nullptr;
     MissingFilesEntry mf = nullptr;  // optional: the program binds only cb and tr
+    LoadProblemsEntry loadProblems = nullptr;  // optional: older libraries lack it
 };
 
 // Opens the library and resolves its entries. Throws an EngineError with
@@ -71,7 +73,8 @@ void loadSegmenter(const SegmenterEntries& segmenter);
 // What the segmenter's last load found wrong, one line per file; empty when
 // all was well or the library cannot tell.
 std::string segmenterLoadProblems(const SegmenterEntries& segmenter);
-// "cb" with the guard value.
+// "cb" with the guard value. Models that qelto found damaged throw an
+// EngineError with one problem per file: their translations must not be used.
 void loadTranslator(const TranslatorEntries& translator);
 
 inline constexpr std::size_t kChunkCharacters = 130;  // at most 260 GBK bytes per call of "tc"

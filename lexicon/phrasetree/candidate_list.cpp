@@ -19,8 +19,8 @@ bool readCountWithin(StoreReader& target, std::uint32_t& count, std::int64_t ele
     return true;
 }
 
-bool readWords(StoreReader& target, const PhraseVocabulary& vocabulary, std::string& buffer,
-               std::vector<std::string>& words) {
+bool readWords(StoreReader& target, const PhraseVocabulary& vocabulary, const std::string& vocabularyPath,
+               std::string& buffer, std::vector<std::string>& words) {
     std::uint32_t count = 0;
     if (!readCountWithin(target, count, 4, "target word")) return false;
     buffer.resize(std::size_t{count} * 4);
@@ -30,6 +30,11 @@ bool readWords(StoreReader& target, const PhraseVocabulary& vocabulary, std::str
         const std::uint32_t id = loadU32(buffer.data() + 4 * i);
         if (id >= vocabulary.size()) {
             reportCorrupt(target.path(), "target id " + std::to_string(id) + " is not in the target vocabulary");
+            return false;
+        }
+        // A vocabulary cut at a line end looks whole but has lost words.
+        if (!vocabulary.holds(id)) {
+            reportCorrupt(vocabularyPath, "it has no word for the target id " + std::to_string(id));
             return false;
         }
         words.emplace_back(vocabulary.word(id));
@@ -68,13 +73,14 @@ std::string CandidateListWriter::take() {
 }
 
 bool readCandidateList(StoreReader& target, std::int64_t offset, const PhraseVocabulary& targetVocabulary,
-                       std::vector<TargetCandidate>& candidates) {
+                       const std::string& vocabularyPath, std::vector<TargetCandidate>& candidates) {
     std::uint32_t count = 0;
     if (!target.seek(offset) || !readCountWithin(target, count, kSmallestCandidate, "candidate")) return false;
     std::string buffer;
     candidates.resize(count);
     for (auto& candidate : candidates)
-        if (!readWords(target, targetVocabulary, buffer, candidate.words) || !readScores(target, buffer, candidate.scores))
+        if (!readWords(target, targetVocabulary, vocabularyPath, buffer, candidate.words) ||
+            !readScores(target, buffer, candidate.scores))
             return false;
     return true;
 }

@@ -26,9 +26,10 @@ private:
 };
 
 // Reads the list at offset, checking every count against the bytes left in
-// the file and every target id against the vocabulary. False (reported) when
-// the list cannot be read or is damaged.
+// the file and every target id against the vocabulary (read from
+// vocabularyPath, named when it lacks an id). False (reported) when the list
+// cannot be read or is damaged.
 bool readCandidateList(StoreReader& target, std::int64_t offset, const PhraseVocabulary& targetVocabulary,
-                       std::vector<TargetCandidate>& candidates);
+                       const std::string& vocabularyPath, std::vector<TargetCandidate>& candidates);
 
 }  // namespace lexicon

@@ -39,6 +39,7 @@ struct PhraseDictionaryTree::Store {
     std::vector<PhraseTreeChildSlot> roots;
     std::shared_ptr<const PhraseVocabulary> sourceVocabulary;
     std::shared_ptr<const PhraseVocabulary> targetVocabulary;
+    std::string targetVocabularyPath;  // for messages
     std::uint32_t lineCount = 0;
     float meanSourceLength = 0.0f;
     std::vector<std::uint32_t> sourceIds;  // of the current lookup
@@ -93,6 +94,7 @@ bool PhraseDictionaryTree::open() {
     const VocabularyRule rule = vocabularyRule(variant_);
     store->sourceVocabulary = cachedVocabulary(files.sourceVocabulary, rule);
     store->targetVocabulary = cachedVocabulary(files.targetVocabulary, rule);
+    store->targetVocabularyPath = files.targetVocabulary;
     if (!store->sourceVocabulary || !store->targetVocabulary) return false;
     store->sourceVocabulary->buildWordMap();  // now rather than in the first lookup
     store_ = std::move(store);
@@ -169,7 +171,8 @@ std::vector<TargetCandidate> PhraseDictionaryTree::lookUp(const std::vector<std:
     }
     if (listOffset == kInvalidOffset) return {};
     std::vector<TargetCandidate> candidates;
-    if (!readCandidateList(store.target, listOffset, *store.targetVocabulary, candidates)) return damaged();
+    if (!readCandidateList(store.target, listOffset, *store.targetVocabulary, store.targetVocabularyPath, candidates))
+        return damaged();
     return candidates;
 }
 

@@ -35,6 +35,8 @@ public:
     void adoptText(std::string text);
 
     std::uint32_t size() const { return static_cast<std::uint32_t>(spans_.size()); }
+    // Whether a line gave id a word: below size, a gap holds none.
+    bool holds(std::uint32_t id) const { return id < spans_.size() && spans_[id].offset != kGap; }
     std::string_view word(std::uint32_t id) const {
         const Span span = spans_[id];
         return span.offset == kGap ? std::string_view() : std::string_view(arena_.data() + span.offset, span.length);

@@ -65,7 +65,8 @@ SegmenterEntries openSegmenter(const std::filesystem::path& file) {
 TranslatorEntries openTranslator(const std::filesystem::path& file) {
     EntryResolver resolver(file);
     TranslatorEntries entries{resolver.name(), resolver.required<GuardEntry>("cb"),
-                              resolver.required<TranslateEntry>("tr"), resolver.optional<MissingFilesEntry>("mf")};
+                              resolver.required<TranslateEntry>("tr"), resolver.optional<MissingFilesEntry>("mf"),
+                              resolver.optional<LoadProblemsEntry>("qelto_load_problems")};
     resolver.check();
     return entries;
 }
@@ -81,6 +82,14 @@ std::string segmenterLoadProblems(const SegmenterEntries& segmenter) {
     return segmenter.loadProblems ? segmenter.loadProblems() : std::string();
 }
 
-void loadTranslator(const TranslatorEntries& translator) { translator.cb(kGuardValue); }
+void loadTranslator(const TranslatorEntries& translator) {
+    translator.cb(kGuardValue);
+    if (!translator.loadProblems) return;
+    std::vector<std::string> problems;
+    const std::string lines = translator.loadProblems();
+    for (std::size_t start = 0, end; (end = lines.find('\n', start)) != std::string::npos; start = end + 1)
+        problems.push_back(lines.substr(start, end - start));
+    if (!problems.empty()) throw EngineError(std::move(problems));
+}
 
 }  // namespace tavelin

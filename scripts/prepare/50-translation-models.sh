@@ -39,6 +39,7 @@ wikipedia=$english/wikipedia-en-sample.txt.xz
 if stale data/EN.lm -- $work/train.en $work/dictionary.txt "$english/brown.txt" "$english/bible-modern-english.txt" \
     "$wikipedia" train-lm; then
     echo "English model: reading 13 M words (about 15 s)"
+    rm -f data/EN.lm.sum
     ./train-lm --pairs $work/train.en --english "$english" --wikipedia <(xz -dc "$wikipedia") \
         --keep $work/dictionary.txt --min-count 3 --min-bigram 2 --out data/EN.lm
 fi

@@ -10,7 +10,7 @@ if [[ ! -x ./data-checksum ]]; then
     echo "data-checksum is not built; checksum files skipped"
     exit 0
 fi
-files=(mpan.dat mpun.dat mptr.dat mpsp.dat HskAll.txt
+files=(mpan.dat mpun.dat mptr.dat mpsp.dat HskAll.txt EN.lm
     ptnidx.dat ptntree.dat spl.dat ptnvoc.dat splvoc.dat
     srcidx.dat srctree.dat tgt.dat srcvoc.dat tgtvoc.dat
     population.dat passenger.dat ticket.dat train.dat car.dat place-names.txt)

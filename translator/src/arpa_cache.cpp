@@ -8,13 +8,14 @@
 #include <system_error>
 #include <vector>
 
+#include "checksum_file.h"
 #include "platform/program_folders.h"
 
 namespace qelto {
 
 namespace {
 
-constexpr char kMagic[8] = {'Q', 'L', 'T', 'L', 'M', 'C', '0', '1'};
+constexpr char kMagic[8] = {'Q', 'L', 'T', 'L', 'M', 'C', '0', '2'};
 
 using File = std::unique_ptr<std::FILE, int (*)(std::FILE*)>;
 
@@ -22,9 +23,11 @@ class CacheWriter {
 public:
     explicit CacheWriter(std::FILE* file) : file_(file) {}
     bool ok() const { return ok_; }
+    std::uint32_t crc() const { return crc_; }
 
     void bytes(const void* data, std::size_t size) {
         if (ok_ && size > 0) ok_ = std::fwrite(data, 1, size, file_) == size;
+        crc_ = lexicon::crc32({static_cast<const char*>(data), size}, crc_);
     }
     template <typename T>
     void value(T v) { bytes(&v, sizeof v); }
@@ -34,6 +37,7 @@ public:
 private:
     std::FILE* file_;
     bool ok_ = true;
+    std::uint32_t crc_ = 0;
 };
 
 // Every count is checked against the bytes left before anything is allocated.
@@ -42,6 +46,7 @@ public:
     CacheReader(std::FILE* file, std::uint64_t size) : file_(file), left_(size) {}
     bool ok() const { return ok_; }
     bool atEnd() const { return left_ == 0; }
+    std::uint32_t crc() const { return crc_; }
 
     void bytes(void* data, std::uint64_t size) {
         if (!ok_ || size > left_) {
@@ -50,6 +55,7 @@ public:
         }
         if (size > 0) ok_ = std::fread(data, 1, size, file_) == size;
         left_ -= size;
+        if (ok_) crc_ = lexicon::crc32({static_cast<const char*>(data), static_cast<std::size_t>(size)}, crc_);
     }
     template <typename T>
     T value() {
@@ -71,6 +77,7 @@ private:
     std::FILE* file_;
     std::uint64_t left_;
     bool ok_ = true;
+    std::uint32_t crc_ = 0;
 };
 
 // Offsets must run from 0 to total without going back; words must be known
@@ -111,7 +118,7 @@ std::string ArpaCache::pathFor(const std::string& textPath) {
     return (platform::CacheFolderFor(folder) / text.filename()).string() + ".cache";
 }
 
-bool ArpaCache::save(const std::string& textPath, const ArpaBackoffModel& model) {
+bool ArpaCache::save(const std::string& textPath, std::uint32_t textCrc, const ArpaBackoffModel& model) {
     std::error_code error;
     const auto textSize = std::filesystem::file_size(textPath, error);
     if (error) return false;
@@ -122,6 +129,7 @@ bool ArpaCache::save(const std::string& textPath, const ArpaBackoffModel& model)
     CacheWriter out(file.get());
     out.bytes(kMagic, sizeof kMagic);
     out.value<std::uint64_t>(textSize);
+    out.value<std::uint32_t>(textCrc);
     out.value<std::uint32_t>(static_cast<std::uint32_t>(model.words_.size()));
     for (const auto& word : model.words_) {
         out.value<std::uint32_t>(static_cast<std::uint32_t>(word.size()));
@@ -138,6 +146,7 @@ bool ArpaCache::save(const std::string& textPath, const ArpaBackoffModel& model)
     out.value<std::uint32_t>(static_cast<std::uint32_t>(model.trigramWord_.size()));
     out.array(model.trigramWord_);
     out.array(model.trigramProb_);
+    out.value<std::uint32_t>(out.crc());
 
     const bool written = out.ok() && std::fclose(file.release()) == 0;
     if (!written) {
@@ -148,7 +157,7 @@ bool ArpaCache::save(const std::string& textPath, const ArpaBackoffModel& model)
     return !error;
 }
 
-bool ArpaCache::load(const std::string& textPath, ArpaBackoffModel& model) {
+bool ArpaCache::load(const std::string& textPath, std::uint32_t textCrc, ArpaBackoffModel& model) {
     const std::string cachePath = pathFor(textPath);
     if (!isNewer(cachePath, textPath)) return false;
     std::error_code error;
@@ -163,7 +172,7 @@ bool ArpaCache::load(const std::string& textPath, ArpaBackoffModel& model) {
     char magic[sizeof kMagic];
     in.bytes(magic, sizeof magic);
     if (!in.ok() || std::memcmp(magic, kMagic, sizeof kMagic) != 0) return false;
-    if (in.value<std::uint64_t>() != textSize) return false;
+    if (in.value<std::uint64_t>() != textSize || in.value<std::uint32_t>() != textCrc) return false;
 
     ArpaBackoffModel loaded;
     const auto vocabulary = in.value<std::uint32_t>();
@@ -185,7 +194,8 @@ bool ArpaCache::load(const std::string& textPath, ArpaBackoffModel& model) {
     const auto trigrams = in.value<std::uint32_t>();
     in.array(loaded.trigramWord_, trigrams);
     in.array(loaded.trigramProb_, trigrams);
-    if (!in.ok() || !in.atEnd()) return false;
+    const std::uint32_t crc = in.crc();
+    if (in.value<std::uint32_t>() != crc || !in.ok() || !in.atEnd()) return false;
 
     loaded.rebuildIndex();
     const bool sound = vocabulary >= 3 && loaded.words_[0] == "<s>" && loaded.words_[1] == "</s>" &&

@@ -64,6 +64,14 @@ bool parseCountLine(std::string_view line, int& order, std::size_t& count) {
            b.ptr == right.data() + right.size();
 }
 
+// The line as a message may show it: control bytes (a zero byte would end it) as "?".
+std::string printable(std::string_view line) {
+    std::string shown(line);
+    for (char& c : shown)
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) c = '?';
+    return shown;
+}
+
 class ArpaParser {
 public:
     ArpaParser(std::string_view text, ArpaBackoffModel& model) : text_(text), model_(model) {}
@@ -87,7 +95,7 @@ private:
             pos = end + 1;
             ++lineNumber;
             if (!takeLine(line)) {
-                problem = "line " + std::to_string(lineNumber) + ": " + std::string(line.substr(0, 80));
+                problem = "line " + std::to_string(lineNumber) + " is not ARPA text: " + printable(line.substr(0, 80));
                 return false;
             }
         }

@@ -2,7 +2,9 @@
 
 #include <cstdio>
 #include <memory>
+#include <sstream>
 
+#include "diagnostics.h"
 #include "language_model.h"
 #include "phrase_dictionary_tree.h"
 #include "store_files.h"
@@ -19,6 +21,8 @@ struct Models {
         std::make_unique<lexicon::PhraseDictionaryTree>(lexicon::StoreVariant::PhraseTable, kPhraseTableFolder);
     std::unique_ptr<LanguageModelSRI> lm = std::make_unique<LanguageModelSRI>();
     TrueCaser caser;
+    // What the last load found wrong; while there is any, nothing is translated.
+    std::string problems;
 };
 
 Models& models() {
@@ -33,29 +37,45 @@ bool canOpen(const std::string& path) {
     return true;
 }
 
-// The store reports some faults itself, not all: a built table with a file
-// missing, or one that fails to open, is named here, with the way to rebuild.
-void reportUnusableTable(bool opened) {
+// The store names most faults itself; a built table with a file missing, or
+// one that failed to open without a word, is named here.
+void addUnusableTable(bool opened, std::string& problems) {
+    if (!problems.empty()) return;
     const lexicon::StoreFiles files = lexicon::storeFiles(lexicon::StoreVariant::PhraseTable, kPhraseTableFolder);
-    const char* rebuild = "delete data/srcidx.dat and run scripts/setup.sh to rebuild it";
     for (const std::string* file : files.all())
         if (!canOpen(*file)) {
-            std::fprintf(stderr, "qelto: %s is missing: the phrase table cannot be used; %s\n", file->c_str(), rebuild);
+            problems += *file + ": it is missing, the phrase table cannot be used\n";
             return;
         }
-    if (!opened) std::fprintf(stderr, "qelto: the phrase table in data/ is damaged; %s\n", rebuild);
+    if (!opened) problems += std::string(kPhraseTableIndex) + ": the phrase table in data/ is damaged\n";
+}
+
+// The build is silent and what the store says goes to the caller through
+// loadProblems: each of its error lines is a problem.
+bool openTable(lexicon::PhraseDictionaryTree& table, std::string& problems) {
+    std::ostringstream said;
+    lexicon::setDiagnostics(&said);
+    const bool opened = table.loadOrBuild(kPhraseTableText);
+    lexicon::setDiagnostics(nullptr);
+    std::istringstream lines(said.str());
+    for (std::string line; std::getline(lines, line);)
+        if (const std::size_t at = line.find("ERROR: "); at != std::string::npos) problems += line.substr(at + 7) + "\n";
+    return opened;
 }
 
 }  // namespace
 
 void loadModels() {
+    std::string problems;
     auto table = std::make_unique<lexicon::PhraseDictionaryTree>(lexicon::StoreVariant::PhraseTable,
                                                                  kPhraseTableFolder);
-    reportUnusableTable(table->loadOrBuild(kPhraseTableText));
+    addUnusableTable(openTable(*table, problems), problems);
     auto lm = std::make_unique<LanguageModelSRI>();
-    lm->loadModel(kLanguageModelPath);
+    std::string lmProblem;
+    if (!lm->loadModel(kLanguageModelPath, &lmProblem)) problems += lmProblem + "\n";
     models().table = std::move(table);
     models().lm = std::move(lm);
+    models().problems = problems;
     // The spellings are optional (a folder without them writes lower case),
     // but a damaged file is named rather than half used.
     models().caser = TrueCaser();
@@ -65,8 +85,19 @@ void loadModels() {
                      error.c_str());
 }
 
+std::string loadProblems() { return models().problems; }
+
+void refuseModels(const std::string& problem) { models().problems += problem + "\n"; }
+
 std::string translate(std::string_view sentence, std::size_t maxLength) {
+    if (!models().problems.empty()) return {};
+    const bool opened = models().table->isOpen();
     std::string result = translateSentence(sentence, *models().table, *models().lm, maxLength);
+    // A table found damaged during the lookups has stopped answering.
+    if (opened && !models().table->isOpen()) {
+        refuseModels(std::string(kPhraseTableFolder) + ": the phrase table was found damaged while translating");
+        return {};
+    }
     models().caser.apply(result);
     return result;
 }

@@ -38,6 +38,7 @@ QELTO_EXPORT void cb(std::int32_t value) {
         if (value == tavelin::kGuardValue) qelto::loadModels();
     } catch (const std::exception& e) {
         std::fprintf(stderr, "qelto: the models could not be loaded: %s\n", e.what());
+        qelto::refuseModels(std::string("data: the models could not be loaded: ") + e.what());
     }
 }
 
@@ -96,9 +97,20 @@ QELTO_EXPORT const char* mf() {
     return missing.c_str();
 }
 
+QELTO_EXPORT const char* qelto_load_problems() {
+    static std::string problems;
+    try {
+        problems = qelto::loadProblems();
+    } catch (const std::exception&) {
+        problems = "data: the models' problems could not be listed\n";
+    }
+    return problems.c_str();
+}
+
 static_assert(std::is_same_v<decltype(&cb), QeltoLoadModels>);
 static_assert(std::is_same_v<decltype(&tr), QeltoTranslate>);
 static_assert(std::is_same_v<decltype(&dp), QeltoMark>);
 static_assert(std::is_same_v<decltype(&rp), QeltoReplace>);
 static_assert(std::is_same_v<decltype(&tk), QeltoTokens>);
 static_assert(std::is_same_v<decltype(&mf), QeltoMissingFiles>);
+static_assert(std::is_same_v<decltype(&qelto_load_problems), QeltoLoadProblems>);

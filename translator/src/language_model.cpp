@@ -4,9 +4,11 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <optional>
 
 #include "arpa_cache.h"
 #include "arpa_text.h"
+#include "checksum_file.h"
 
 namespace qelto {
 
@@ -27,6 +29,16 @@ float natural(float log10Value) {
     return value >= kScoreFloor ? value : kScoreFloor;  // also catches NaN
 }
 
+// Block by block, so that a usable cache spares holding the text.
+std::uint32_t crcOf(std::FILE* file) {
+    std::uint32_t crc = 0;
+    char chunk[1 << 16];
+    std::size_t got = 0;
+    while ((got = std::fread(chunk, 1, sizeof chunk, file)) > 0) crc = lexicon::crc32({chunk, got}, crc);
+    std::rewind(file);
+    return crc;
+}
+
 std::string readWhole(std::FILE* file) {
     std::string text;
     char chunk[1 << 16];
@@ -37,7 +49,7 @@ std::string readWhole(std::FILE* file) {
 
 }  // namespace
 
-bool LanguageModelSRI::loadModel(const std::string& path) {
+bool LanguageModelSRI::loadModel(const std::string& path, std::string* problem) {
     std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "r"), &std::fclose);
     if (!file) {
         std::perror(path.c_str());
@@ -45,12 +57,28 @@ bool LanguageModelSRI::loadModel(const std::string& path) {
     }
     model_ = ArpaBackoffModel();
     recent_.assign(recent_.size(), RecentBigram{});
-    if (!ArpaCache::load(path, model_)) {
-        std::string problem;
-        if (readArpaText(readWhole(file.get()), model_, problem))
-            ArpaCache::save(path, model_);
+    scoreBound_ = kScoreFloor;
+    // The text is read even when the cache is used, so that a cache made from
+    // other text, or a text that no longer matches its checksum, is never trusted.
+    std::string fault;
+    if (std::optional<std::string> wrong = lexicon::fileChecksumMismatch(path)) {
+        fault = *wrong;
+    } else if (!ArpaCache::load(path, crcOf(file.get()), model_)) {
+        // Checked again as read: the file may have changed meanwhile.
+        const std::string text = readWhole(file.get());
+        if (std::optional<std::string> changed = lexicon::checksumMismatch(path, text))
+            fault = *changed;
+        else if (readArpaText(text, model_, fault))
+            ArpaCache::save(path, lexicon::crc32(text), model_);
+    }
+    if (!fault.empty()) {
+        // Half a model would change every score without a word.
+        model_ = ArpaBackoffModel();
+        if (problem)
+            *problem = path + ": " + fault;
         else
-            std::fprintf(stderr, "%s: %s\n", path.c_str(), problem.c_str());
+            std::fprintf(stderr, "%s: %s\n", path.c_str(), fault.c_str());
+        return false;
     }
     scoreBound_ = std::max(kScoreFloor, model_.upperBound() * kLn10);
     return true;

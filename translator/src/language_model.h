@@ -14,11 +14,13 @@ class LanguageModelSRI {
 public:
     virtual ~LanguageModelSRI() = default;
 
-    // Reads the ARPA file at path, through its binary cache when that is newer;
-    // writes the cache after a whole read of the text. Ends the process with
-    // status 1 when the file cannot be opened. A malformed file keeps what was
-    // read before the fault.
-    bool loadModel(const std::string& path);
+    // Reads the ARPA file at path, through its binary cache when that was
+    // made from the same text; writes the cache after a whole read of the
+    // text. Ends the process with status 1 when the file cannot be opened.
+    // A malformed file, or one that does not match its checksum file, leaves
+    // the model empty and returns false with "path: what is wrong" in problem,
+    // or on standard error without it.
+    bool loadModel(const std::string& path, std::string* problem = nullptr);
 
     virtual float unigramScore(const std::string& w) const;
     virtual float bigramScore(const std::string& w1, const std::string& w2) const;

@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include "arpa_cache.h"
+#include "checksum_file.h"
 #include "language_model.h"
 #include "test_folder.h"
 
@@ -26,6 +27,11 @@ std::string arpaText(const char* catProb) {
 
 void setAge(const fs::path& file, std::chrono::seconds age) {
     fs::last_write_time(file, fs::file_time_type::clock::now() - age);
+}
+
+std::uint32_t crcOf(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return lexicon::crc32(std::string(std::istreambuf_iterator<char>(in), {}));
 }
 
 float catScore(const std::string& path) {
@@ -52,7 +58,7 @@ TEST_F(ArpaCacheTest, FirstLoadWritesACacheThatGivesTheSameScores) {
     EXPECT_FALSE(fs::exists(cache + ".tmp"));
 
     ArpaBackoffModel fromCache;
-    ASSERT_TRUE(ArpaCache::load(text, fromCache));
+    ASSERT_TRUE(ArpaCache::load(text, crcOf(text), fromCache));
     EXPECT_EQ(fromCache.vocabularySize(), fromText.model().vocabularySize());
     LanguageModelSRI again;
     again.loadModel(text);
@@ -62,12 +68,16 @@ TEST_F(ArpaCacheTest, FirstLoadWritesACacheThatGivesTheSameScores) {
 }
 
 // The text changes behind the cache's back but stays older and of the same
-// size: the numbers still come from the cache, which shows it was used.
-TEST_F(ArpaCacheTest, NewerCacheIsUsedInsteadOfTheText) {
+// size (a file put back with its old time): the cache's numbers are not used.
+TEST_F(ArpaCacheTest, CacheOfAnotherTextOfTheSameSizeAndAgeIsNotUsed) {
     EXPECT_FLOAT_EQ(catScore(text), -1.2f * kLn10);
+    ArpaBackoffModel probe;
+    EXPECT_TRUE(ArpaCache::load(text, crcOf(text), probe));
     folder.write("EN.lm", arpaText("-1.7"));
     setAge(text, std::chrono::seconds(100));
-    EXPECT_FLOAT_EQ(catScore(text), -1.2f * kLn10);
+    EXPECT_FALSE(ArpaCache::load(text, crcOf(text), probe));
+    EXPECT_FLOAT_EQ(catScore(text), -1.7f * kLn10);
+    EXPECT_TRUE(ArpaCache::load(text, crcOf(text), probe));
 }
 
 TEST_F(ArpaCacheTest, StaleCacheIsRebuiltFromTheText) {
@@ -86,11 +96,12 @@ TEST_F(ArpaCacheTest, CacheOfATextOfAnotherSizeIsNotUsed) {
     EXPECT_FLOAT_EQ(catScore(text), -1.75f * kLn10);
 }
 
-// Magic, text size, word count, five words ("<s>" "</s>" "<unk>" "the" "cat"
+// Magic, text size and CRC, word count, five words ("<s>" "</s>" "<unk>" "the" "cat"
 // with their lengths), two arrays of five floats, then the bigram group ends.
-constexpr std::size_t kFirstBigramEnd = 8 + 8 + 4 + (5 * 4 + 3 + 4 + 5 + 3 + 3) + 2 * 5 * 4 + 4;
+constexpr std::size_t kFirstBigramEnd = 8 + 8 + 4 + 4 + (5 * 4 + 3 + 4 + 5 + 3 + 3) + 2 * 5 * 4 + 4;
 
-// Damage of every kind falls back to the text and replaces the cache.
+// Damage of every kind falls back to the text and replaces the cache; the
+// offsets from the end count the cache's own CRC.
 TEST_F(ArpaCacheTest, DamagedCacheFallsBackToTheText) {
     catScore(text);
     const auto whole = fs::file_size(cache);
@@ -106,16 +117,18 @@ TEST_F(ArpaCacheTest, DamagedCacheFallsBackToTheText) {
         std::string bytes;
     } damages[] = {
         {"magic", 0, false, "XXXX"},
-        {"vocabulary count", 16, false, std::string("\xff\xff\xff\x7f", 4)},
-        {"first word length", 20, false, std::string("\xff\xff\xff\x00", 4)},
+        {"text CRC", 16, false, std::string("\x01\x02\x03\x04", 4)},
+        {"vocabulary count", 20, false, std::string("\xff\xff\xff\x7f", 4)},
+        {"first word length", 24, false, std::string("\xff\xff\xff\x00", 4)},
         // The first word's bigrams end far past the list, while the list's end is right.
         {"bigram group end", kFirstBigramEnd, false, std::string("\xff\xff\xff\x7f", 4)},
-        {"last trigram word", 8, true, std::string("\x40\x00\x00\x00", 4)},
-        {"trigram count", 12, true, std::string("\x09\x00\x00\x00", 4)},
-        {"trigram probability", 4, true, std::string("\x00\x00\x80\x7f", 4)},  // +infinity
+        {"own CRC", 4, true, std::string("\x00\x00\x00\x00", 4)},
+        {"last trigram word", 12, true, std::string("\x40\x00\x00\x00", 4)},
+        {"trigram count", 16, true, std::string("\x09\x00\x00\x00", 4)},
+        {"trigram probability", 8, true, std::string("\x00\x00\x80\x7f", 4)},  // +infinity
         // The first word's bigrams said to end far past the one bigram, while
         // the last offset stays right: found by fuzzing as a read past the list.
-        {"end of the first bigram group", 56, true, std::string("\x40\x00\x00\x00", 4)},
+        {"end of the first bigram group", 60, true, std::string("\x40\x00\x00\x00", 4)},
     };
     ASSERT_EQ(original.substr(kFirstBigramEnd, 4), std::string("\x01\x00\x00\x00", 4));  // "<s> the"
     for (const auto& damage : damages) {
@@ -124,7 +137,7 @@ TEST_F(ArpaCacheTest, DamagedCacheFallsBackToTheText) {
         spoiled.replace(at, damage.bytes.size(), damage.bytes);
         folder.write("EN.lm.cache", spoiled);
         ArpaBackoffModel probe;
-        EXPECT_FALSE(ArpaCache::load(text, probe)) << damage.what;
+        EXPECT_FALSE(ArpaCache::load(text, crcOf(text), probe)) << damage.what;
         EXPECT_FLOAT_EQ(catScore(text), -1.2f * kLn10) << damage.what;
         std::ifstream in(cache, std::ios::binary);
         EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), original) << damage.what;
@@ -149,7 +162,7 @@ TEST_F(ArpaCacheTest, ReadOnlyFolderKeepsItsCacheInTheUserCacheFolder) {
     EXPECT_EQ(ArpaCache::pathFor(text), userCache.string());
     EXPECT_FLOAT_EQ(catScore(text), -1.2f * kLn10);
     ArpaBackoffModel fromCache;
-    EXPECT_TRUE(ArpaCache::load(text, fromCache));
+    EXPECT_TRUE(ArpaCache::load(text, crcOf(text), fromCache));
     EXPECT_TRUE(fs::exists(userCache));
     EXPECT_FALSE(fs::exists(cache));
     ::unsetenv("XDG_CACHE_HOME");
@@ -158,7 +171,7 @@ TEST_F(ArpaCacheTest, ReadOnlyFolderKeepsItsCacheInTheUserCacheFolder) {
 
 TEST_F(ArpaCacheTest, MalformedTextWritesNoCache) {
     folder.write("EN.lm", "\\data\\\n\\1-grams:\n-1.2\tcat\n-0.5\n\\end\\\n");
-    EXPECT_FLOAT_EQ(catScore(text), -1.2f * kLn10);
+    EXPECT_EQ(catScore(text), -100.0f);
     EXPECT_FALSE(fs::exists(cache));
 }
 

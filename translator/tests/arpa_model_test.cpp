@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "checksum_file.h"
 #include "language_model.h"
 #include "test_folder.h"
 #include "tiny_arpa.h"
@@ -101,8 +102,9 @@ TEST(LanguageModel, SkipsOrdersAboveThree) {
     EXPECT_FLOAT_EQ(lm.trigramScore("a", "a", "a"), ln(-0.3f));
 }
 
-// Each text is cut or spoiled after the unigram "a"; the model keeps what came before.
-TEST(LanguageModel, MalformedFileKeepsWhatWasRead) {
+// Each text is cut or spoiled after the unigram "a": the load fails, names the
+// file, and keeps nothing, not even what came before the fault.
+TEST(LanguageModel, MalformedFileIsRefusedAndNamed) {
     const std::string head = "\\data\\\nngram 1=2\n\\1-grams:\n-0.5\ta\n";
     const std::string tails[] = {
         ""s,                                  // cut off
@@ -119,8 +121,16 @@ TEST(LanguageModel, MalformedFileKeepsWhatWasRead) {
     for (const auto& tail : tails) {
         testing::TestFolder folder;
         LanguageModelSRI lm;
-        lm.loadModel(folder.write("EN.lm", head + tail));
-        EXPECT_FLOAT_EQ(lm.unigramScore("a"), ln(-0.5f)) << tail;
+        const std::string path = folder.write("EN.lm", head + tail);
+        std::string problem;
+        ::testing::internal::CaptureStderr();
+        EXPECT_FALSE(lm.loadModel(path, &problem)) << tail;
+        EXPECT_EQ(::testing::internal::GetCapturedStderr(), "") << tail;
+        EXPECT_EQ(problem.rfind(path + ": ", 0), 0u) << problem;
+        ::testing::internal::CaptureStderr();
+        EXPECT_FALSE(lm.loadModel(path)) << tail;
+        EXPECT_EQ(::testing::internal::GetCapturedStderr(), problem + "\n") << tail;
+        EXPECT_EQ(lm.unigramScore("a"), -100.0f) << tail;
         EXPECT_EQ(lm.unigramScore("b"), -100.0f) << tail;
     }
 }
@@ -130,6 +140,21 @@ TEST(LanguageModel, FileWithoutDataSectionGivesAnEmptyModel) {
     LanguageModelSRI lm;
     lm.loadModel(folder.write("EN.lm", "-0.5\ta\n"));
     EXPECT_EQ(lm.unigramScore("a"), -100.0f);
+}
+
+// A byte changed inside a word leaves well-formed text; only the checksum file tells.
+TEST(LanguageModel, TextThatNoLongerMatchesItsChecksumFileIsRefused) {
+    testing::TestFolder folder;
+    const std::string path = folder.write("EN.lm", "\\data\\\n\\1-grams:\n-0.5\tdog\n\\end\\\n");
+    ASSERT_TRUE(lexicon::writeChecksumFile(path));
+    LanguageModelSRI lm;
+    ASSERT_TRUE(lm.loadModel(path));
+    folder.write("EN.lm", "\\data\\\n\\1-grams:\n-0.5\tdig\n\\end\\\n");
+    std::string problem;
+    EXPECT_FALSE(lm.loadModel(path, &problem));
+    EXPECT_NE(problem.find(path + ": its content does not match " + path + ".sum"), std::string::npos) << problem;
+    EXPECT_EQ(lm.unigramScore("dig"), -100.0f);
+    EXPECT_EQ(lm.unigramScore("dog"), -100.0f);
 }
 
 TEST(LanguageModel, MissingFileEndsTheProcessWithTheSystemError) {

@@ -5,6 +5,7 @@
 #include <qelto/exports.h>
 #include <tavelin/interface.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstring>
 #include <filesystem>
@@ -30,6 +31,7 @@ struct Library {
     QeltoReplace rp = bind<QeltoReplace>("rp");
     QeltoTokens tk = bind<QeltoTokens>("tk");
     QeltoMissingFiles mf = bind<QeltoMissingFiles>("mf");
+    QeltoLoadProblems loadProblems = bind<QeltoLoadProblems>("qelto_load_problems");
 };
 
 const Library& qelto() {
@@ -59,7 +61,7 @@ protected:
 };
 
 TEST_F(QeltoLibrary, ExportsExactlyTheEntryPoints) {
-    for (const char* name : {"cb", "tr", "dp", "rp", "tk", "mf"}) EXPECT_NE(dlsym(qelto().handle, name), nullptr) << name;
+    for (const char* name : {"cb", "tr", "dp", "rp", "tk", "mf", "qelto_load_problems"}) EXPECT_NE(dlsym(qelto().handle, name), nullptr) << name;
     for (const char* name : {"_ZN5qelto10loadModelsEv", "_ZN7lexicon20PhraseDictionaryTree4readEv"})
         EXPECT_EQ(dlsym(qelto().handle, name), nullptr) << name;
 }
@@ -172,10 +174,12 @@ TEST_F(QeltoLibrary, ListsTheModelFilesWithoutWhichLoadingWouldEndTheProcess) {
     EXPECT_STREQ(qelto().mf(), "data/EN.lm\n");
 }
 
-// Damage to built files, and a malformed language model, must leave a library
-// that still answers.
-TEST_F(QeltoLibrary, DamagedModelFilesNeitherCrashNorStopTranslation) {
+// Damage to built files, and a malformed language model, must neither crash
+// the library nor let it answer with what is left: each load names the file,
+// and tr translates nothing until a load finds the models sound again.
+TEST_F(QeltoLibrary, DamagedModelFilesAreNamedAndRefused) {
     load();
+    EXPECT_STREQ(qelto().loadProblems(), "");
     const std::vector<std::pair<const char*, std::string>> damages = {
         {"srctree.dat", ""},
         {"srctree.dat", std::string("\xff\xff\xff\x7f\x01\x00\x00\x00", 8)},
@@ -195,17 +199,25 @@ TEST_F(QeltoLibrary, DamagedModelFilesNeitherCrashNorStopTranslation) {
         load();
         other.write(std::string("data/") + name, content);
         load();
-        const std::string result = translate("a b q");
-        EXPECT_NE(result.find(" ::  q"), std::string::npos) << name << ": " << result;
+        const std::string problems = qelto().loadProblems();
+        EXPECT_NE(problems.find(std::string("data/") + name), std::string::npos) << name << ": " << problems;
+        EXPECT_EQ(translate("a b q"), "") << name;
+        other.write("data/EN.lm", testing::kOrderArpa);
+        other.write("data/phrase-table.0-0", kPhraseTable);
+        fs::remove(other.path() / "data" / "srcidx.dat");
+        load();
+        EXPECT_STREQ(qelto().loadProblems(), "") << name;
+        EXPECT_EQ(translate("a b"), " || 101 ::  x || 0 ::  y") << name;
     }
 }
 
+// Named to the caller, not on standard error: the caller tells the user once.
 TEST_F(QeltoLibrary, AMissingOrDamagedPhraseTableFileIsNamed) {
     load();
     const std::vector<std::pair<const char*, std::string>> faults = {
         {"srctree.dat", "data/srctree.dat is missing"},
         {"tgt.dat", "data/tgt.dat is missing"},
-        {"tgtvoc.dat", "data/tgtvoc.dat is missing"},
+        {"tgtvoc.dat", "data/tgtvoc.dat"},
     };
     for (const auto& [name, message] : faults) {
         testing::TestFolder other;
@@ -216,14 +228,14 @@ TEST_F(QeltoLibrary, AMissingOrDamagedPhraseTableFileIsNamed) {
         fs::remove(other.path() / "data" / name);
         ::testing::internal::CaptureStderr();
         load();
-        const std::string errors = ::testing::internal::GetCapturedStderr();
-        EXPECT_NE(errors.find(message), std::string::npos) << name << ": " << errors;
-        EXPECT_NE(errors.find("delete data/srcidx.dat"), std::string::npos) << errors;
+        EXPECT_EQ(::testing::internal::GetCapturedStderr(), "") << name;
+        const std::string problems = qelto().loadProblems();
+        EXPECT_NE(problems.find(message), std::string::npos) << name << ": " << problems;
+        EXPECT_EQ(std::count(problems.begin(), problems.end(), '\n'), 1) << problems;
     }
-    ::testing::internal::CaptureStderr();
     folder.write("data/srcidx.dat", std::string(20, '\xff'));
     load();
-    EXPECT_NE(::testing::internal::GetCapturedStderr().find("phrase table in data/ is damaged"), std::string::npos);
+    EXPECT_NE(std::string(qelto().loadProblems()).find("data/srcidx.dat"), std::string::npos) << qelto().loadProblems();
 }
 
 TEST_F(QeltoLibrary, LongResultIsCutAfterTheLastWholeSegment) {

@@ -238,12 +238,17 @@ private slots:
         QCOMPARE(RegReadInt("WinMax"), std::optional<std::int32_t>(1));
     }
 
+    // One message at start, not one per problem.
     void missingEnginesAreReportedAndTheProgramGoesOn() {
         ProgramFixture fixture;
         StartedWindow started(fixture);
         CTavelinDlg& w = *started.window;
-        QVERIFY(started.boxes.texts().contains("Couldn't find libqelto.so"));
-        QVERIFY(started.boxes.texts().contains("Couldn't find libsirvan.so"));
+        QCOMPARE(started.boxes.texts().size(), 1);
+        const QString message = started.boxes.texts().at(0);
+        for (const char* part : {"Translation: off\n  Couldn't find libqelto.so",
+                                 "Segmentation and word analysis: off\n  Couldn't find libsirvan.so",
+                                 "bash scripts/setup.sh"})
+            QVERIFY2(message.contains(QString::fromUtf8(part)), qPrintable(message));
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         QVERIFY(w.lexicon() != nullptr);
         QVERIFY(w.lexicon()->engines.translateEntry == nullptr);

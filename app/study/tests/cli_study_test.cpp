@@ -80,7 +80,7 @@ TEST_F(CliStudyTest, CharactersWithoutCodeAreKeptByEveryCommand) {
 TEST_F(CliStudyTest, ALongLineOfCharactersWithoutCodeComesBackWhole) {
     std::string line;
     for (int i = 0; i < 100'000; ++i) line += "😀";
-    for (const char* command : {"segment", "study", "translate"}) {
+    for (const char* command : {"segment", "study", "translate", "decode"}) {
         const std::string output = Run(command, line + "\n");
         EXPECT_NE(output.find(line), std::string::npos) << command;
         EXPECT_EQ(status, 0) << command;
@@ -129,6 +129,28 @@ TEST_F(CliStudyTest, FilesAreReadInTurnWithStandardInputForDash) {
     EXPECT_EQ(Run("translate first.txt missing.txt", ""), "Me came\n");
     EXPECT_EQ(status, 2);
     EXPECT_NE(lexicon::testing::readBytes("errors.txt").find("cannot read missing.txt"), std::string::npos);
+}
+
+// As in the other commands, such characters are words of their own that the
+// engine never sees; the engine's codes count them.
+TEST_F(CliStudyTest, DecodeKeepsCharactersWithoutCodeAsTokensOfTheirOwn) {
+    EXPECT_EQ(Run("decode", "他 很 好\n他 😀 很 好\n他😀\nمرحبا 天\n"),
+              " || 0 ::  he || 102 ::  is very good\n"
+              " || 0 ::  he || 101 ::  😀 || 203 ::  is very good\n"
+              " || 0 ::  he || 101 ::  😀\n"
+              " || 0 ::  مرحبا || 101 ::  天\n");
+    EXPECT_EQ(status, 0);
+}
+
+// A model that is there but damaged switches translation off with the file named.
+TEST_F(CliStudyTest, TranslateAndDecodeRefuseADamagedLanguageModel) {
+    lexicon::testing::writeBytes("data/EN.lm", "\\data\\\n\\1-grams:\n-1\tx\n-1\n\\end\\\n");
+    for (const char* command : {"translate", "decode"}) {
+        EXPECT_EQ(Run(command, "他 很 好\n"), "") << command;
+        EXPECT_EQ(status, 3) << command;
+        const std::string errors = lexicon::testing::readBytes("errors.txt");
+        EXPECT_NE(errors.find(std::string("tavelin-cli ") + command + ": data/EN.lm: "), std::string::npos) << errors;
+    }
 }
 
 TEST_F(CliStudyTest, TranslateWithoutLanguageModelFails) {

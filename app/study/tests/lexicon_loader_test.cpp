@@ -105,6 +105,22 @@ INSTANTIATE_TEST_SUITE_P(Cases, MissingTranslationModelTest,
                                                             "Couldn't find data/phrase-table.0-0"}),
                          [](const auto& info) { return info.param.name; });
 
+// qelto refuses a model file that is there but damaged: translation is off
+// with the file named, and the rest is loaded.
+TEST_F(LexiconLoaderTest, DamagedTranslationModelSwitchesTranslationOff) {
+    lexicon::CharacterMaps maps;
+    lexicon::loadCharacterMapFiles(maps);
+    WriteSegmenterModels(maps);
+    WriteTranslationModels(maps);
+    lexicon::testing::writeBytes("data/EN.lm", std::string("\x00\x01\x02\xff", 4));
+    const Messages messages = LoadFrom(TAVELIN_BIN_DIR);
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].rfind("data/EN.lm: ", 0), 0u) << messages[0];
+    EXPECT_NE(lexicon.engines.segmentEntry, nullptr);
+    EXPECT_EQ(lexicon.engines.translateEntry, nullptr);
+    EXPECT_FALSE(AnalyseText(lexicon, u"他很好").empty());
+}
+
 TEST_F(LexiconLoaderTest, BinaryPhraseTableAloneIsEnough) {
     lexicon::CharacterMaps maps;
     lexicon::loadCharacterMapFiles(maps);

@@ -223,6 +223,18 @@ TEST_F(NamedFault, TargetIdBeyondVocabularyIsCaught) {
     EXPECT_TRUE(mentions("target id 9 is not in the target vocabulary")) << diagnostics.text();
 }
 
+// Written highest id first, a vocabulary cut at a line end still reads, without its lowest ids.
+TEST_F(NamedFault, TargetIdWithoutAWordIsCaught) {
+    const std::string bytes = fileBytes(folder.file("splvoc.dat"));
+    ASSERT_EQ(bytes.substr(bytes.size() - 4), "0 x\n");
+    writeFile(folder.file("splvoc.dat"), bytes.substr(0, bytes.size() - 4));
+    ASSERT_TRUE(store.read());
+    EXPECT_EQ(lookup(store, "a"), "");
+    EXPECT_TRUE(mentions("corrupt store file " + folder.file("splvoc.dat") + ": it has no word for the target id 0"))
+        << diagnostics.text();
+    EXPECT_FALSE(store.isOpen());
+}
+
 TEST_F(NamedFault, DamageFoundInLookupSilencesTheWholeStore) {
     patch("spl.dat", 0, "\xFF\xFF\x00\x00");  // candidate count of the first list
     ASSERT_TRUE(store.read());

@@ -21,5 +21,9 @@ using QeltoTokens = const char* const* (*)(const char* text, const char* delimit
 // Model files that the working folder lacks and without which cb would end
 // the process, one per line; "" when cb can run. Valid until the next call.
 using QeltoMissingFiles = const char* (*)();
+// What the last cb found wrong with model files that are there, one line per
+// file, "path: what is wrong"; "" when the models are usable. While it is not
+// "", tr translates nothing and returns "". Valid until the next call.
+using QeltoLoadProblems = const char* (*)();
 
 }

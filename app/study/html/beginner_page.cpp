@@ -32,6 +32,16 @@ bool OneOf(std::string_view tag, const std::array<std::string_view, N>& tags) {
 
 std::u16string FontOpen(std::u16string_view size) { return u"<font style='font-size:" + EscapeHtml(size) + u"'>"; }
 
+// Shown over the clause while the pointer or the keyboard is on it, or while it is selected.
+std::u16string Tools(const CClause& clause) {
+    std::u16string i = Decimal(clause.index);
+    return u"<span class='tools'>" +
+           PictureLink(u"app:speak?" + i, kSpeakerPicture, u"Speak the clause") + u"  " +
+           PictureLink(u"app:translate?" + i, kTranslatePicture, u"Translate the clause") + u"  " +
+           PictureLink(u"app:gotoAdvanced?" + i, kAdvancedPicture, u"Show the clause on the Advanced page") +
+           u"</span>";
+}
+
 // The class and hover handlers that link a phrase's Chinese words with its English.
 std::u16string PhraseSpanOpen(std::int32_t clause, std::size_t phrase) {
     std::u16string name = Decimal(clause) + u"+" + Decimal(static_cast<std::int64_t>(phrase));
@@ -46,9 +56,11 @@ std::u16string WordStyle(std::string_view tag) {
     return style;
 }
 
+// A sentence's number, small before its first clause; a clause that
+// continues a sentence flows on without one.
 std::u16string Marker(const CClause& clause) {
-    return u"<span style='color: #000000' id='k" + Decimal(clause.index) + u"'>" +
-           (clause.sentenceNumber > 0 ? Decimal(clause.sentenceNumber) + u"." : u"●") + u"</span>";
+    if (clause.sentenceNumber <= 0) return {};
+    return u"<sup class='marker' id='k" + Decimal(clause.index) + u"'>" + Decimal(clause.sentenceNumber) + u"</sup>";
 }
 
 std::u16string Words(const CClause& clause, const ReadingAids& aids) {
@@ -65,8 +77,8 @@ std::u16string Words(const CClause& clause, const ReadingAids& aids) {
         std::u16string id = WordIdText(clause.index, static_cast<std::int32_t>(j));
         std::u16string word = ToUnicode(*clause.lexicon, clause.words[j]);
         std::string_view tag = j < clause.tags.size() ? std::string_view(clause.tags[j]) : std::string_view();
-        html += u"<span style='" + WordStyle(tag) + u"'" + WordSpanAttributes(id, word) + u">" +
-                ReadingHtml(*clause.lexicon, clause.words[j], aids) + u"</span>" + EmptyPopup(id);
+        html += std::u16string(SpaceBefore(clause, j)) + u"<span style='" + WordStyle(tag) + u"'" + WordSpanAttributes(id, word) + u">" +
+                ClauseWordHtml(clause, j, aids) + u"</span>" + EmptyPopup(id);
         if ((flags == 2 || flags == 3) && phraseOpen) {
             html += u"</span>";
             phraseOpen = false;
@@ -76,20 +88,22 @@ std::u16string Words(const CClause& clause, const ReadingAids& aids) {
     return html;
 }
 
-std::u16string Icons(const CClause& clause) {
-    std::u16string i = Decimal(clause.index);
-    return PictureLink(u"app:speak?" + i, kSpeakerPicture, u"Speak the clause") + u"  " +
-           PictureLink(u"app:translate?" + i, kTranslatePicture, u"Translate the clause") + u"  " +
-           PictureLink(u"app:gotoAdvanced?" + i, kAdvancedPicture, u"Show the clause on the Advanced page");
-}
-
+// The English after the clause's words, each phrase linked with its Chinese by hovering.
 std::u16string English(const CClause& clause, std::u16string_view size) {
-    std::u16string html = FontOpen(size) + u"　";
+    std::u16string html = u"<span class='translation' style='font-size:" + EscapeHtml(size) + u"'>";
     for (std::size_t k = 0; k < clause.phraseTexts.size(); ++k) {
-        if (k > 0) html += u"&nbsp;";
+        if (k > 0) html += u" ";
         html += PhraseSpanOpen(clause.index, k) + HtmlText(*clause.lexicon, clause.phraseTexts[k]) + u"</span>";
     }
-    return html + u"</font>";
+    return html + u"</span>";
+}
+
+// The page's translation controls: the whole text at once, or each clause as it comes into view.
+std::u16string TranslationBar(const StudyFonts& fonts) {
+    return u"<div id='translation-tools' style='margin: 4px 10px; font-size: 14px;'>"
+           u"<button type='button' id='translateAll' onclick=\"go('app:translateAll')\">Translate the whole text</button>"
+           u"&nbsp;&nbsp;<label><input type='checkbox' id='translateAsRead' onclick='translateAsRead()'" +
+           std::u16string(fonts.translateAsRead ? u" checked='checked'" : u"") + u" />Translate as I read</label></div>";
 }
 
 }  // namespace
@@ -101,25 +115,22 @@ std::u16string_view PosColour(std::string_view tag) {
     return u"000000";
 }
 
-std::u16string_view ClauseBackground(const CClause& clause) {
-    return clause.sentenceNumber > 0 ? u"#E8E8E8" : u"#FFFFFF";
-}
-
 std::u16string BeginnerClauseHtml(const CClause& clause, const StudyFonts& fonts) {
     std::u16string i = Decimal(clause.index);
-    return u"<div class='" + std::u16string(clause.sentenceNumber > 0 ? u"sentence_begin" : u"sentence_inner") +
-           u"' id='d" + i + u"' onclick='div_click(" + i + u")'>" + Marker(clause) + FontOpen(fonts.beginnerChinese) +
-           Words(clause, fonts.reading) + u"</font>  " + Icons(clause) + (clause.translated ? u"<br/>" : u"") +
-           English(clause, fonts.beginnerEnglish) + u"</div>";
+    std::u16string classes = clause.sentenceNumber > 0 ? u"clause sentence_begin" : u"clause sentence_inner";
+    if (clause.translated) classes += u" translated";
+    return u"<span class='" + classes + u"' id='d" + i + u"' onclick='div_click(" + i + u")'>" + Marker(clause) +
+           FontOpen(fonts.beginnerChinese) + Words(clause, fonts.reading) + u"</font>" + Tools(clause) +
+           (clause.translated ? English(clause, fonts.beginnerEnglish) : u"") + u"</span>";
 }
 
 std::u16string BuildBeginnerPage(const ClauseList& clauses, const StudyFonts& fonts) {
-    std::u16string body = ReadingAidsBar(fonts.reading);
+    std::u16string body = ReadingAidsBar(fonts.reading) + TranslationBar(fonts) + u"<div class='reading'><p class='paragraph'>";
     for (const auto& clause : clauses) {
-        if (clause->startsParagraph) body += u"<hr style=width:100%;height:2px;color:#<-hrColor-> />";
+        if (clause->startsParagraph) body += u"</p><p class='paragraph'>";
         body += BeginnerClauseHtml(*clause, fonts);
     }
-    return ApplyTemplate(kPageTemplate, body, kBeginnerParameters);
+    return ApplyTemplate(kPageTemplate, body + u"</p></div>", kBeginnerParameters);
 }
 
 }  // namespace study

@@ -75,13 +75,29 @@ std::u16string_view ToneColour(int tone) {
 }
 
 std::u16string ReadingHtml(CLexicon& lexicon, const std::string& word, const ReadingAids& aids) {
-    std::u16string unicode = ToUnicode(lexicon, word);
+    return ReadingHtml(lexicon, word, ToUnicode(lexicon, word), aids);
+}
+
+std::u16string ReadingHtml(CLexicon& lexicon, const std::string& word, std::u16string_view unicode,
+                           const ReadingAids& aids) {
     if (!aids.pinyinOver && !ColoursCharacters(aids)) return EscapeHtml(unicode);
     std::vector<Syllable> syllables = WordSyllables(lexicon, word);
-    if (syllables.empty()) return EscapeHtml(unicode);
+    if (syllables.size() != unicode.size()) return EscapeHtml(unicode);
     std::u16string html;
     for (std::size_t c = 0; c < unicode.size(); ++c) html += CharacterHtml(unicode[c], &syllables[c], aids);
     return aids.pinyinOver ? u"<ruby>" + html + u"</ruby>" : html;
+}
+
+std::u16string ClauseWordHtml(const CClause& clause, std::size_t j, const ReadingAids& aids) {
+    CLexicon& lexicon = *clause.lexicon;
+    const std::string& word = clause.words[j];
+    if (aids.traditional && j < clause.originalWords.size())
+        return ReadingHtml(lexicon, word, clause.originalWords[j], aids);
+    return ReadingHtml(lexicon, word, aids);
+}
+
+std::u16string_view SpaceBefore(const CClause& clause, std::size_t j) {
+    return j < clause.spaceBefore.size() && clause.spaceBefore[j] ? u" " : u"";
 }
 
 std::u16string PinyinLineHtml(const CLexicon& lexicon, std::string_view numberedPinyin, const ReadingAids& aids) {
@@ -104,7 +120,17 @@ std::u16string ReadingAidsBar(const ReadingAids& aids) {
            u"<label><input type='checkbox' id='pinyinOver' onclick='readingAids()'" +
            std::u16string(aids.pinyinOver ? u" checked='checked'" : u"") +
            u" />Pinyin over the characters</label>&nbsp;&nbsp;<select id='toneColours' onchange='readingAids()'>" +
-           choices + u"</select></div>";
+           choices + u"</select>&nbsp;&nbsp;" + CharactersSwitch(aids) + u"</div>";
+}
+
+std::u16string CharactersSwitch(const ReadingAids& aids) {
+    auto option = [&](char16_t value, std::u16string_view label, bool chosen) {
+        return u"<option value='" + std::u16string(1, value) + u"'" + (chosen ? u" selected='selected'" : u"") + u">" +
+               std::u16string(label) + u"</option>";
+    };
+    return u"<select id='characters' title='Characters' onchange='showCharacters()'>" +
+           option(u'0', u"简体 simplified", !aids.traditional) + option(u'1', u"繁體 as written", aids.traditional) +
+           u"</select>";
 }
 
 std::u16string ReadingAidsArgument(const ReadingAids& aids) {

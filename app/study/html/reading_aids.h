@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/study/clause.h"
 #include "app/study/clexicon.h"
 
 namespace study {
@@ -17,6 +18,7 @@ enum class ToneColours { Off = 0, Pinyin = 1, Characters = 2, Both = 3 };
 struct ReadingAids {
     bool pinyinOver = false;
     ToneColours tones = ToneColours::Off;
+    bool traditional = false;  // the study text's own traditional characters instead of the simplified ones
 };
 
 bool ColoursPinyin(const ReadingAids& aids);
@@ -40,6 +42,14 @@ std::u16string_view ToneColour(int tone);
 // coloured as the aids say. Styles are inline so the text also reads right
 // in visited pages, which lack the program's style sheet.
 std::u16string ReadingHtml(CLexicon& lexicon, const std::string& word, const ReadingAids& aids);
+// The same with shown, the word's own characters (one for each of the GBK word's), in place of the word's.
+std::u16string ReadingHtml(CLexicon& lexicon, const std::string& word, std::u16string_view shown,
+                           const ReadingAids& aids);
+
+// Word j of the clause as the page writes it, in the characters the aids ask for.
+std::u16string ClauseWordHtml(const CClause& clause, std::size_t j, const ReadingAids& aids);
+// The space that stood before word j in the text (between Latin words), or nothing.
+std::u16string_view SpaceBefore(const CClause& clause, std::size_t j);
 
 // A pinyin line of the pop-up, each syllable in its tone colour when the aids colour pinyin.
 std::u16string PinyinLineHtml(const CLexicon& lexicon, std::string_view numberedPinyin, const ReadingAids& aids);
@@ -47,6 +57,10 @@ std::u16string PinyinLineHtml(const CLexicon& lexicon, std::string_view numbered
 // The pages' option row: "Pinyin" over the characters and the tone colours;
 // a change navigates to "app:readingAids?" + ReadingAidsArgument.
 std::u16string ReadingAidsBar(const ReadingAids& aids);
+
+// The switch between the simplified characters and the text's own; a change
+// navigates to "app:characters?" + 0 (simplified) or 1 (traditional).
+std::u16string CharactersSwitch(const ReadingAids& aids);
 
 // Two digits: pinyin over (0 or 1), then the tone colours (0 to 3).
 std::u16string ReadingAidsArgument(const ReadingAids& aids);

@@ -11,19 +11,19 @@ using BeginnerPageTest = PageFixture;
 
 std::u16string Icon(std::u16string_view address, std::u16string_view picture, std::u16string_view label) {
     std::u16string name(label);
-    return u"  <a href='" + std::u16string(address) + u"' role='button' aria-label='" + name + u"' title='" + name +
+    return u"<a href='" + std::u16string(address) + u"' role='button' aria-label='" + name + u"' title='" + name +
            u"'><img src='res://Tavelin.exe/#" + std::u16string(picture) + u"' width='16' height='16' border='0' alt='" +
            name + u"' /></a>";
 }
 
-const std::u16string kIcons = Icon(u"app:speak?0", u"2000", u"Speak the clause") +
-                              Icon(u"app:translate?0", u"2004", u"Translate the clause") +
-                              Icon(u"app:gotoAdvanced?0", u"2003", u"Show the clause on the Advanced page");
+const std::u16string kIcons = u"<span class='tools'>" + Icon(u"app:speak?0", u"2000", u"Speak the clause") + u"  " +
+                              Icon(u"app:translate?0", u"2004", u"Translate the clause") + u"  " +
+                              Icon(u"app:gotoAdvanced?0", u"2003", u"Show the clause on the Advanced page") + u"</span>";
 
 TEST_F(BeginnerPageTest, ClauseOfASentenceStart) {
     AddClause({{u"他", "nr"}, {u"北京", "ns"}, {u"来", "v"}}, 3);
     std::u16string expected =
-        u"<div class='sentence_begin' id='d0' onclick='div_click(0)'><span style='color: #000000' id='k0'>3.</span>"
+        u"<span class='clause sentence_begin' id='d0' onclick='div_click(0)'><sup class='marker' id='k0'>3</sup>"
         u"<font style='font-size:150%'>"
         u"<span style='color: #0066FF;font-weight: bold;' id='k0-0' onclick='lookup(\"0-0\")' "
         u"onmouseout='closePopup(\"0-0\")' ondblclick='fullSearch(\"他\")' role='button' tabindex='0' aria-label='他'>他</span>"
@@ -34,7 +34,7 @@ TEST_F(BeginnerPageTest, ClauseOfASentenceStart) {
         u"<span style='color: #FF0000' id='k0-2' onclick='lookup(\"0-2\")' "
         u"onmouseout='closePopup(\"0-2\")' ondblclick='fullSearch(\"来\")' role='button' tabindex='0' aria-label='来'>来</span>"
         u"<span class='dicitionary' id='popup0-2' onmouseout='closePopup2(\"0-2\")'></span>"
-        u"</font>" + kIcons + u"<font style='font-size:80%'>　</font></div>";
+        u"</font>" + kIcons + u"</span>";
     EXPECT_EQ(BeginnerClauseHtml(*clauses[0], {u"150%", u"80%", u"100%"}), expected);
 }
 
@@ -52,19 +52,19 @@ TEST_F(BeginnerPageTest, TranslatedClauseLinksPhrasesWithTheirWords) {
     const std::u16string phrase0 = u"<span class='p0+0' onmouseover='high(\"0+0\")' onmouseout='normal(\"0+0\")'>";
     const std::u16string phrase1 = u"<span class='p0+1' onmouseover='high(\"0+1\")' onmouseout='normal(\"0+1\")'>";
     std::u16string expected =
-        u"<div class='sentence_inner' id='d0' onclick='div_click(0)'><span style='color: #000000' id='k0'>●</span>"
+        u"<span class='clause sentence_inner translated' id='d0' onclick='div_click(0)'>"
         u"<font style='font-size:100%'>" +
         phrase0 + word(u"0-0", u"000000", u"他") + u"</span>" + phrase1 + word(u"0-1", u"339933", u"很") +
         word(u"0-2", u"339933", u"好") + word(u"0-3", u"000000", u"了") + u"</span></font>" + kIcons +
-        u"<br/><font style='font-size:100%'>　" + phrase0 + u"he</span>&nbsp;" + phrase1 +
-        u"is &lt;very&gt; good</span></font></div>";
+        u"<span class='translation' style='font-size:100%'>" + phrase0 + u"he</span> " + phrase1 +
+        u"is &lt;very&gt; good</span></span></span>";
     EXPECT_EQ(BeginnerClauseHtml(clause, {}), expected);
 
     ClearTranslation(clause);
     std::u16string untranslated = BeginnerClauseHtml(clause, {});
     EXPECT_EQ(untranslated.find(u"<span class='p0"), std::u16string::npos);
-    EXPECT_EQ(untranslated.find(u"<br/>"), std::u16string::npos);
-    EXPECT_NE(untranslated.find(u"<font style='font-size:100%'>　</font></div>"), std::u16string::npos);
+    EXPECT_EQ(untranslated.find(u"translation"), std::u16string::npos);
+    EXPECT_NE(untranslated.find(u"<span class='clause sentence_inner' id='d0'"), std::u16string::npos);
 }
 
 TEST_F(BeginnerPageTest, PhrasesPlacedOnNoWordStillShowTheirEnglish) {
@@ -87,16 +87,20 @@ TEST(PosColourTest, TagsByPartOfSpeech) {
     for (const char* other : {"", "r", "m", "w", "by cedict", "N", "nrf"}) EXPECT_EQ(PosColour(other), u"000000");
 }
 
-TEST_F(BeginnerPageTest, PageRulesParagraphsAndFillsItsParameters) {
+TEST_F(BeginnerPageTest, ClausesFlowInTheirParagraphsAndThePageFillsItsParameters) {
     AddClause({{u"我", "r"}, {u"来", "v"}, {u"了", "y"}, {u"，", "w"}}, 1, false);
     AddClause({{u"他", "r"}, {u"走", "v"}, {u"了", "y"}, {u"。", "w"}}, 0);
     AddClause({{u"你好", "l"}}, 2, true, true);
     std::u16string page = BuildBeginnerPage(clauses, {});
-    std::size_t rule = page.find(u"<hr style=width:100%;height:2px;color:#000000 />");
-    ASSERT_NE(rule, std::u16string::npos);
-    EXPECT_LT(page.find(u"id='d1'"), rule);
-    EXPECT_LT(rule, page.find(u"id='d2'"));
-    EXPECT_EQ(page.find(u"<hr", rule + 1), std::u16string::npos);
+    std::size_t first = page.find(u"<div class='reading'><p class='paragraph'>");
+    std::size_t second = page.find(u"</p><p class='paragraph'>");
+    ASSERT_NE(first, std::u16string::npos);
+    ASSERT_NE(second, std::u16string::npos);
+    EXPECT_LT(first, page.find(u"id='d0'"));
+    EXPECT_LT(page.find(u"id='d1'"), second);
+    EXPECT_LT(second, page.find(u"id='d2'"));
+    EXPECT_EQ(page.find(u"<p class='paragraph'>", second + 5), std::u16string::npos);
+    EXPECT_EQ(page.find(u"<div class='sentence"), std::u16string::npos);
     for (std::u16string_view filled : {u"<-NoSentenceBorder->", u"<-PhraseBg->", u"<-DisplayAnalysis->", u"<-ci->"})
         EXPECT_EQ(page.find(filled), std::u16string::npos);
     EXPECT_NE(page.find(u"display: none;\">\n<span style=\"color: #<-total->\">Total words: <-words->"), std::u16string::npos);

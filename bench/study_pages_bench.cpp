@@ -1,4 +1,4 @@
-// Time from pressing Study to both study pages loaded, in the real program on
+// Time from pressing Study to the study pages loaded, in the real program on
 // its prepared folder, for 5,000 characters of text (median of 5 runs), plain
 // and with pinyin over the characters and tone colours:
 //     xvfb-run -a build/bin/study_pages_bench [UTF-8 text file]
@@ -44,32 +44,56 @@ QString FileText(const char* path) {
     return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
 }
 
-// Milliseconds from the press of Study until both pages have loaded.
-qint64 StudyOnce(StudyProgram& program, int& pageBytes) {
+// Milliseconds from the press of Study: the analysis and the pages' HTML
+// (the press returns when both are written), the Beginner page loaded (the
+// first page the learner sees), both pages loaded.
+struct StudyTimes {
+    qint64 written = 0;
+    qint64 beginner = 0;
+    qint64 both = 0;
+};
+
+StudyTimes StudyOnce(StudyProgram& program, int& pageBytes) {
     QSignalSpy beginner(program.window->page(CTavelinDlg::TabBeginner)->browser(), &QWebEngineView::loadFinished);
     QSignalSpy advanced(program.window->page(CTavelinDlg::TabAdvanced)->browser(), &QWebEngineView::loadFinished);
     auto* study = program.TextPage()->findChild<QPushButton*>(QString::number(CImportDlg::IDC_STUDY));
+    StudyTimes times;
     QElapsedTimer timer;
     timer.start();
     study->click();
-    while ((beginner.isEmpty() || advanced.isEmpty()) && timer.elapsed() < 60000) QTest::qWait(1);
-    qint64 elapsed = timer.elapsed();
+    times.written = timer.elapsed();
+    while ((beginner.isEmpty() || advanced.isEmpty()) && timer.elapsed() < 60000) {
+        QTest::qWait(1);
+        if (!beginner.isEmpty() && !times.beginner) times.beginner = timer.elapsed();
+    }
+    times.both = timer.elapsed();
+    if (!times.beginner) times.beginner = times.both;
     pageBytes = StudyProgram::Evaluate(program.Page(CTavelinDlg::TabBeginner), "document.documentElement.outerHTML.length")
                     .toInt();
-    return elapsed;
+    return times;
+}
+
+void PrintMedian(const char* what, std::vector<qint64> milliseconds) {
+    std::printf("%s:", what);
+    for (qint64 run : milliseconds) std::printf(" %lld", static_cast<long long>(run));
+    std::sort(milliseconds.begin(), milliseconds.end());
+    std::printf(" ms, median %lld ms\n", static_cast<long long>(milliseconds[milliseconds.size() / 2]));
 }
 
 void Measure(StudyProgram& program, const char* pages) {
-    std::vector<qint64> milliseconds;
+    std::vector<qint64> written, beginner, both;
     int pageBytes = 0;
-    for (int run = 0; run < kRuns; ++run) milliseconds.push_back(StudyOnce(program, pageBytes));
-    std::vector<qint64> sorted = milliseconds;
-    std::sort(sorted.begin(), sorted.end());
-    std::printf("Study to both pages loaded (%s), %d characters, %zu clauses, Beginner page %d characters of HTML\n",
-                pages, kCharacters, program.window->clauses().size(), pageBytes);
-    std::printf("runs:");
-    for (qint64 run : milliseconds) std::printf(" %lld ms", static_cast<long long>(run));
-    std::printf("\nmedian %lld ms over %d runs\n", static_cast<long long>(sorted[kRuns / 2]), kRuns);
+    for (int run = 0; run < kRuns; ++run) {
+        StudyTimes times = StudyOnce(program, pageBytes);
+        written.push_back(times.written);
+        beginner.push_back(times.beginner);
+        both.push_back(times.both);
+    }
+    std::printf("Study (%s), %d characters, %zu clauses, Beginner page %d characters of HTML, %d runs\n", pages,
+                kCharacters, program.window->clauses().size(), pageBytes, kRuns);
+    PrintMedian("  analysis and both pages' HTML written", written);
+    PrintMedian("  Beginner page loaded (first visible page)", beginner);
+    PrintMedian("  both pages loaded", both);
 }
 
 }  // namespace

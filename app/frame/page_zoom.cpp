@@ -28,12 +28,11 @@ void AddZoomKeys(QWidget* page, std::span<const int> steps, std::function<int()>
     };
     auto larger = [=] { zoomTo(NextZoom(steps, current(), 1)); };
     auto smaller = [=] { zoomTo(NextZoom(steps, current(), -1)); };
-    // Ctrl+= is Ctrl + without Shift on most keyboards.
-    for (const QKeySequence& key : {QKeySequence(QKeySequence::ZoomIn), QKeySequence(Qt::CTRL | Qt::Key_Equal),
-                                    QKeySequence(Qt::CTRL | Qt::Key_Plus)})
-        add(key, larger);
-    for (const QKeySequence& key : {QKeySequence(QKeySequence::ZoomOut), QKeySequence(Qt::CTRL | Qt::Key_Minus)})
-        add(key, smaller);
+    // Ctrl+= is Ctrl + without Shift on most keyboards. Each key once: two
+    // shortcuts of one key would both stay silent.
+    add(QKeySequence(Qt::CTRL | Qt::Key_Plus), larger);
+    add(QKeySequence(Qt::CTRL | Qt::Key_Equal), larger);
+    add(QKeySequence(Qt::CTRL | Qt::Key_Minus), smaller);
     add(QKeySequence(Qt::CTRL | Qt::Key_0), [=] { zoomTo(kNormalZoom); });
 }
 
@@ -44,9 +43,9 @@ void RememberPageZoom(QWidget* page, QWebEngineView* browser, const QString& set
     };
     browser->setZoomFactor(stored() / 100.0);
     // A new document may come with the engine's own size: the learner's wins.
-    QObject::connect(browser, &QWebEngineView::loadFinished, browser, [browser, stored] {
-        browser->setZoomFactor(stored() / 100.0);
-    });
+    auto apply = [browser, stored] { browser->setZoomFactor(stored() / 100.0); };
+    QObject::connect(browser, &QWebEngineView::loadStarted, browser, apply);
+    QObject::connect(browser, &QWebEngineView::loadFinished, browser, apply);
     AddZoomKeys(page, kPageZoomSteps, [browser] { return static_cast<int>(std::lround(browser->zoomFactor() * 100)); },
                 [browser, setting](int percent) {
                     browser->setZoomFactor(percent / 100.0);

@@ -49,6 +49,8 @@ void WriteStudyPages(PageServices& services) {
     study::WordCounters counters{};
     for (const auto& clause : clauses)
         for (const std::string& word : clause->words) study::CountWord(lexicon->hsk, counters, word);
-    study::StudyFonts fonts = StudyFontsFromSettings();
-    services.LoadStudyPages(study::BuildBeginnerPage(clauses, fonts), study::BuildAdvancedPage(clauses, counters, fonts));
+    const study::StudyFonts fonts = StudyFontsFromSettings();
+    // The main window keeps the clauses; it makes a page only for the study run that is still on show.
+    services.LoadStudyPages([&clauses, fonts] { return study::BuildBeginnerPage(clauses, fonts); },
+                            [&clauses, counters, fonts] { return study::BuildAdvancedPage(clauses, counters, fonts); });
 }

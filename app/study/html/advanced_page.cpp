@@ -52,8 +52,8 @@ std::u16string AdvancedClauseHtml(const CClause& clause, const StudyFonts& fonts
         std::u16string id = WordIdText(clause.index, static_cast<std::int32_t>(j));
         std::u16string word = ToUnicode(lexicon, clause.words[j]);
         std::string level = lexicon::hskLevel(lexicon.hsk, clause.words[j]);
-        html += std::u16string(SpaceBefore(clause, j)) + u"<span class='" + std::u16string(level.begin(), level.end()) + u"'" + WordSpanAttributes(id, word) +
-                u">" + ClauseWordHtml(clause, j, fonts.reading) + u"</span>" + EmptyPopup(id);
+        html += std::u16string(SpaceBefore(clause, j)) + u"<span class='" + std::u16string(level.begin(), level.end()) + u"'" + BareWordAttributes(id, word) +
+                u">" + ClauseWordHtml(clause, j, fonts.reading) + u"</span>";
     }
     html += u"</font></span>";
     if (clause.endsSentence)

@@ -17,6 +17,11 @@ constexpr std::u16string_view kBeginnerParameters =
     u"&<-DefaultColor->=000000&<-DisplayAnalysis->=none&<-DisplayPOS->=block&<-ci->=0000FF&<-pinyin->=A020F0"
     u"&<-definition->=000000&<-DicCnSize->=24px&<-DicPySize->=24px&<-DicEnSize->=18px";
 
+// Characters of text in the page as it loads (more than a screen at the
+// largest font), then in each part written after the first paint.
+constexpr std::size_t kFirstPartCharacters = 1200;
+constexpr std::size_t kLaterPartCharacters = 1500;
+
 constexpr std::array<std::string_view, 12> kNounTags{"n", "nr", "ns", "nt", "nz", "ng", "s", "t", "nx", "nrx", "nsx", "f"};
 constexpr std::array<std::string_view, 5> kVerbTags{"v", "vn", "vd", "vg", "vx"};
 constexpr std::array<std::string_view, 7> kModifierTags{"a", "ad", "an", "d", "ag", "b", "z"};
@@ -77,8 +82,8 @@ std::u16string Words(const CClause& clause, const ReadingAids& aids) {
         std::u16string id = WordIdText(clause.index, static_cast<std::int32_t>(j));
         std::u16string word = ToUnicode(*clause.lexicon, clause.words[j]);
         std::string_view tag = j < clause.tags.size() ? std::string_view(clause.tags[j]) : std::string_view();
-        html += std::u16string(SpaceBefore(clause, j)) + u"<span style='" + WordStyle(tag) + u"'" + WordSpanAttributes(id, word) + u">" +
-                ClauseWordHtml(clause, j, aids) + u"</span>" + EmptyPopup(id);
+        html += std::u16string(SpaceBefore(clause, j)) + u"<span style='" + WordStyle(tag) + u"'" + BareWordAttributes(id, word) + u">" +
+                ClauseWordHtml(clause, j, aids) + u"</span>";
         if ((flags == 2 || flags == 3) && phraseOpen) {
             html += u"</span>";
             phraseOpen = false;
@@ -106,6 +111,13 @@ std::u16string TranslationBar(const StudyFonts& fonts) {
            std::u16string(fonts.translateAsRead ? u" checked='checked'" : u"") + u" />Translate as I read</label></div>";
 }
 
+// Page text that the page's script puts at the end of the text after the
+// first paint, or at once when something in it is asked for. Its markup is
+// escaped text, so it holds no end of a script.
+std::u16string LaterPart(std::u16string_view html) {
+    return u"<script type='text/html' class='later'>" + std::u16string(html) + u"</script>";
+}
+
 }  // namespace
 
 std::u16string_view PosColour(std::string_view tag) {
@@ -125,12 +137,36 @@ std::u16string BeginnerClauseHtml(const CClause& clause, const StudyFonts& fonts
 }
 
 std::u16string BuildBeginnerPage(const ClauseList& clauses, const StudyFonts& fonts) {
-    std::u16string body = ReadingAidsBar(fonts.reading) + TranslationBar(fonts) + u"<div class='reading'><p class='paragraph'>";
+    std::u16string body = ReadingAidsBar(fonts.reading) + TranslationBar(fonts) + u"<div class='reading'>";
+    std::u16string later;
+    std::u16string paragraph;
+    std::size_t written = 0, paragraphStart = 0, partStart = 0;
+    // Whole paragraphs: those that start on the first screen go into the page,
+    // the rest into parts that the page shows after its first paint.
+    auto endParagraph = [&] {
+        std::u16string html = u"<p class='paragraph'>" + paragraph + u"</p>";
+        paragraph.clear();
+        if (paragraphStart < kFirstPartCharacters) {
+            body += html;
+            partStart = written;
+        } else {
+            later += html;
+            if (written - partStart >= kLaterPartCharacters) {
+                body += LaterPart(later);
+                later.clear();
+                partStart = written;
+            }
+        }
+        paragraphStart = written;
+    };
     for (const auto& clause : clauses) {
-        if (clause->startsParagraph) body += u"</p><p class='paragraph'>";
-        body += BeginnerClauseHtml(*clause, fonts);
+        if (clause->startsParagraph && !paragraph.empty()) endParagraph();
+        paragraph += BeginnerClauseHtml(*clause, fonts);
+        for (const std::string& word : clause->words) written += ToUnicode(*clause->lexicon, word).size();
     }
-    return ApplyTemplate(kPageTemplate, body + u"</p></div>", kBeginnerParameters);
+    if (!paragraph.empty()) endParagraph();
+    if (!later.empty()) body += LaterPart(later);
+    return ApplyTemplate(kPageTemplate, body + u"</div>", kBeginnerParameters);
 }
 
 }  // namespace study

@@ -28,6 +28,10 @@ std::u16string WordSpanAttributes(std::u16string_view id, std::u16string_view wo
            EscapeHtml(word) + u"'";
 }
 
+std::u16string BareWordAttributes(std::u16string_view id, std::u16string_view word) {
+    return u" id='k" + EscapeHtml(id) + u"' role='button' tabindex='0' aria-label='" + EscapeHtml(word) + u"'";
+}
+
 std::u16string EmptyPopup(std::u16string_view id) {
     return u"<span class='dicitionary' id='popup" + EscapeHtml(id) + u"' onmouseout='closePopup2(" +
            JsStringLiteral(id) + u")'></span>";

@@ -26,6 +26,11 @@ std::u16string HtmlText(const CLexicon& lexicon, std::string_view gbk);
 // word. W is the word in Unicode, unescaped.
 std::u16string WordSpanAttributes(std::u16string_view id, std::u16string_view word);
 
+// The same word without handlers of its own: the page's script gives every
+// such word the same ones, and creates its pop-up box when it is first
+// clicked. For pages of thousands of words.
+std::u16string BareWordAttributes(std::u16string_view id, std::u16string_view word);
+
 // The word's empty pop-up box, filled when the word is clicked.
 std::u16string EmptyPopup(std::u16string_view id);
 

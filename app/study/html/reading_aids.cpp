@@ -27,13 +27,24 @@ std::u16string Coloured(std::u16string_view tag, std::u16string_view text, std::
            std::u16string(tag) + u">";
 }
 
-std::u16string CharacterHtml(char16_t character, const Syllable* syllable, const ReadingAids& aids) {
+std::u16string ToneClassed(std::u16string_view tag, std::u16string_view text, int tone) {
+    const std::u16string name(tag);
+    return u"<" + name + u" class='t" + std::u16string(1, static_cast<char16_t>(u'0' + tone)) + u"'>" +
+           EscapeHtml(text) + u"</" + name + u">";
+}
+
+std::u16string CharacterHtml(char16_t character, const Syllable& syllable, const ReadingAids& aids, ToneStyle style) {
     std::u16string_view text(&character, 1);
-    std::u16string base =
-        syllable && ColoursCharacters(aids) ? Coloured(u"span", text, ToneColour(syllable->tone)) : EscapeHtml(text);
-    if (!aids.pinyinOver || !syllable) return base;
-    std::u16string_view colour = ColoursPinyin(aids) ? ToneColour(syllable->tone) : kPlainRubyColour;
-    return base + Coloured(u"rt", syllable->pinyin, colour);
+    const bool classes = style == ToneStyle::Classes;
+    std::u16string base = EscapeHtml(text);
+    if (ColoursCharacters(aids))
+        base = classes ? ToneClassed(u"span", text, syllable.tone) : Coloured(u"span", text, ToneColour(syllable.tone));
+    if (!aids.pinyinOver) return base;
+    if (!ColoursPinyin(aids))
+        return base + (classes ? u"<rt>" + EscapeHtml(syllable.pinyin) + u"</rt>"
+                               : Coloured(u"rt", syllable.pinyin, kPlainRubyColour));
+    return base + (classes ? ToneClassed(u"rt", syllable.pinyin, syllable.tone)
+                           : Coloured(u"rt", syllable.pinyin, ToneColour(syllable.tone)));
 }
 
 }  // namespace
@@ -79,12 +90,12 @@ std::u16string ReadingHtml(CLexicon& lexicon, const std::string& word, const Rea
 }
 
 std::u16string ReadingHtml(CLexicon& lexicon, const std::string& word, std::u16string_view unicode,
-                           const ReadingAids& aids) {
+                           const ReadingAids& aids, ToneStyle style) {
     if (!aids.pinyinOver && !ColoursCharacters(aids)) return EscapeHtml(unicode);
     std::vector<Syllable> syllables = WordSyllables(lexicon, word);
     if (syllables.size() != unicode.size()) return EscapeHtml(unicode);
     std::u16string html;
-    for (std::size_t c = 0; c < unicode.size(); ++c) html += CharacterHtml(unicode[c], &syllables[c], aids);
+    for (std::size_t c = 0; c < unicode.size(); ++c) html += CharacterHtml(unicode[c], syllables[c], aids, style);
     return aids.pinyinOver ? u"<ruby>" + html + u"</ruby>" : html;
 }
 
@@ -92,8 +103,8 @@ std::u16string ClauseWordHtml(const CClause& clause, std::size_t j, const Readin
     CLexicon& lexicon = *clause.lexicon;
     const std::string& word = clause.words[j];
     if (aids.traditional && j < clause.originalWords.size())
-        return ReadingHtml(lexicon, word, clause.originalWords[j], aids);
-    return ReadingHtml(lexicon, word, aids);
+        return ReadingHtml(lexicon, word, clause.originalWords[j], aids, ToneStyle::Classes);
+    return ReadingHtml(lexicon, word, ToUnicode(lexicon, word), aids, ToneStyle::Classes);
 }
 
 std::u16string_view SpaceBefore(const CClause& clause, std::size_t j) {

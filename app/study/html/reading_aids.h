@@ -38,15 +38,19 @@ std::vector<Syllable> WordSyllables(CLexicon& lexicon, const std::string& word);
 // Six hexadecimal digits: 1 red, 2 orange, 3 green, 4 blue, neutral grey.
 std::u16string_view ToneColour(int tone);
 
+// How a tone's colour is written: inline, so the text also reads right in
+// visited pages, which lack the program's style sheet; or as the classes
+// "t1" to "t5" of the study pages' style sheet, which keep a long text short.
+enum class ToneStyle { Inline, Classes };
+
 // The word as HTML text, with its pinyin over the characters and its tones
-// coloured as the aids say. Styles are inline so the text also reads right
-// in visited pages, which lack the program's style sheet.
+// coloured as the aids say.
 std::u16string ReadingHtml(CLexicon& lexicon, const std::string& word, const ReadingAids& aids);
 // The same with shown, the word's own characters (one for each of the GBK word's), in place of the word's.
 std::u16string ReadingHtml(CLexicon& lexicon, const std::string& word, std::u16string_view shown,
-                           const ReadingAids& aids);
+                           const ReadingAids& aids, ToneStyle style = ToneStyle::Inline);
 
-// Word j of the clause as the page writes it, in the characters the aids ask for.
+// Word j of the clause as the study pages write it, in the characters the aids ask for.
 std::u16string ClauseWordHtml(const CClause& clause, std::size_t j, const ReadingAids& aids);
 // The space that stood before word j in the text (between Latin words), or nothing.
 std::u16string_view SpaceBefore(const CClause& clause, std::size_t j);

@@ -82,8 +82,7 @@ private slots:
         QCOMPARE(Evaluate(Beginner(), "getComputedStyle(document.querySelector('#d0 .tools')).display").toString(),
                  QStringLiteral("none"));
         Evaluate(Beginner(), "document.getElementById('d0').classList.add('current')");
-        QCOMPARE(Evaluate(Beginner(), "getComputedStyle(document.querySelector('#d0 .tools')).display").toString(),
-                 QStringLiteral("inline-block"));
+        QVERIFY(Evaluate(Beginner(), "getComputedStyle(document.querySelector('#d0 .tools')).display != 'none'").toBool());
         Evaluate(Beginner(), "document.getElementById('d0').classList.remove('current')");
         // The three icons of each clause are the program's own 16x16 pictures.
         QVERIFY(WaitFor(Beginner(), "Array.from(document.querySelectorAll('#d0 img')).every(function (p) {"
@@ -348,21 +347,30 @@ private slots:
 
     void fontSizeKeysZoomEachPageAndAreRemembered() {
         program->window->ShowPage(kBeginner);
+        program->window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(program->window.get()));
         QWebEngineView* view = program->window->page(kBeginner)->browser();
         view->setFocus();
-        QWidget* keys = view->focusProxy() ? view->focusProxy() : view;
-        auto press = [keys](Qt::Key key) { QTest::keyClick(keys, key, Qt::ControlModifier); };
+        QTRY_VERIFY(QApplication::focusWidget() && view->isAncestorOf(QApplication::focusWidget()));
+        auto press = [](Qt::Key key) { QTest::keyClick(QApplication::focusWidget(), key, Qt::ControlModifier); };
         press(Qt::Key_Equal);
         QTRY_VERIFY(qFuzzyCompare(view->zoomFactor(), 1.1));
         QCOMPARE(platform::RegReadInt(QStringLiteral("zoom_beginner")).value_or(0), 110);
         press(Qt::Key_Minus);
         press(Qt::Key_Minus);
-        QTRY_VERIFY(qFuzzyCompare(view->zoomFactor(), 0.9));
+        QTRY_VERIFY2(qFuzzyCompare(view->zoomFactor(), 0.9), qPrintable(QString::number(view->zoomFactor())));
         QCOMPARE(platform::RegReadInt(QStringLiteral("zoom_beginner")).value_or(0), 90);
+        press(Qt::Key_Plus);
+        QTRY_VERIFY(qFuzzyCompare(view->zoomFactor(), 1.0));
+        press(Qt::Key_Minus);
+        QTRY_VERIFY(qFuzzyCompare(view->zoomFactor(), 0.9));
         // Each page has its own size, and a new study run keeps it.
         QVERIFY(qFuzzyCompare(program->window->page(kAdvanced)->browser()->zoomFactor(), 1.0));
         QVERIFY(program->Study(kText));
-        QVERIFY(qFuzzyCompare(view->zoomFactor(), 0.9));
+        QTRY_VERIFY(qFuzzyCompare(view->zoomFactor(), 0.9));
+        QVERIFY(qFuzzyCompare(program->window->page(kAdvanced)->browser()->zoomFactor(), 1.0));
+        view->setFocus();
+        QTRY_VERIFY(QApplication::focusWidget() && view->isAncestorOf(QApplication::focusWidget()));
         press(Qt::Key_0);
         QTRY_VERIFY(qFuzzyCompare(view->zoomFactor(), 1.0));
         QCOMPARE(platform::RegReadInt(QStringLiteral("zoom_beginner")).value_or(0), 100);

@@ -22,8 +22,8 @@ public:
     void ShowReviewDue(std::size_t) override {}
     void ShowTab(int tab) override { tabs.push_back(tab); }
     void RecordStudiedText(const QString&) override {}
-    void LoadStudyPages(const std::u16string& beginner, const std::u16string& advanced) override {
-        pages.push_back({beginner, advanced});
+    void LoadStudyPages(PageText beginner, PageText advanced) override {
+        pages.push_back({beginner(), advanced()});
     }
     void ShowBeginnerClause(std::int32_t) override {}
     void ShowAdvancedClause(std::int32_t) override {}

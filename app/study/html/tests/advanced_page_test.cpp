@@ -12,10 +12,9 @@ TEST_F(AdvancedPageTest, ClauseWithLevelsAndTheArrowBack) {
     AddClause({{u"我", "r"}, {u"是", "v"}}, 1, false);
     AddClause({{u"北京", "ns"}, {u"。", "w"}}, 0, true);
     auto word = [](const char16_t* id, const char16_t* level, const char16_t* text) {
-        return u"<span class='" + std::u16string(level) + u"' id='k" + id + u"' onclick='lookup(\"" + id +
-               u"\")' onmouseout='closePopup(\"" + id + u"\")' ondblclick='fullSearch(\"" + text + u"\")' role='button' tabindex='0' aria-label='" + text + u"'>" + text +
-               u"</span><span class='dicitionary' id='popup" + id + u"' onmouseout='closePopup2(\"" + id +
-               u"\")'></span>";
+        // The page's script gives the words their handlers and pop-up boxes.
+        return u"<span class='" + std::u16string(level) + u"' id='k" + id + u"' role='button' tabindex='0' aria-label='" +
+               text + u"'>" + text + u"</span>";
     };
     StudyFonts fonts{u"100%", u"100%", u"120%"};
     EXPECT_EQ(AdvancedClauseHtml(*clauses[0], fonts),

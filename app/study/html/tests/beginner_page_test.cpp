@@ -25,15 +25,9 @@ TEST_F(BeginnerPageTest, ClauseOfASentenceStart) {
     std::u16string expected =
         u"<span class='clause sentence_begin' id='d0' onclick='div_click(0)'><sup class='marker' id='k0'>3</sup>"
         u"<font style='font-size:150%'>"
-        u"<span style='color: #0066FF;font-weight: bold;' id='k0-0' onclick='lookup(\"0-0\")' "
-        u"onmouseout='closePopup(\"0-0\")' ondblclick='fullSearch(\"他\")' role='button' tabindex='0' aria-label='他'>他</span>"
-        u"<span class='dicitionary' id='popup0-0' onmouseout='closePopup2(\"0-0\")'></span>"
-        u"<span style='color: #0066FF;text-decoration: underline;' id='k0-1' onclick='lookup(\"0-1\")' "
-        u"onmouseout='closePopup(\"0-1\")' ondblclick='fullSearch(\"北京\")' role='button' tabindex='0' aria-label='北京'>北京</span>"
-        u"<span class='dicitionary' id='popup0-1' onmouseout='closePopup2(\"0-1\")'></span>"
-        u"<span style='color: #FF0000' id='k0-2' onclick='lookup(\"0-2\")' "
-        u"onmouseout='closePopup(\"0-2\")' ondblclick='fullSearch(\"来\")' role='button' tabindex='0' aria-label='来'>来</span>"
-        u"<span class='dicitionary' id='popup0-2' onmouseout='closePopup2(\"0-2\")'></span>"
+        u"<span style='color: #0066FF;font-weight: bold;' id='k0-0' role='button' tabindex='0' aria-label='他'>他</span>"
+        u"<span style='color: #0066FF;text-decoration: underline;' id='k0-1' role='button' tabindex='0' aria-label='北京'>北京</span>"
+        u"<span style='color: #FF0000' id='k0-2' role='button' tabindex='0' aria-label='来'>来</span>"
         u"</font>" + kIcons + u"</span>";
     EXPECT_EQ(BeginnerClauseHtml(*clauses[0], {u"150%", u"80%", u"100%"}), expected);
 }
@@ -44,10 +38,8 @@ TEST_F(BeginnerPageTest, TranslatedClauseLinksPhrasesWithTheirWords) {
     PlacePhrases(clause, " || 0 :: he || 103 :: is <very> good");
     ASSERT_EQ(clause.alignment, (std::vector<std::int32_t>{3, 11, 10, 12}));
     auto word = [](const char16_t* id, const char16_t* colour, const char16_t* text) {
-        return u"<span style='color: #" + std::u16string(colour) + u"' id='k" + id + u"' onclick='lookup(\"" + id +
-               u"\")' onmouseout='closePopup(\"" + id + u"\")' ondblclick='fullSearch(\"" + text + u"\")' role='button' tabindex='0' aria-label='" + text + u"'>" + text +
-               u"</span><span class='dicitionary' id='popup" + id + u"' onmouseout='closePopup2(\"" + id +
-               u"\")'></span>";
+        return u"<span style='color: #" + std::u16string(colour) + u"' id='k" + id +
+               u"' role='button' tabindex='0' aria-label='" + text + u"'>" + text + u"</span>";
     };
     const std::u16string phrase0 = u"<span class='p0+0' onmouseover='high(\"0+0\")' onmouseout='normal(\"0+0\")'>";
     const std::u16string phrase1 = u"<span class='p0+1' onmouseover='high(\"0+1\")' onmouseout='normal(\"0+1\")'>";
@@ -115,10 +107,10 @@ TEST_F(BeginnerPageTest, StudiedMarkupAndScriptAreShownAsText) {
     EXPECT_EQ(html.find(u"</script>"), std::u16string::npos);
     EXPECT_EQ(html.find(u"'); alert"), std::u16string::npos);
     EXPECT_NE(html.find(u">&lt;img src=x onerror=alert(1)&gt;</span>"), std::u16string::npos);
-    EXPECT_NE(html.find(u"ondblclick='fullSearch(\"\\u003Cimg src=x onerror=alert(1)\\u003E\")' role='button' tabindex='0' aria-label='&lt;img src=x onerror=alert(1)&gt;'"), std::u16string::npos);
-    EXPECT_NE(html.find(u"ondblclick='fullSearch(\"\\u0027); alert(1); (\\u0027\")' role='button' tabindex='0' aria-label='&#39;); alert(1); (&#39;'>&#39;); alert(1); (&#39;</span>"),
+    EXPECT_NE(html.find(u"tabindex='0' aria-label='&lt;img src=x onerror=alert(1)&gt;'"), std::u16string::npos);
+    EXPECT_NE(html.find(u"tabindex='0' aria-label='&#39;); alert(1); (&#39;'>&#39;); alert(1); (&#39;</span>"),
               std::u16string::npos);
-    EXPECT_NE(html.find(u"ondblclick='fullSearch(\"\\u0022\\u0026\")' role='button' tabindex='0' aria-label='&quot;&amp;'>&quot;&amp;</span>"), std::u16string::npos);
+    EXPECT_NE(html.find(u"tabindex='0' aria-label='&quot;&amp;'>&quot;&amp;</span>"), std::u16string::npos);
 }
 
 }  // namespace

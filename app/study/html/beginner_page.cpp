@@ -93,12 +93,27 @@ std::u16string Words(const CClause& clause, const ReadingAids& aids) {
     return html;
 }
 
+bool StartsWithPunctuation(std::u16string_view text) {
+    return !text.empty() && std::u16string_view(u",.;:!?").find(text.front()) != std::u16string_view::npos;
+}
+
+// The engine's words with punctuation after the word it follows, as English is written.
+std::u16string ReadableEnglish(std::u16string text) {
+    std::u16string out;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == u' ' && i + 1 < text.size() && StartsWithPunctuation(std::u16string_view(text).substr(i + 1))) continue;
+        out.push_back(text[i]);
+    }
+    return out;
+}
+
 // The English after the clause's words, each phrase linked with its Chinese by hovering.
 std::u16string English(const CClause& clause, std::u16string_view size) {
     std::u16string html = u"<span class='translation' style='font-size:" + EscapeHtml(size) + u"'>";
     for (std::size_t k = 0; k < clause.phraseTexts.size(); ++k) {
-        if (k > 0) html += u" ";
-        html += PhraseSpanOpen(clause.index, k) + HtmlText(*clause.lexicon, clause.phraseTexts[k]) + u"</span>";
+        std::u16string text = ReadableEnglish(HtmlText(*clause.lexicon, clause.phraseTexts[k]));
+        if (k > 0 && !StartsWithPunctuation(text)) html += u" ";
+        html += PhraseSpanOpen(clause.index, k) + text + u"</span>";
     }
     return html + u"</span>";
 }

@@ -100,6 +100,31 @@ TEST_F(BeginnerPageTest, ClausesFlowInTheirParagraphsAndThePageFillsItsParameter
     EXPECT_NE(page.find(u"'thin solid #B0171F'"), std::u16string::npos);
 }
 
+TEST_F(BeginnerPageTest, ALongTextShowsItsFirstScreenFirstAndTheRestInParts) {
+    static const std::u16string kLongWord(100, u'我');
+    constexpr int kParagraphs = 40;
+    for (int p = 0; p < kParagraphs; ++p) AddClause({{kLongWord, "r"}}, p + 1, true, p > 0);
+    std::u16string page = BuildBeginnerPage(clauses, {});
+    const std::u16string_view later = u"<script type='text/html' class='later'>";
+    std::size_t firstLater = page.find(later);
+    ASSERT_NE(firstLater, std::u16string::npos);
+    EXPECT_LT(page.find(u"id='d0'"), firstLater);
+    EXPECT_GT(page.find(u"id='d39'"), firstLater);
+    // Each clause once, each part whole paragraphs, and more than one part.
+    std::size_t clausesFound = 0, parts = 0;
+    for (std::size_t at = 0; (at = page.find(u"<span class='clause", at)) != std::u16string::npos; ++at) ++clausesFound;
+    for (std::size_t at = 0; (at = page.find(later, at)) != std::u16string::npos; ++at) {
+        ++parts;
+        EXPECT_EQ(page.compare(at + later.size(), 21, u"<p class='paragraph'>"), 0);
+        EXPECT_EQ(page.compare(page.find(u"</script>", at) - 4, 4, u"</p>"), 0);
+    }
+    EXPECT_EQ(clausesFound, std::size_t(kParagraphs));
+    EXPECT_GT(parts, 1u);
+    // A short text is written whole.
+    clauses.resize(3);
+    EXPECT_EQ(BuildBeginnerPage(clauses, {}).find(later), std::u16string::npos);
+}
+
 TEST_F(BeginnerPageTest, StudiedMarkupAndScriptAreShownAsText) {
     AddClause({{u"<img src=x onerror=alert(1)>", ""}, {u"</script>", ""}, {u"'); alert(1); ('", ""}, {u"\"&", ""}});
     std::u16string html = BeginnerClauseHtml(*clauses[0], {});

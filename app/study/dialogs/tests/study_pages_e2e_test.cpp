@@ -130,7 +130,8 @@ private slots:
             QString chinese;
             for (int w = clause.phraseStarts[k]; w <= clause.phraseEnds[k]; ++w) chinese += Word(0, w);
             QCOMPARE(parts[0], chinese);
-            QCOMPARE(parts[1], QString::fromStdString(clause.phraseTexts[k]));
+            // Shown as English is written: no space before punctuation.
+            QCOMPARE(parts[1], QString::fromStdString(clause.phraseTexts[k]).replace(QRegularExpression(" ([,.;:!?])"), "\\1"));
         }
         QString english = Evaluate(Beginner(), "document.querySelector('#d0 > .translation').textContent").toString();
         QVERIFY2(english.contains(QRegularExpression(QStringLiteral("[a-z]{2}"))), qPrintable(english));

@@ -64,12 +64,14 @@ std::u16string AdvancedClauseHtml(const CClause& clause, const StudyFonts& fonts
 }
 
 std::u16string BuildAdvancedPage(const ClauseList& clauses, const WordCounters& counters, const StudyFonts& fonts) {
-    std::u16string body = ReadingAidsBar(fonts.reading) + u"<div style='padding: 0px 5px 5px 5px; line-height: 1.5; text-indent: 24px;'>";
+    // Each paragraph a block of its own, laid out only when it comes near the view.
+    std::u16string body = ReadingAidsBar(fonts.reading) +
+                          u"<div style='padding: 0px 5px 5px 5px; line-height: 1.5; text-indent: 24px;'><div class='flow'>";
     for (const auto& clause : clauses) {
-        if (clause->startsParagraph) body += u"<hr/>";
+        if (clause->startsParagraph) body += u"</div><hr/><div class='flow'>";
         body += AdvancedClauseHtml(*clause, fonts);
     }
-    body += u"</div>";
+    body += u"</div></div>";
     return ApplyTemplate(kPageTemplate, body, Parameters(counters));
 }
 

@@ -16,6 +16,8 @@
 #include <unistd.h>
 #include <vector>
 
+#include "app/study/dialogs/study_host.h"
+#include "app/study/html/beginner_page.h"
 #include "platform/settings_store.h"
 #include "study_program.h"
 
@@ -89,9 +91,19 @@ void Measure(StudyProgram& program, const char* pages) {
         beginner.push_back(times.beginner);
         both.push_back(times.both);
     }
+    // The Beginner page's HTML alone, from the clauses of the last run.
+    std::vector<qint64> html;
+    const study::StudyFonts fonts = StudyFontsFromSettings();
+    for (int run = 0; run < kRuns; ++run) {
+        QElapsedTimer timer;
+        timer.start();
+        const std::u16string page = study::BuildBeginnerPage(program.window->clauses(), fonts);
+        html.push_back(timer.elapsed() + static_cast<qint64>(page.empty()));
+    }
     std::printf("Study (%s), %d characters, %zu clauses, Beginner page %d characters of HTML, %d runs\n", pages,
                 kCharacters, program.window->clauses().size(), pageBytes, kRuns);
-    PrintMedian("  analysis and both pages' HTML written", written);
+    PrintMedian("  analysis and the Beginner page's HTML (the press of Study)", written);
+    PrintMedian("  of that, the Beginner page's HTML", html);
     PrintMedian("  Beginner page loaded (first visible page)", beginner);
     PrintMedian("  both pages loaded", both);
 }

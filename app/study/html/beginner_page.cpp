@@ -68,7 +68,7 @@ std::u16string Marker(const CClause& clause) {
     return u"<sup class='marker' id='k" + Decimal(clause.index) + u"'>" + Decimal(clause.sentenceNumber) + u"</sup>";
 }
 
-std::u16string Words(const CClause& clause, const ReadingAids& aids) {
+std::u16string Words(const CClause& clause, const ReadingAids& aids, SyllableCache& readings) {
     std::u16string html;
     bool phraseOpen = false;
     for (std::size_t j = 0; j < clause.words.size(); ++j) {
@@ -83,7 +83,7 @@ std::u16string Words(const CClause& clause, const ReadingAids& aids) {
         std::u16string word = ToUnicode(*clause.lexicon, clause.words[j]);
         std::string_view tag = j < clause.tags.size() ? std::string_view(clause.tags[j]) : std::string_view();
         html += std::u16string(SpaceBefore(clause, j)) + u"<span style='" + WordStyle(tag) + u"'" + BareWordAttributes(id, word) + u">" +
-                ClauseWordHtml(clause, j, aids) + u"</span>";
+                ClauseWordHtml(clause, j, aids, readings) + u"</span>";
         if ((flags == 2 || flags == 3) && phraseOpen) {
             html += u"</span>";
             phraseOpen = false;
@@ -142,16 +142,26 @@ std::u16string_view PosColour(std::string_view tag) {
     return u"000000";
 }
 
-std::u16string BeginnerClauseHtml(const CClause& clause, const StudyFonts& fonts) {
+namespace {
+
+std::u16string ClauseHtml(const CClause& clause, const StudyFonts& fonts, SyllableCache& readings) {
     std::u16string i = Decimal(clause.index);
     std::u16string classes = clause.sentenceNumber > 0 ? u"clause sentence_begin" : u"clause sentence_inner";
     if (clause.translated) classes += u" translated";
     return u"<span class='" + classes + u"' id='d" + i + u"' onclick='div_click(" + i + u")'>" + Marker(clause) +
-           FontOpen(fonts.beginnerChinese) + Words(clause, fonts.reading) + u"</font>" + Tools(clause) +
+           FontOpen(fonts.beginnerChinese) + Words(clause, fonts.reading, readings) + u"</font>" + Tools(clause) +
            (clause.translated ? English(clause, fonts.beginnerEnglish) : u"") + u"</span>";
 }
 
+}  // namespace
+
+std::u16string BeginnerClauseHtml(const CClause& clause, const StudyFonts& fonts) {
+    SyllableCache readings;
+    return ClauseHtml(clause, fonts, readings);
+}
+
 std::u16string BuildBeginnerPage(const ClauseList& clauses, const StudyFonts& fonts) {
+    SyllableCache readings;
     std::u16string body = ReadingAidsBar(fonts.reading) + TranslationBar(fonts) + u"<div class='reading'>";
     std::u16string later;
     std::u16string paragraph;
@@ -176,7 +186,7 @@ std::u16string BuildBeginnerPage(const ClauseList& clauses, const StudyFonts& fo
     };
     for (const auto& clause : clauses) {
         if (clause->startsParagraph && !paragraph.empty()) endParagraph();
-        paragraph += BeginnerClauseHtml(*clause, fonts);
+        paragraph += ClauseHtml(*clause, fonts, readings);
         for (const std::string& word : clause->words) written += ToUnicode(*clause->lexicon, word).size();
     }
     if (!paragraph.empty()) endParagraph();

@@ -47,6 +47,15 @@ std::u16string CharacterHtml(char16_t character, const Syllable& syllable, const
                            : Coloured(u"rt", syllable.pinyin, ToneColour(syllable.tone)));
 }
 
+// The characters with their readings, one for each; without a reading for each, the characters alone.
+std::u16string SyllablesHtml(std::u16string_view unicode, const std::vector<Syllable>& syllables,
+                             const ReadingAids& aids, ToneStyle style) {
+    if (syllables.size() != unicode.size()) return EscapeHtml(unicode);
+    std::u16string html;
+    for (std::size_t c = 0; c < unicode.size(); ++c) html += CharacterHtml(unicode[c], syllables[c], aids, style);
+    return aids.pinyinOver ? u"<ruby>" + html + u"</ruby>" : html;
+}
+
 }  // namespace
 
 bool ColoursPinyin(const ReadingAids& aids) {
@@ -92,19 +101,22 @@ std::u16string ReadingHtml(CLexicon& lexicon, const std::string& word, const Rea
 std::u16string ReadingHtml(CLexicon& lexicon, const std::string& word, std::u16string_view unicode,
                            const ReadingAids& aids, ToneStyle style) {
     if (!aids.pinyinOver && !ColoursCharacters(aids)) return EscapeHtml(unicode);
-    std::vector<Syllable> syllables = WordSyllables(lexicon, word);
-    if (syllables.size() != unicode.size()) return EscapeHtml(unicode);
-    std::u16string html;
-    for (std::size_t c = 0; c < unicode.size(); ++c) html += CharacterHtml(unicode[c], syllables[c], aids, style);
-    return aids.pinyinOver ? u"<ruby>" + html + u"</ruby>" : html;
+    return SyllablesHtml(unicode, WordSyllables(lexicon, word), aids, style);
 }
 
-std::u16string ClauseWordHtml(const CClause& clause, std::size_t j, const ReadingAids& aids) {
+const std::vector<Syllable>& SyllableCache::Of(CLexicon& lexicon, const std::string& word) {
+    auto found = readings_.find(word);
+    if (found == readings_.end()) found = readings_.emplace(word, WordSyllables(lexicon, word)).first;
+    return found->second;
+}
+
+std::u16string ClauseWordHtml(const CClause& clause, std::size_t j, const ReadingAids& aids, SyllableCache& readings) {
     CLexicon& lexicon = *clause.lexicon;
     const std::string& word = clause.words[j];
-    if (aids.traditional && j < clause.originalWords.size())
-        return ReadingHtml(lexicon, word, clause.originalWords[j], aids, ToneStyle::Classes);
-    return ReadingHtml(lexicon, word, ToUnicode(lexicon, word), aids, ToneStyle::Classes);
+    std::u16string shown = aids.traditional && j < clause.originalWords.size() ? clause.originalWords[j]
+                                                                                : ToUnicode(lexicon, word);
+    if (!aids.pinyinOver && !ColoursCharacters(aids)) return EscapeHtml(shown);
+    return SyllablesHtml(shown, readings.Of(lexicon, word), aids, ToneStyle::Classes);
 }
 
 std::u16string_view SpaceBefore(const CClause& clause, std::size_t j) {

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "app/study/clause.h"
@@ -50,8 +51,17 @@ std::u16string ReadingHtml(CLexicon& lexicon, const std::string& word, const Rea
 std::u16string ReadingHtml(CLexicon& lexicon, const std::string& word, std::u16string_view shown,
                            const ReadingAids& aids, ToneStyle style = ToneStyle::Inline);
 
+// The readings of the words of one page, each word looked up once.
+class SyllableCache {
+public:
+    const std::vector<Syllable>& Of(CLexicon& lexicon, const std::string& word);
+
+private:
+    std::unordered_map<std::string, std::vector<Syllable>> readings_;
+};
+
 // Word j of the clause as the study pages write it, in the characters the aids ask for.
-std::u16string ClauseWordHtml(const CClause& clause, std::size_t j, const ReadingAids& aids);
+std::u16string ClauseWordHtml(const CClause& clause, std::size_t j, const ReadingAids& aids, SyllableCache& readings);
 // The space that stood before word j in the text (between Latin words), or nothing.
 std::u16string_view SpaceBefore(const CClause& clause, std::size_t j);
 

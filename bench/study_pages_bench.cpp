@@ -6,6 +6,7 @@
 // Universal Dependencies corpus ($TAVELIN_CORPORA, else ../shared/corpora
 // beside the source tree).
 #include <QApplication>
+#include <QDateTime>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QPushButton>
@@ -53,25 +54,55 @@ struct StudyTimes {
     qint64 written = 0;
     qint64 beginner = 0;
     qint64 both = 0;
+    // Inside the Beginner page's load, from the engine's own timing: the page
+    // text's arrival, its parsing with the page's script, the end of the
+    // load, and the first paint of text, each from the start of the navigation.
+    std::vector<qint64> page;
+    qint64 firstPaint = 0;  // the first text painted, from the press (the engine's clock is the wall clock)
 };
+
+// The engine's timing of the Beginner page's last load, in milliseconds.
+std::vector<qint64> PageTiming(StudyProgram& program) {
+    const QVariantList marks = StudyProgram::Evaluate(program.Page(CTavelinDlg::TabBeginner),
+        "(function () { var n = performance.getEntriesByType('navigation')[0];"
+        "  var p = performance.getEntriesByName('first-contentful-paint')[0];"
+        "  return [n.responseEnd, n.domContentLoadedEventEnd, n.loadEventEnd, p ? p.startTime : -1,"
+        "          p ? performance.timeOrigin + p.startTime : -1]; })()")
+                                   .toList();
+    std::vector<qint64> timing;
+    for (const QVariant& mark : marks) timing.push_back(static_cast<qint64>(mark.toDouble()));
+    return timing;
+}
 
 StudyTimes StudyOnce(StudyProgram& program, int& pageBytes) {
     QSignalSpy beginner(program.window->page(CTavelinDlg::TabBeginner)->browser(), &QWebEngineView::loadFinished);
     QSignalSpy advanced(program.window->page(CTavelinDlg::TabAdvanced)->browser(), &QWebEngineView::loadFinished);
     auto* study = program.TextPage()->findChild<QPushButton*>(QString::number(CImportDlg::IDC_STUDY));
+    // The Advanced page loads once the Beginner page has: its own address tells its new load from an older one.
+    QWebEngineView* advancedView = program.window->page(CTavelinDlg::TabAdvanced)->browser();
+    const QUrl advancedBefore = advancedView->url();
+    auto advancedLoaded = [&] { return !advanced.isEmpty() && advancedView->url() != advancedBefore; };
     StudyTimes times;
     QElapsedTimer timer;
+    // Taken in the signal itself: the program writes the Advanced page as soon as the Beginner page has loaded.
+    QObject::connect(program.window->page(CTavelinDlg::TabBeginner)->browser(), &QWebEngineView::loadFinished,
+                     &beginner, [&times, &timer] {
+                         if (!times.beginner) times.beginner = timer.elapsed();
+                     });
+    const qint64 pressed = QDateTime::currentMSecsSinceEpoch();
     timer.start();
     study->click();
     times.written = timer.elapsed();
-    while ((beginner.isEmpty() || advanced.isEmpty()) && timer.elapsed() < 60000) {
-        QTest::qWait(1);
-        if (!beginner.isEmpty() && !times.beginner) times.beginner = timer.elapsed();
-    }
+    while ((beginner.isEmpty() || !advancedLoaded()) && timer.elapsed() < 60000) QTest::qWait(1);
     times.both = timer.elapsed();
     if (!times.beginner) times.beginner = times.both;
     pageBytes = StudyProgram::Evaluate(program.Page(CTavelinDlg::TabBeginner), "document.documentElement.outerHTML.length")
                     .toInt();
+    times.page = PageTiming(program);
+    if (times.page.size() == 5) {
+        times.firstPaint = times.page[4] - pressed;
+        times.page.pop_back();
+    }
     return times;
 }
 
@@ -83,13 +114,17 @@ void PrintMedian(const char* what, std::vector<qint64> milliseconds) {
 }
 
 void Measure(StudyProgram& program, const char* pages) {
-    std::vector<qint64> written, beginner, both;
+    std::vector<qint64> written, beginner, both, firstPaint;
+    std::vector<std::vector<qint64>> page(4);
     int pageBytes = 0;
     for (int run = 0; run < kRuns; ++run) {
         StudyTimes times = StudyOnce(program, pageBytes);
         written.push_back(times.written);
         beginner.push_back(times.beginner);
         both.push_back(times.both);
+        firstPaint.push_back(times.firstPaint);
+        for (std::size_t mark = 0; mark < page.size() && mark < times.page.size(); ++mark)
+            page[mark].push_back(times.page[mark]);
     }
     // The Beginner page's HTML alone, from the clauses of the last run.
     std::vector<qint64> html;
@@ -104,7 +139,12 @@ void Measure(StudyProgram& program, const char* pages) {
                 kCharacters, program.window->clauses().size(), pageBytes, kRuns);
     PrintMedian("  analysis and the Beginner page's HTML (the press of Study)", written);
     PrintMedian("  of that, the Beginner page's HTML", html);
-    PrintMedian("  Beginner page loaded (first visible page)", beginner);
+    const char* const marks[] = {"    in the page: its text arrived", "    in the page: parsed, its script run",
+                                 "    in the page: loaded", "    in the page: first text painted"};
+    for (std::size_t mark = 0; mark < page.size(); ++mark)
+        if (page[mark].size() == static_cast<std::size_t>(kRuns)) PrintMedian(marks[mark], page[mark]);
+    PrintMedian("  Beginner page's first text painted (first visible page)", firstPaint);
+    PrintMedian("  Beginner page loaded", beginner);
     PrintMedian("  both pages loaded", both);
 }
 

@@ -40,10 +40,10 @@ std::u16string FontOpen(std::u16string_view size) { return u"<font style='font-s
 // Shown over the clause while the pointer or the keyboard is on it, or while it is selected.
 std::u16string Tools(const CClause& clause) {
     std::u16string i = Decimal(clause.index);
-    return u"<span class='tools'>" +
-           PictureLink(u"app:speak?" + i, kSpeakerPicture, u"Speak the clause") + u"  " +
-           PictureLink(u"app:translate?" + i, kTranslatePicture, u"Translate the clause") + u"  " +
-           PictureLink(u"app:gotoAdvanced?" + i, kAdvancedPicture, u"Show the clause on the Advanced page") +
+    constexpr PictureLoad kShown = PictureLoad::WhenShown;
+    return u"<span class='tools'>" + PictureLink(u"app:speak?" + i, kSpeakerPicture, u"Speak the clause", kShown) +
+           u"  " + PictureLink(u"app:translate?" + i, kTranslatePicture, u"Translate the clause", kShown) + u"  " +
+           PictureLink(u"app:gotoAdvanced?" + i, kAdvancedPicture, u"Show the clause on the Advanced page", kShown) +
            u"</span>";
 }
 

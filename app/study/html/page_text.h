@@ -35,7 +35,10 @@ std::u16string BareWordAttributes(std::u16string_view id, std::u16string_view wo
 std::u16string EmptyPopup(std::u16string_view id);
 
 // A link around one of the program's 16x16 pictures, without border; label
-// names it for screen readers and its tooltip.
-std::u16string PictureLink(std::u16string_view address, std::u16string_view picture, std::u16string_view label);
+// names it for screen readers and its tooltip. A picture loaded when shown
+// keeps a page of many hidden ones from waiting for them all.
+enum class PictureLoad { AtOnce, WhenShown };
+std::u16string PictureLink(std::u16string_view address, std::u16string_view picture, std::u16string_view label,
+                           PictureLoad load = PictureLoad::AtOnce);
 
 }  // namespace study

@@ -84,9 +84,11 @@ private slots:
         Evaluate(Beginner(), "document.getElementById('d0').classList.add('current')");
         QVERIFY(Evaluate(Beginner(), "getComputedStyle(document.querySelector('#d0 .tools')).display != 'none'").toBool());
         Evaluate(Beginner(), "document.getElementById('d0').classList.remove('current')");
-        // The three icons of each clause are the program's own 16x16 pictures.
+        // The three icons of each clause are the program's own 16x16 pictures, loaded when the tools show.
+        Evaluate(Beginner(), "document.getElementById('d0').classList.add('current')");
         QVERIFY(WaitFor(Beginner(), "Array.from(document.querySelectorAll('#d0 img')).every(function (p) {"
                                     "  return p.complete && p.naturalWidth == 16; })"));
+        Evaluate(Beginner(), "document.getElementById('d0').classList.remove('current')");
         QCOMPARE(Evaluate(Beginner(), "document.querySelectorAll('#d0 img').length").toInt(), 3);
         QCOMPARE(Evaluate(Advanced(), "document.querySelectorAll('span[id^=d]').length").toInt(), 3);
         QCOMPARE(Evaluate(Advanced(), "document.getElementById('text-analysis').style.display").toString(), "block");

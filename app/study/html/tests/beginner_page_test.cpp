@@ -13,7 +13,7 @@ std::u16string Icon(std::u16string_view address, std::u16string_view picture, st
     std::u16string name(label);
     return u"<a href='" + std::u16string(address) + u"' role='button' aria-label='" + name + u"' title='" + name +
            u"'><img src='res://Tavelin.exe/#" + std::u16string(picture) + u"' width='16' height='16' border='0' alt='" +
-           name + u"' /></a>";
+           name + u"' loading='lazy' /></a>";
 }
 
 const std::u16string kIcons = u"<span class='tools'>" + Icon(u"app:speak?0", u"2000", u"Speak the clause") + u"  " +

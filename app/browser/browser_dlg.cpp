@@ -19,7 +19,11 @@
 #include <QTimer>
 #include <QWebEngineLoadingInfo>
 #include <QToolButton>
+#include <cmath>
+#include <cstdlib>
+#include <span>
 #include <variant>
+#include <vector>
 
 #include "app/browser/browser_web_page.h"
 #include "app/browser/core/browser_verbs.h"
@@ -33,6 +37,7 @@
 #include "app/browser/visited_page.h"
 #include "app/frame/page_services.h"
 #include "app/frame/page_view.h"
+#include "app/frame/page_zoom.h"
 #include "app/study/dialogs/study_host.h"
 #include "app/study/dialogs/study_web_page.h"
 #include "platform/desktop_scheme.h"
@@ -73,6 +78,16 @@ QString ReadableLoadError(const QString& engineText) {
 QUrl StartPage() { return QUrl(QString::fromStdU16String(std::u16string(browser::kStartPageAddress))); }
 
 int StoredZoom() { return platform::RegReadInt(kZoomSetting).value_or(kDefaultZoom); }
+
+// The zoom box's sizes, smallest first.
+std::span<const int> ZoomSteps() {
+    static const std::vector<int> steps = [] {
+        std::vector<int> percents;
+        for (const char* entry : kZoomEntries) percents.insert(percents.begin(), std::atoi(entry));
+        return percents;
+    }();
+    return steps;
+}
 
 }  // namespace
 
@@ -225,6 +240,13 @@ void CBrowserDlg::buildToolRow() {
     for (const char* entry : kZoomEntries) zoom_->addItem(QString::fromLatin1(entry));
     zoom_->setCurrentIndex(zoom_->findText(QString::number(StoredZoom()) + u'%', Qt::MatchStartsWith));
     connect(zoom_, &QComboBox::activated, this, &CBrowserDlg::OnZoom);
+    AddZoomKeys(this, ZoomSteps(), [this] { return static_cast<int>(std::lround(page_->zoomFactor() * 100)); },
+                [this](int percent) {
+                    const int entry = zoom_->findText(QString::number(percent) + u'%');
+                    if (entry < 0) return;
+                    zoom_->setCurrentIndex(entry);
+                    OnZoom(entry);
+                });
 
     auto* row = new QHBoxLayout(toolRow_);
     row->setContentsMargins(4, 2, 6, 2);

@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -47,8 +48,10 @@ public:
     virtual std::vector<RecentText> RecentTexts() const = 0;
     // Studies a text of the history again and scrolls to where the reading stopped.
     virtual void OpenRecentText(const std::string& id) = 0;
-    // Writes the Beginner and Advanced pages.
-    virtual void LoadStudyPages(const std::u16string& beginner, const std::u16string& advanced) = 0;
+    // Writes the Beginner and Advanced pages, each text made when its page
+    // is loaded: the page on show first, the other once that one has loaded.
+    using PageText = std::function<std::u16string()>;
+    virtual void LoadStudyPages(PageText beginner, PageText advanced) = 0;
     // Selects the clause on that page and brings its tab to the front.
     virtual void ShowBeginnerClause(std::int32_t clause) = 0;
     virtual void ShowAdvancedClause(std::int32_t clause) = 0;

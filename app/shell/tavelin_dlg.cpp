@@ -195,18 +195,31 @@ void CTavelinDlg::RecordStudiedText(const QString& text) {
     studiedText_ = history_ ? history_->Record(text.toStdString()).value_or(std::string()) : std::string();
 }
 
-void CTavelinDlg::LoadStudyPages(const std::u16string& beginner, const std::u16string& advanced) {
+void CTavelinDlg::LoadStudyPages(PageText beginner, PageText advanced) {
     if (scrollAfterLoad_ > 0) {
         QWebEnginePage* page = beginnerPage_->browser()->page();
         auto connection = std::make_shared<QMetaObject::Connection>();
         *connection = connect(page, &QWebEnginePage::loadFinished, this, [page, connection, y = scrollAfterLoad_] {
             disconnect(*connection);
-            page->runJavaScript(QStringLiteral("window.scrollTo(0, %1)").arg(y));
+            // The whole text first: a long one comes in parts after the first paint.
+            page->runJavaScript(QStringLiteral("if (window.showLater) showLater(); window.scrollTo(0, %1)").arg(y));
         });
         scrollAfterLoad_ = 0;
     }
-    beginnerPage_->LoadPage(beginner);
-    advancedPage_->LoadPage(advanced);
+    // The page on show loads alone first: the two pages share the engine's
+    // time, and the learner waits only for the one in front.
+    const bool advancedFirst = currentTab_ == TabAdvanced;
+    CStudyPageDlg* first = advancedFirst ? static_cast<CStudyPageDlg*>(advancedPage_) : beginnerPage_;
+    CStudyPageDlg* second = advancedFirst ? static_cast<CStudyPageDlg*>(beginnerPage_) : advancedPage_;
+    const std::uint64_t load = ++studyPagesLoad_;
+    auto connection = std::make_shared<QMetaObject::Connection>();
+    *connection = connect(first->browser(), &QWebEngineView::loadFinished, this,
+                          [this, second, connection, load, text = advancedFirst ? beginner : advanced] {
+                              disconnect(*connection);
+                              // A later study run brings its own pages.
+                              if (load == studyPagesLoad_) second->LoadPage(text());
+                          });
+    first->LoadPage(advancedFirst ? advanced() : beginner());
 }
 
 std::vector<PageServices::RecentText> CTavelinDlg::RecentTexts() const {

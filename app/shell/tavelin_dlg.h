@@ -102,7 +102,7 @@ public:
     void ShowReviewDue(std::size_t due) override;
     void ShowTab(int tab) override;
     void RecordStudiedText(const QString& text) override;
-    void LoadStudyPages(const std::u16string& beginner, const std::u16string& advanced) override;
+    void LoadStudyPages(PageText beginner, PageText advanced) override;
     std::vector<RecentText> RecentTexts() const override;
     void OpenRecentText(const std::string& id) override;
     const TextHistory* textHistory() const { return history_.get(); }
@@ -155,6 +155,7 @@ private:
     std::unique_ptr<TextHistory> history_;
     std::string studiedText_;   // the id of the text on the study pages
     int scrollAfterLoad_ = 0;   // where the next Beginner page opens
+    std::uint64_t studyPagesLoad_ = 0;  // counts the study runs' page loads
     QTimer positionPoll_;
     QTimer reviewRecount_;  // the due count follows list changes made on other tabs
     std::vector<std::unique_ptr<study::CClause>> clauses_;

@@ -1,5 +1,6 @@
 #include "app/study/analyse_text.h"
 
+#include "app/study/original_words.h"
 #include "app/study/segment_clause.h"
 #include "app/study/study_text.h"
 #include "app/study/traditional.h"
@@ -7,13 +8,19 @@
 namespace study {
 
 std::vector<CClause> AnalyseText(CLexicon& lexicon, std::u16string_view text) {
-    std::u16string normalised = NormaliseStudyText(ConvertTraditional(lexicon.maps, text).simplified);
+    TraditionalConversion conversion = ConvertTraditional(lexicon.maps, text);
+    std::vector<ClauseText> simplified = CutClauses(NormaliseStudyText(conversion.simplified));
+    // Normalising and cutting look only at characters that both texts share,
+    // so the original's clauses match the simplified ones.
+    std::vector<ClauseText> original = CutClauses(NormaliseStudyText(conversion.original));
     std::vector<CClause> clauses;
     std::int32_t sentences = 0;
-    for (const ClauseText& clause : CutClauses(normalised)) {
+    for (std::size_t k = 0; k < simplified.size(); ++k) {
+        const ClauseText& clause = simplified[k];
         std::int32_t sentenceNumber = clause.startsSentence ? ++sentences : 0;
         clauses.push_back(SegmentClause(lexicon, static_cast<std::int32_t>(clauses.size()), sentenceNumber,
                                         clause.endsSentence, clause.startsParagraph, clause.text));
+        AlignOriginalWords(clauses.back(), clause.text, k < original.size() ? original[k].text : clause.text);
     }
     return clauses;
 }

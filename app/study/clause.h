@@ -18,6 +18,11 @@ struct CClause {
     std::vector<std::string> words;  // GBK
     std::vector<std::string> tags;   // one per word, may be empty
     std::string glossLine;           // " " + gloss, for every word
+    // Per word, as the studied text wrote it: traditional characters kept,
+    // and whether a space stood before it (between Latin words). Empty for a
+    // clause made without its text.
+    std::vector<std::u16string> originalWords;
+    std::vector<bool> spaceBefore;
     bool translated = false;
     // Phrase k translates the words phraseStarts[k] to phraseEnds[k]; both are
     // -1 for a phrase that cannot be placed on the clause's words.

@@ -26,15 +26,20 @@ TraditionalConversion ConvertTraditional(const lexicon::CharacterMaps& maps, std
         if (c == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n') continue;
         if (c == u'\r' || c == u'\n') {
             out.simplified.push_back(u'\n');
+            out.original.push_back(u'\n');
             out.display.push_back(u'\n');
         } else if (char16_t simplified = ReplacementOf(maps, c)) {
             out.display.push_back(c);
             out.redSpans.push_back({out.display.size(), 3});
             out.display += {u'(', simplified, u')'};
             out.simplified.push_back(simplified);
+            out.original.push_back(c);
         } else {
             out.display.push_back(c);
-            if (c == u'\t' || !IsControl(c)) out.simplified.push_back(c);
+            if (c == u'\t' || !IsControl(c)) {
+                out.simplified.push_back(c);
+                out.original.push_back(c);
+            }
         }
     }
     if (out.redSpans.empty()) out.display = kNoTraditionalFound;

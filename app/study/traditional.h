@@ -20,6 +20,7 @@ struct RedSpan {
 
 struct TraditionalConversion {
     std::u16string simplified;     // the text to study; every line break is one '\n'
+    std::u16string original;       // simplified, but with the traditional characters kept
     std::u16string display;        // each replaced character followed by "(" its simplified form ")"
     std::vector<RedSpan> redSpans; // positions count UTF-16 units of display, a line break as one
 };

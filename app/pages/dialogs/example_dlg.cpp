@@ -1,5 +1,8 @@
 #include "app/pages/dialogs/example_dlg.h"
 
+#include "app/frame/page_zoom.h"
+#include "app/frame/page_view.h"
+
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -51,6 +54,7 @@ CExampleDlg::CExampleDlg(QWidget* parent, PageServices& services, pages::ShownEx
     platform::NameControl(rebuildButton_, tr("Rebuild the examples page"));
     rebuildButton_->hide();
     connect(rebuildButton_, &QPushButton::clicked, this, &CExampleDlg::OnRebuild);
+    RememberPageZoom(this, browser(), QStringLiteral("zoom_examples"));
 }
 
 CExampleDlg::~CExampleDlg() = default;

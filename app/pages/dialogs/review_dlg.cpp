@@ -1,5 +1,8 @@
 #include "app/pages/dialogs/review_dlg.h"
 
+#include "app/frame/page_zoom.h"
+#include "app/frame/page_view.h"
+
 #include "app/frame/page_services.h"
 #include "app/frame/page_view.h"
 #include "app/pages/dialogs/learning_host.h"
@@ -8,6 +11,7 @@
 CReviewDlg::CReviewDlg(QWidget* parent, PageServices& services, pages::ShownExamples& shownExamples)
     : CLearningPageDlg(parent, services, shownExamples, PageBrowser::Deferred), quiz_(new CReviewQuiz(this, services)) {
     quiz_->Start();
+    RememberPageZoom(this, browser(), QStringLiteral("zoom_review"));
 }
 
 void CReviewDlg::BuildPage() {

@@ -8,7 +8,7 @@ class CSentenceDlg : public CStudyPageDlg {
 public:
     static constexpr int IDD = 134;
 
-    CSentenceDlg(QWidget* parent, PageServices& services) : CStudyPageDlg(parent, services) {}
+    CSentenceDlg(QWidget* parent, PageServices& services);
 
 protected:
     void OnVerb(const study::AppAddress& address) override;

@@ -11,6 +11,8 @@ namespace {
 
 const QString kPinyinOverSetting = QStringLiteral("pinyin_over");
 const QString kToneColoursSetting = QStringLiteral("tone_colours");
+const QString kTraditionalSetting = QStringLiteral("traditional_characters");
+const QString kTranslateAsReadSetting = QStringLiteral("translate_as_read");
 
 }  // namespace
 
@@ -18,12 +20,13 @@ const QString kToneColoursSetting = QStringLiteral("tone_colours");
 study::ReadingAids ReadingAidsFromSettings() {
     std::int32_t tones = platform::RegReadInt(kToneColoursSetting).value_or(1);
     if (tones < 0 || tones > 3) tones = 1;
-    return {platform::RegReadInt(kPinyinOverSetting).value_or(0) != 0, static_cast<study::ToneColours>(tones)};
+    return {platform::RegReadInt(kPinyinOverSetting).value_or(0) != 0, static_cast<study::ToneColours>(tones),
+            platform::RegReadInt(kTraditionalSetting).value_or(0) != 0};
 }
 
 study::StudyFonts StudyFontsFromSettings() {
     return {FontSettingCss("font_beg_cn"), FontSettingCss("font_beg_en"), FontSettingCss("font_adv_cn"),
-            ReadingAidsFromSettings()};
+            ReadingAidsFromSettings(), platform::RegReadInt(kTranslateAsReadSetting).value_or(0) != 0};
 }
 
 study::StudyFonts StudyHost::Fonts() { return StudyFontsFromSettings(); }
@@ -31,10 +34,13 @@ study::StudyFonts StudyHost::Fonts() { return StudyFontsFromSettings(); }
 void StudyHost::SetReadingAids(const study::ReadingAids& aids) {
     platform::RegWriteInt(kPinyinOverSetting, aids.pinyinOver ? 1 : 0);
     platform::RegWriteInt(kToneColoursSetting, static_cast<std::int32_t>(aids.tones));
+    platform::RegWriteInt(kTraditionalSetting, aids.traditional ? 1 : 0);
     // The page that asked is still inside its navigation hook: rewrite it afterwards.
     PageServices* services = &services_;
     QTimer::singleShot(0, [services] { WriteStudyPages(*services); });
 }
+
+void StudyHost::SetTranslateAsRead(bool on) { platform::RegWriteInt(kTranslateAsReadSetting, on ? 1 : 0); }
 
 void WriteStudyPages(PageServices& services) {
     study::CLexicon* lexicon = services.lexicon();
@@ -43,6 +49,8 @@ void WriteStudyPages(PageServices& services) {
     study::WordCounters counters{};
     for (const auto& clause : clauses)
         for (const std::string& word : clause->words) study::CountWord(lexicon->hsk, counters, word);
-    study::StudyFonts fonts = StudyFontsFromSettings();
-    services.LoadStudyPages(study::BuildBeginnerPage(clauses, fonts), study::BuildAdvancedPage(clauses, counters, fonts));
+    const study::StudyFonts fonts = StudyFontsFromSettings();
+    // The main window keeps the clauses; it makes a page only for the study run that is still on show.
+    services.LoadStudyPages([&clauses, fonts] { return study::BuildBeginnerPage(clauses, fonts); },
+                            [&clauses, counters, fonts] { return study::BuildAdvancedPage(clauses, counters, fonts); });
 }

@@ -13,6 +13,7 @@ public:
     void ShowAdvancedClause(std::int32_t clause) override { services_.ShowAdvancedClause(clause); }
     study::StudyFonts Fonts() override;
     void SetReadingAids(const study::ReadingAids& aids) override;
+    void SetTranslateAsRead(bool on) override;
 };
 
 // The pinyin over the characters and the tone colours from the settings.

@@ -6,6 +6,7 @@
 #include "app/study/html/html_escape.h"
 #include "app/study/html/page_template.h"
 #include "app/study/html/page_text.h"
+#include "app/study/html/reading_aids.h"
 #include "lexicon/hsk_list.h"
 
 namespace study {
@@ -42,7 +43,9 @@ std::vector<ElementValue> Frames(const ClauseList& clauses, const FrameOf& frame
 
 }  // namespace
 
-std::u16string AdvancedClauseHtml(const CClause& clause, const StudyFonts& fonts) {
+namespace {
+
+std::u16string ClauseHtml(const CClause& clause, const StudyFonts& fonts, SyllableCache& readings) {
     const CLexicon& lexicon = *clause.lexicon;
     std::u16string i = Decimal(clause.index);
     std::u16string size = EscapeHtml(fonts.advancedChinese);
@@ -51,8 +54,8 @@ std::u16string AdvancedClauseHtml(const CClause& clause, const StudyFonts& fonts
         std::u16string id = WordIdText(clause.index, static_cast<std::int32_t>(j));
         std::u16string word = ToUnicode(lexicon, clause.words[j]);
         std::string level = lexicon::hskLevel(lexicon.hsk, clause.words[j]);
-        html += u"<span class='" + std::u16string(level.begin(), level.end()) + u"'" + WordSpanAttributes(id, word) +
-                u">" + ReadingHtml(*clause.lexicon, clause.words[j], fonts.reading) + u"</span>" + EmptyPopup(id);
+        html += std::u16string(SpaceBefore(clause, j)) + u"<span class='" + std::u16string(level.begin(), level.end()) + u"'" + BareWordAttributes(id, word) +
+                u">" + ClauseWordHtml(clause, j, fonts.reading, readings) + u"</span>";
     }
     html += u"</font></span>";
     if (clause.endsSentence)
@@ -62,13 +65,23 @@ std::u16string AdvancedClauseHtml(const CClause& clause, const StudyFonts& fonts
     return html;
 }
 
+}  // namespace
+
+std::u16string AdvancedClauseHtml(const CClause& clause, const StudyFonts& fonts) {
+    SyllableCache readings;
+    return ClauseHtml(clause, fonts, readings);
+}
+
 std::u16string BuildAdvancedPage(const ClauseList& clauses, const WordCounters& counters, const StudyFonts& fonts) {
-    std::u16string body = ReadingAidsBar(fonts.reading) + u"<div style='padding: 0px 5px 5px 5px; line-height: 1.5; text-indent: 24px;'>";
+    SyllableCache readings;
+    // Each paragraph a block of its own, laid out only when it comes near the view.
+    std::u16string body = ReadingAidsBar(fonts.reading) +
+                          u"<div style='padding: 0px 5px 5px 5px; line-height: 1.5; text-indent: 24px;'><div class='flow'>";
     for (const auto& clause : clauses) {
-        if (clause->startsParagraph) body += u"<hr/>";
-        body += AdvancedClauseHtml(*clause, fonts);
+        if (clause->startsParagraph) body += u"</div><hr/><div class='flow'>";
+        body += ClauseHtml(*clause, fonts, readings);
     }
-    body += u"</div>";
+    body += u"</div></div>";
     return ApplyTemplate(kPageTemplate, body, Parameters(counters));
 }
 

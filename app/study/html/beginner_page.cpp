@@ -17,6 +17,11 @@ constexpr std::u16string_view kBeginnerParameters =
     u"&<-DefaultColor->=000000&<-DisplayAnalysis->=none&<-DisplayPOS->=block&<-ci->=0000FF&<-pinyin->=A020F0"
     u"&<-definition->=000000&<-DicCnSize->=24px&<-DicPySize->=24px&<-DicEnSize->=18px";
 
+// Characters of text in the page as it loads (more than a screen at the
+// largest font), then in each part written after the first paint.
+constexpr std::size_t kFirstPartCharacters = 1200;
+constexpr std::size_t kLaterPartCharacters = 1500;
+
 constexpr std::array<std::string_view, 12> kNounTags{"n", "nr", "ns", "nt", "nz", "ng", "s", "t", "nx", "nrx", "nsx", "f"};
 constexpr std::array<std::string_view, 5> kVerbTags{"v", "vn", "vd", "vg", "vx"};
 constexpr std::array<std::string_view, 7> kModifierTags{"a", "ad", "an", "d", "ag", "b", "z"};
@@ -32,6 +37,16 @@ bool OneOf(std::string_view tag, const std::array<std::string_view, N>& tags) {
 
 std::u16string FontOpen(std::u16string_view size) { return u"<font style='font-size:" + EscapeHtml(size) + u"'>"; }
 
+// Shown over the clause while the pointer or the keyboard is on it, or while it is selected.
+std::u16string Tools(const CClause& clause) {
+    std::u16string i = Decimal(clause.index);
+    constexpr PictureLoad kShown = PictureLoad::WhenShown;
+    return u"<span class='tools'>" + PictureLink(u"app:speak?" + i, kSpeakerPicture, u"Speak the clause", kShown) +
+           u"  " + PictureLink(u"app:translate?" + i, kTranslatePicture, u"Translate the clause", kShown) + u"  " +
+           PictureLink(u"app:gotoAdvanced?" + i, kAdvancedPicture, u"Show the clause on the Advanced page", kShown) +
+           u"</span>";
+}
+
 // The class and hover handlers that link a phrase's Chinese words with its English.
 std::u16string PhraseSpanOpen(std::int32_t clause, std::size_t phrase) {
     std::u16string name = Decimal(clause) + u"+" + Decimal(static_cast<std::int64_t>(phrase));
@@ -46,12 +61,14 @@ std::u16string WordStyle(std::string_view tag) {
     return style;
 }
 
+// A sentence's number, small before its first clause; a clause that
+// continues a sentence flows on without one.
 std::u16string Marker(const CClause& clause) {
-    return u"<span style='color: #000000' id='k" + Decimal(clause.index) + u"'>" +
-           (clause.sentenceNumber > 0 ? Decimal(clause.sentenceNumber) + u"." : u"●") + u"</span>";
+    if (clause.sentenceNumber <= 0) return {};
+    return u"<sup class='marker' id='k" + Decimal(clause.index) + u"'>" + Decimal(clause.sentenceNumber) + u"</sup>";
 }
 
-std::u16string Words(const CClause& clause, const ReadingAids& aids) {
+std::u16string Words(const CClause& clause, const ReadingAids& aids, SyllableCache& readings) {
     std::u16string html;
     bool phraseOpen = false;
     for (std::size_t j = 0; j < clause.words.size(); ++j) {
@@ -65,8 +82,8 @@ std::u16string Words(const CClause& clause, const ReadingAids& aids) {
         std::u16string id = WordIdText(clause.index, static_cast<std::int32_t>(j));
         std::u16string word = ToUnicode(*clause.lexicon, clause.words[j]);
         std::string_view tag = j < clause.tags.size() ? std::string_view(clause.tags[j]) : std::string_view();
-        html += u"<span style='" + WordStyle(tag) + u"'" + WordSpanAttributes(id, word) + u">" +
-                ReadingHtml(*clause.lexicon, clause.words[j], aids) + u"</span>" + EmptyPopup(id);
+        html += std::u16string(SpaceBefore(clause, j)) + u"<span style='" + WordStyle(tag) + u"'" + BareWordAttributes(id, word) + u">" +
+                ClauseWordHtml(clause, j, aids, readings) + u"</span>";
         if ((flags == 2 || flags == 3) && phraseOpen) {
             html += u"</span>";
             phraseOpen = false;
@@ -76,20 +93,44 @@ std::u16string Words(const CClause& clause, const ReadingAids& aids) {
     return html;
 }
 
-std::u16string Icons(const CClause& clause) {
-    std::u16string i = Decimal(clause.index);
-    return PictureLink(u"app:speak?" + i, kSpeakerPicture, u"Speak the clause") + u"  " +
-           PictureLink(u"app:translate?" + i, kTranslatePicture, u"Translate the clause") + u"  " +
-           PictureLink(u"app:gotoAdvanced?" + i, kAdvancedPicture, u"Show the clause on the Advanced page");
+bool StartsWithPunctuation(std::u16string_view text) {
+    return !text.empty() && std::u16string_view(u",.;:!?").find(text.front()) != std::u16string_view::npos;
 }
 
-std::u16string English(const CClause& clause, std::u16string_view size) {
-    std::u16string html = FontOpen(size) + u"　";
-    for (std::size_t k = 0; k < clause.phraseTexts.size(); ++k) {
-        if (k > 0) html += u"&nbsp;";
-        html += PhraseSpanOpen(clause.index, k) + HtmlText(*clause.lexicon, clause.phraseTexts[k]) + u"</span>";
+// The engine's words with punctuation after the word it follows, as English is written.
+std::u16string ReadableEnglish(std::u16string text) {
+    std::u16string out;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == u' ' && i + 1 < text.size() && StartsWithPunctuation(std::u16string_view(text).substr(i + 1))) continue;
+        out.push_back(text[i]);
     }
-    return html + u"</font>";
+    return out;
+}
+
+// The English after the clause's words, each phrase linked with its Chinese by hovering.
+std::u16string English(const CClause& clause, std::u16string_view size) {
+    std::u16string html = u"<span class='translation' style='font-size:" + EscapeHtml(size) + u"'>";
+    for (std::size_t k = 0; k < clause.phraseTexts.size(); ++k) {
+        std::u16string text = ReadableEnglish(HtmlText(*clause.lexicon, clause.phraseTexts[k]));
+        if (k > 0 && !StartsWithPunctuation(text)) html += u" ";
+        html += PhraseSpanOpen(clause.index, k) + text + u"</span>";
+    }
+    return html + u"</span>";
+}
+
+// The page's translation controls: the whole text at once, or each clause as it comes into view.
+std::u16string TranslationBar(const StudyFonts& fonts) {
+    return u"<div id='translation-tools' style='margin: 4px 10px; font-size: 14px;'>"
+           u"<button type='button' id='translateAll' onclick=\"go('app:translateAll')\">Translate the whole text</button>"
+           u"&nbsp;&nbsp;<label><input type='checkbox' id='translateAsRead' onclick='translateAsRead()'" +
+           std::u16string(fonts.translateAsRead ? u" checked='checked'" : u"") + u" />Translate as I read</label></div>";
+}
+
+// Page text that the page's script puts at the end of the text after the
+// first paint, or at once when something in it is asked for. Its markup is
+// escaped text, so it holds no end of a script.
+std::u16string LaterPart(std::u16string_view html) {
+    return u"<script type='text/html' class='later'>" + std::u16string(html) + u"</script>";
 }
 
 }  // namespace
@@ -101,25 +142,56 @@ std::u16string_view PosColour(std::string_view tag) {
     return u"000000";
 }
 
-std::u16string_view ClauseBackground(const CClause& clause) {
-    return clause.sentenceNumber > 0 ? u"#E8E8E8" : u"#FFFFFF";
+namespace {
+
+std::u16string ClauseHtml(const CClause& clause, const StudyFonts& fonts, SyllableCache& readings) {
+    std::u16string i = Decimal(clause.index);
+    std::u16string classes = clause.sentenceNumber > 0 ? u"clause sentence_begin" : u"clause sentence_inner";
+    if (clause.translated) classes += u" translated";
+    return u"<span class='" + classes + u"' id='d" + i + u"' onclick='div_click(" + i + u")'>" + Marker(clause) +
+           FontOpen(fonts.beginnerChinese) + Words(clause, fonts.reading, readings) + u"</font>" + Tools(clause) +
+           (clause.translated ? English(clause, fonts.beginnerEnglish) : u"") + u"</span>";
 }
 
+}  // namespace
+
 std::u16string BeginnerClauseHtml(const CClause& clause, const StudyFonts& fonts) {
-    std::u16string i = Decimal(clause.index);
-    return u"<div class='" + std::u16string(clause.sentenceNumber > 0 ? u"sentence_begin" : u"sentence_inner") +
-           u"' id='d" + i + u"' onclick='div_click(" + i + u")'>" + Marker(clause) + FontOpen(fonts.beginnerChinese) +
-           Words(clause, fonts.reading) + u"</font>  " + Icons(clause) + (clause.translated ? u"<br/>" : u"") +
-           English(clause, fonts.beginnerEnglish) + u"</div>";
+    SyllableCache readings;
+    return ClauseHtml(clause, fonts, readings);
 }
 
 std::u16string BuildBeginnerPage(const ClauseList& clauses, const StudyFonts& fonts) {
-    std::u16string body = ReadingAidsBar(fonts.reading);
+    SyllableCache readings;
+    std::u16string body = ReadingAidsBar(fonts.reading) + TranslationBar(fonts) + u"<div class='reading'>";
+    std::u16string later;
+    std::u16string paragraph;
+    std::size_t written = 0, paragraphStart = 0, partStart = 0;
+    // Whole paragraphs: those that start on the first screen go into the page,
+    // the rest into parts that the page shows after its first paint.
+    auto endParagraph = [&] {
+        std::u16string html = u"<p class='paragraph'>" + paragraph + u"</p>";
+        paragraph.clear();
+        if (paragraphStart < kFirstPartCharacters) {
+            body += html;
+            partStart = written;
+        } else {
+            later += html;
+            if (written - partStart >= kLaterPartCharacters) {
+                body += LaterPart(later);
+                later.clear();
+                partStart = written;
+            }
+        }
+        paragraphStart = written;
+    };
     for (const auto& clause : clauses) {
-        if (clause->startsParagraph) body += u"<hr style=width:100%;height:2px;color:#<-hrColor-> />";
-        body += BeginnerClauseHtml(*clause, fonts);
+        if (clause->startsParagraph && !paragraph.empty()) endParagraph();
+        paragraph += ClauseHtml(*clause, fonts, readings);
+        for (const std::string& word : clause->words) written += ToUnicode(*clause->lexicon, word).size();
     }
-    return ApplyTemplate(kPageTemplate, body, kBeginnerParameters);
+    if (!paragraph.empty()) endParagraph();
+    if (!later.empty()) body += LaterPart(later);
+    return ApplyTemplate(kPageTemplate, body + u"</div>", kBeginnerParameters);
 }
 
 }  // namespace study

@@ -17,7 +17,4 @@ std::u16string BeginnerClauseHtml(const CClause& clause, const StudyFonts& fonts
 
 std::u16string BuildBeginnerPage(const ClauseList& clauses, const StudyFonts& fonts);
 
-// The background behind a clause's words: grey for a sentence's first clause.
-std::u16string_view ClauseBackground(const CClause& clause);
-
 }  // namespace study

@@ -1,5 +1,6 @@
 #include "app/study/html/page_template.h"
 
+#include <utility>
 #include <vector>
 
 #include "app/study/html/dark_scheme.h"
@@ -41,13 +42,20 @@ std::u16string ReplaceAll(std::u16string text, std::u16string_view from, std::u1
 }
 
 std::u16string ApplyTemplate(int templateId, std::u16string_view body, std::u16string_view parameters) {
-    std::u16string page = ReplaceAll(TemplateResource(templateId), u"<-active->", body);
+    constexpr std::u16string_view kActive = u"<-active->";
+    std::vector<std::pair<std::u16string_view, std::u16string_view>> items;
     for (std::u16string_view item : SplitAt(parameters, u'&')) {
         std::size_t equals = item.find(u'=');
-        if (equals == std::u16string_view::npos) continue;
-        page = ReplaceAll(std::move(page), item.substr(0, equals), item.substr(equals + 1));
+        if (equals != std::u16string_view::npos) items.emplace_back(item.substr(0, equals), item.substr(equals + 1));
     }
-    return page;
+    // When no name can match inside the body, filling the names first gives
+    // the same page: a long study text is then copied once, not once a name.
+    bool bodyLast = body.find(u"<-") == std::u16string_view::npos;
+    for (const auto& [name, value] : items) bodyLast = bodyLast && name.starts_with(u"<-") && name != kActive;
+    std::u16string page = TemplateResource(templateId);
+    if (!bodyLast) page = ReplaceAll(std::move(page), kActive, body);
+    for (const auto& [name, value] : items) page = ReplaceAll(std::move(page), name, value);
+    return bodyLast ? ReplaceAll(std::move(page), kActive, body) : page;
 }
 
 }  // namespace study

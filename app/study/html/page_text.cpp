@@ -28,15 +28,21 @@ std::u16string WordSpanAttributes(std::u16string_view id, std::u16string_view wo
            EscapeHtml(word) + u"'";
 }
 
+std::u16string BareWordAttributes(std::u16string_view id, std::u16string_view word) {
+    return u" id='k" + EscapeHtml(id) + u"' role='button' tabindex='0' aria-label='" + EscapeHtml(word) + u"'";
+}
+
 std::u16string EmptyPopup(std::u16string_view id) {
     return u"<span class='dicitionary' id='popup" + EscapeHtml(id) + u"' onmouseout='closePopup2(" +
            JsStringLiteral(id) + u")'></span>";
 }
 
-std::u16string PictureLink(std::u16string_view address, std::u16string_view picture, std::u16string_view label) {
+std::u16string PictureLink(std::u16string_view address, std::u16string_view picture, std::u16string_view label,
+                           PictureLoad load) {
     std::u16string name = EscapeHtml(label);
     return u"<a href='" + EscapeHtml(address) + u"' role='button' aria-label='" + name + u"' title='" + name +
-           u"'><img src='" + EscapeHtml(picture) + u"' width='16' height='16' border='0' alt='" + name + u"' /></a>";
+           u"'><img src='" + EscapeHtml(picture) + u"' width='16' height='16' border='0' alt='" + name + u"'" +
+           (load == PictureLoad::WhenShown ? u" loading='lazy'" : u"") + u" /></a>";
 }
 
 }  // namespace study

@@ -27,13 +27,33 @@ std::u16string Coloured(std::u16string_view tag, std::u16string_view text, std::
            std::u16string(tag) + u">";
 }
 
-std::u16string CharacterHtml(char16_t character, const Syllable* syllable, const ReadingAids& aids) {
+std::u16string ToneClassed(std::u16string_view tag, std::u16string_view text, int tone) {
+    const std::u16string name(tag);
+    return u"<" + name + u" class='t" + std::u16string(1, static_cast<char16_t>(u'0' + tone)) + u"'>" +
+           EscapeHtml(text) + u"</" + name + u">";
+}
+
+std::u16string CharacterHtml(char16_t character, const Syllable& syllable, const ReadingAids& aids, ToneStyle style) {
     std::u16string_view text(&character, 1);
-    std::u16string base =
-        syllable && ColoursCharacters(aids) ? Coloured(u"span", text, ToneColour(syllable->tone)) : EscapeHtml(text);
-    if (!aids.pinyinOver || !syllable) return base;
-    std::u16string_view colour = ColoursPinyin(aids) ? ToneColour(syllable->tone) : kPlainRubyColour;
-    return base + Coloured(u"rt", syllable->pinyin, colour);
+    const bool classes = style == ToneStyle::Classes;
+    std::u16string base = EscapeHtml(text);
+    if (ColoursCharacters(aids))
+        base = classes ? ToneClassed(u"span", text, syllable.tone) : Coloured(u"span", text, ToneColour(syllable.tone));
+    if (!aids.pinyinOver) return base;
+    if (!ColoursPinyin(aids))
+        return base + (classes ? u"<rt>" + EscapeHtml(syllable.pinyin) + u"</rt>"
+                               : Coloured(u"rt", syllable.pinyin, kPlainRubyColour));
+    return base + (classes ? ToneClassed(u"rt", syllable.pinyin, syllable.tone)
+                           : Coloured(u"rt", syllable.pinyin, ToneColour(syllable.tone)));
+}
+
+// The characters with their readings, one for each; without a reading for each, the characters alone.
+std::u16string SyllablesHtml(std::u16string_view unicode, const std::vector<Syllable>& syllables,
+                             const ReadingAids& aids, ToneStyle style) {
+    if (syllables.size() != unicode.size()) return EscapeHtml(unicode);
+    std::u16string html;
+    for (std::size_t c = 0; c < unicode.size(); ++c) html += CharacterHtml(unicode[c], syllables[c], aids, style);
+    return aids.pinyinOver ? u"<ruby>" + html + u"</ruby>" : html;
 }
 
 }  // namespace
@@ -75,13 +95,32 @@ std::u16string_view ToneColour(int tone) {
 }
 
 std::u16string ReadingHtml(CLexicon& lexicon, const std::string& word, const ReadingAids& aids) {
-    std::u16string unicode = ToUnicode(lexicon, word);
+    return ReadingHtml(lexicon, word, ToUnicode(lexicon, word), aids);
+}
+
+std::u16string ReadingHtml(CLexicon& lexicon, const std::string& word, std::u16string_view unicode,
+                           const ReadingAids& aids, ToneStyle style) {
     if (!aids.pinyinOver && !ColoursCharacters(aids)) return EscapeHtml(unicode);
-    std::vector<Syllable> syllables = WordSyllables(lexicon, word);
-    if (syllables.empty()) return EscapeHtml(unicode);
-    std::u16string html;
-    for (std::size_t c = 0; c < unicode.size(); ++c) html += CharacterHtml(unicode[c], &syllables[c], aids);
-    return aids.pinyinOver ? u"<ruby>" + html + u"</ruby>" : html;
+    return SyllablesHtml(unicode, WordSyllables(lexicon, word), aids, style);
+}
+
+const std::vector<Syllable>& SyllableCache::Of(CLexicon& lexicon, const std::string& word) {
+    auto found = readings_.find(word);
+    if (found == readings_.end()) found = readings_.emplace(word, WordSyllables(lexicon, word)).first;
+    return found->second;
+}
+
+std::u16string ClauseWordHtml(const CClause& clause, std::size_t j, const ReadingAids& aids, SyllableCache& readings) {
+    CLexicon& lexicon = *clause.lexicon;
+    const std::string& word = clause.words[j];
+    std::u16string shown = aids.traditional && j < clause.originalWords.size() ? clause.originalWords[j]
+                                                                                : ToUnicode(lexicon, word);
+    if (!aids.pinyinOver && !ColoursCharacters(aids)) return EscapeHtml(shown);
+    return SyllablesHtml(shown, readings.Of(lexicon, word), aids, ToneStyle::Classes);
+}
+
+std::u16string_view SpaceBefore(const CClause& clause, std::size_t j) {
+    return j < clause.spaceBefore.size() && clause.spaceBefore[j] ? u" " : u"";
 }
 
 std::u16string PinyinLineHtml(const CLexicon& lexicon, std::string_view numberedPinyin, const ReadingAids& aids) {
@@ -104,7 +143,17 @@ std::u16string ReadingAidsBar(const ReadingAids& aids) {
            u"<label><input type='checkbox' id='pinyinOver' onclick='readingAids()'" +
            std::u16string(aids.pinyinOver ? u" checked='checked'" : u"") +
            u" />Pinyin over the characters</label>&nbsp;&nbsp;<select id='toneColours' onchange='readingAids()'>" +
-           choices + u"</select></div>";
+           choices + u"</select>&nbsp;&nbsp;" + CharactersSwitch(aids) + u"</div>";
+}
+
+std::u16string CharactersSwitch(const ReadingAids& aids) {
+    auto option = [&](char16_t value, std::u16string_view label, bool chosen) {
+        return u"<option value='" + std::u16string(1, value) + u"'" + (chosen ? u" selected='selected'" : u"") + u">" +
+               std::u16string(label) + u"</option>";
+    };
+    return u"<select id='characters' title='Characters' onchange='showCharacters()'>" +
+           option(u'0', u"简体 simplified", !aids.traditional) + option(u'1', u"繁體 as written", aids.traditional) +
+           u"</select>";
 }
 
 std::u16string ReadingAidsArgument(const ReadingAids& aids) {

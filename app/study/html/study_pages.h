@@ -18,7 +18,8 @@ struct StudyFonts {
     std::u16string beginnerChinese = u"100%";  // "font_beg_cn"
     std::u16string beginnerEnglish = u"100%";  // "font_beg_en"
     std::u16string advancedChinese = u"100%";  // "font_adv_cn"
-    ReadingAids reading;                       // "pinyin_over", "tone_colours"
+    ReadingAids reading;                       // "pinyin_over", "tone_colours", "traditional_characters"
+    bool translateAsRead = false;              // "translate_as_read": clauses translated as they come into view
 };
 
 // The program's pictures, served to the pages by the "res:" scheme.

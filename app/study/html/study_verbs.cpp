@@ -1,5 +1,6 @@
 #include "app/study/html/study_verbs.h"
 
+#include <algorithm>
 #include <functional>
 #include <optional>
 
@@ -51,11 +52,48 @@ std::u16string_view FrameFor(const ListChange& change) {
     return change.list == LearnerList::Known ? kKnownFrame : kToLearnFrame;
 }
 
+void ShowClause(PageDocument& page, const CClause& clause, const StudyFonts& fonts) {
+    page.ReplaceOuterHtml(u"d" + Decimal(clause.index), BeginnerClauseHtml(clause, fonts));
+}
+
 void Translate(const StudyContext& study, PageDocument& page, std::u16string_view argument) {
     CClause* clause = ClauseAt(study, LeadingNumber(argument));
     if (!clause) return;
     ToggleTranslation(*clause);
-    page.ReplaceOuterHtml(u"d" + Decimal(clause->index), BeginnerClauseHtml(*clause, study.host.Fonts()));
+    ShowClause(page, *clause, study.host.Fonts());
+}
+
+// Translates the clauses not yet translated; a translated clause keeps its English.
+void TranslateClauses(const StudyContext& study, PageDocument& page, const std::vector<CClause*>& clauses) {
+    const StudyFonts fonts = study.host.Fonts();
+    for (CClause* clause : clauses) {
+        if (clause->translated) continue;
+        TranslateClause(*clause);
+        ShowClause(page, *clause, fonts);
+    }
+}
+
+std::vector<CClause*> AllClauses(const StudyContext& study) {
+    std::vector<CClause*> all;
+    for (const auto& clause : study.clauses) all.push_back(clause.get());
+    return all;
+}
+
+// "3,4,5": the listed clauses of the study text; a list of another form gives none.
+std::vector<CClause*> ListedClauses(const StudyContext& study, std::u16string_view list) {
+    std::vector<CClause*> listed;
+    std::size_t from = 0;
+    while (from <= list.size()) {
+        std::size_t comma = std::min(list.find(u',', from), list.size());
+        std::u16string_view item = list.substr(from, comma - from);
+        if (item.empty() || item.size() > 9 || item.find_first_not_of(u"0123456789") != std::u16string_view::npos)
+            return {};
+        CClause* clause = ClauseAt(study, LeadingNumber(item));
+        if (!clause) return {};
+        listed.push_back(clause);
+        from = comma + 1;
+    }
+    return listed;
 }
 
 // The verbs both pages share: the word's pop-up comes with each page's own rule.
@@ -69,20 +107,28 @@ bool DoSharedVerb(const StudyContext& study, const AppAddress& address) {
         return true;
     }
     if (address.verb == u"readingAids") {
-        if (std::optional<ReadingAids> aids = ParseReadingAids(address.argument)) study.host.SetReadingAids(*aids);
+        if (std::optional<ReadingAids> aids = ParseReadingAids(address.argument)) {
+            aids->traditional = study.host.Fonts().reading.traditional;
+            study.host.SetReadingAids(*aids);
+        }
+        return true;
+    }
+    if (address.verb == u"characters") {
+        if (address.argument == u"0" || address.argument == u"1") {
+            ReadingAids aids = study.host.Fonts().reading;
+            aids.traditional = address.argument == u"1";
+            study.host.SetReadingAids(aids);
+        }
         return true;
     }
     return false;
 }
 
-enum class WordPopups { Always, UntranslatedOnly };
-
 // How a page changes a learner set for a word of its text.
 using ChangeWord = std::function<void(const std::string& word, const ListChange& change)>;
 
 // "lookup", "knowThis", "notKnowThis" and "review": the verbs about one word of the text.
-void DoWordVerb(const StudyContext& study, PageDocument& page, const AppAddress& address, WordPopups popups,
-                const ChangeWord& change) {
+void DoWordVerb(const StudyContext& study, PageDocument& page, const AppAddress& address, const ChangeWord& change) {
     const std::u16string& verb = address.verb;
     if (verb == u"review") {
         std::optional<ReviewArgument> review = ParseReviewArgument(address.argument);
@@ -94,8 +140,8 @@ void DoWordVerb(const StudyContext& study, PageDocument& page, const AppAddress&
     std::optional<WordRef> ref = WordAt(study, address.argument);
     if (!ref) return;
     if (verb == u"lookup") {
-        bool show = popups == WordPopups::Always || !ref->clause->translated;
-        ShowWordPopup(page, study.lexicon, ref->id, WordOf(*ref), TagOf(*ref), show, study.host.Fonts().reading);
+        // A translated clause keeps its pop-ups: the English does not explain each word.
+        ShowWordPopup(page, study.lexicon, ref->id, WordOf(*ref), TagOf(*ref), true, study.host.Fonts().reading);
     } else if (verb == u"knowThis") {
         change(WordOf(*ref), {LearnerList::Known, true});
     } else if (verb == u"notKnowThis") {
@@ -120,7 +166,8 @@ void SpeakClause(const StudyContext& study, PageDocument& page, std::int32_t ind
     // The page repaints between the words, and whatever the learner does meanwhile
     // (even a new study run) leaves this copy as it is.
     const CClause clause = *found;
-    std::u16string background(ClauseBackground(clause));
+    // Words lie on the page's own background in the flowing paragraphs.
+    const std::u16string background = u"transparent";
     auto wordId = [&](std::size_t j) { return u"k" + WordIdText(clause.index, static_cast<std::int32_t>(j)); };
     for (std::size_t j = 0; j < clause.words.size(); ++j) {
         if (j > 0) page.SetTextColours(wordId(j - 1), WordColour(clause, j - 1), background);
@@ -138,12 +185,18 @@ void DoBeginnerVerb(const StudyContext& study, PageDocument& page, const AppAddr
     if (DoSharedVerb(study, address)) return;
     if (verb == u"speak") return SpeakClause(study, page, LeadingNumber(address.argument));
     if (verb == u"translate") return Translate(study, page, address.argument);
+    if (verb == u"translateAll") return TranslateClauses(study, page, AllClauses(study));
+    if (verb == u"translateClauses") return TranslateClauses(study, page, ListedClauses(study, address.argument));
+    if (verb == u"translateAsRead") {
+        if (address.argument == u"0" || address.argument == u"1") study.host.SetTranslateAsRead(address.argument == u"1");
+        return;
+    }
     if (verb == u"gotoAdvanced") {
         if (const CClause* clause = ClauseAt(study, LeadingNumber(address.argument)))
             study.host.ShowAdvancedClause(clause->index);
         return;
     }
-    DoWordVerb(study, page, address, WordPopups::UntranslatedOnly, [&](const std::string& word, const ListChange& change) {
+    DoWordVerb(study, page, address, [&](const std::string& word, const ListChange& change) {
         ApplyListChange(study.lexicon.learner, word, change);
     });
 }
@@ -166,7 +219,7 @@ void DoAdvancedVerb(const StudyContext& study, PageDocument& page, AdvancedPageS
         state.tagKnown = false;
         return;
     }
-    DoWordVerb(study, page, address, WordPopups::Always, [&](const std::string& word, const ListChange& change) {
+    DoWordVerb(study, page, address, [&](const std::string& word, const ListChange& change) {
         ApplyListChange(study.lexicon.learner, word, change);
         if (state.tagKnown) page.SetBorders(WordFrames(study.clauses, word, FrameFor(change)));
     });

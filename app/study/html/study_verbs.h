@@ -29,6 +29,8 @@ public:
     virtual StudyFonts Fonts() = 0;
     // Keeps the aids in the settings and writes both study pages again with them.
     virtual void SetReadingAids(const ReadingAids& aids) = 0;
+    // Keeps the choice in the settings; the page itself starts or stops watching.
+    virtual void SetTranslateAsRead(bool on) = 0;
 };
 
 struct StudyContext {

@@ -61,6 +61,19 @@ TEST_F(AnalyseTextTest, SpacesAreRemovedButThoseBetweenLatinWords) {
     ASSERT_EQ(clauses.size(), 1u);
     EXPECT_EQ(Words(clauses[0]), (WordList{u"Hello", u"World", u"中国", u"好"}));
     EXPECT_EQ(clauses[0].glossLine.substr(0, 12), " Hello World");
+    EXPECT_EQ(clauses[0].spaceBefore, (std::vector<bool>{false, true, false, false}));
+}
+
+TEST_F(AnalyseTextTest, WordsKeepTheirOriginalCharactersAndSpaces) {
+    std::vector<CClause> clauses = AnalyseText(lexicon, u"學 我們，\n中国 Secondary School好。");
+    ASSERT_EQ(clauses.size(), 2u);
+    EXPECT_EQ(Words(clauses[0]), (WordList{u"学", u"我们", u"，"}));
+    EXPECT_EQ(clauses[0].originalWords, (WordList{u"學", u"我們", u"，"}));
+    EXPECT_EQ(clauses[0].spaceBefore, (std::vector<bool>{false, false, false}));
+    EXPECT_EQ(clauses[1].originalWords, Words(clauses[1]));
+    ASSERT_EQ(clauses[1].originalWords.size(), 5u);
+    EXPECT_EQ(clauses[1].originalWords[2], u"School");
+    EXPECT_EQ(clauses[1].spaceBefore, (std::vector<bool>{false, false, true, false, false}));
 }
 
 TEST_F(AnalyseTextTest, LongClauseIsSegmentedInChunksOf130Characters) {

@@ -15,6 +15,7 @@
 #include "gui_test_main.h"
 #include "lexicon/character_maps.h"
 #include "save_picture.h"
+#include "platform/settings_store.h"
 #include "study_program.h"
 #include "tests/support/models_required.h"
 
@@ -236,6 +237,30 @@ private slots:
         QVERIFY(!Script(CTavelinDlg::TabReview, "document.getElementById('qe0').innerText").toString().trimmed().isEmpty());
         QTest::qWait(300);
         SavePicture(*window_, "review-page.png");
+    }
+
+    void eachLearningPageKeepsTheLearnersOwnSize() {
+        struct Page {
+            int tab;
+            const char* setting;
+        };
+        const Page pages[] = {{CTavelinDlg::TabExamples, "zoom_examples"},
+                              {CTavelinDlg::TabHsk, "zoom_hsk"},
+                              {CTavelinDlg::TabReview, "zoom_review"}};
+        window_->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window_));
+        for (const Page& page : pages) {
+            window_->ShowPage(page.tab);
+            CPageView* view = browser(page.tab);
+            view->setFocus();
+            QTRY_VERIFY(QApplication::focusWidget() && view->isAncestorOf(QApplication::focusWidget()));
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Plus, Qt::ControlModifier);
+            QTRY_VERIFY2(qFuzzyCompare(view->zoomFactor(), 1.1), page.setting);
+            QCOMPARE(platform::RegReadInt(QString::fromLatin1(page.setting)).value_or(0), 110);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_0, Qt::ControlModifier);
+            QTRY_VERIFY2(qFuzzyCompare(view->zoomFactor(), 1.0), page.setting);
+            QCOMPARE(platform::RegReadInt(QString::fromLatin1(page.setting)).value_or(0), 100);
+        }
     }
 };
 

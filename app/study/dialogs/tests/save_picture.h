@@ -8,7 +8,11 @@
 
 inline void SavePicture(QWidget& widget, const char* name) {
     QDir().mkpath(QStringLiteral(TAVELIN_SCREENSHOT_DIR));
-    const QString file = QStringLiteral(TAVELIN_SCREENSHOT_DIR "/") + QLatin1String(name);
+    // A run at another scale (QT_SCALE_FACTOR) keeps its pictures beside those at 100%.
+    const QString scale = qEnvironmentVariable("QT_SCALE_FACTOR");
+    QString fileName = QLatin1String(name);
+    if (!scale.isEmpty() && scale != QStringLiteral("1")) fileName.replace(QStringLiteral(".png"), "-scale" + scale + ".png");
+    const QString file = QStringLiteral(TAVELIN_SCREENSHOT_DIR "/") + fileName;
     QVERIFY(widget.grab().save(file));
     qInfo("saved %s", qPrintable(file));
 }

@@ -68,15 +68,27 @@ private slots:
         QCOMPARE(program->window->currentTab(), kBeginner);
         QVERIFY(text->processingLabel()->isHidden());
         QCOMPARE(Clauses().size(), std::size_t(3));
-        QCOMPARE(Evaluate(Beginner(), "document.querySelectorAll('div[id^=d]').length").toInt(), 3);
-        QCOMPARE(Evaluate(Beginner(), "document.getElementById('k0').textContent").toString(), QStringLiteral("1."));
-        QCOMPARE(Evaluate(Beginner(), "document.getElementById('k1').textContent").toString(), QStringLiteral("●"));
+        QCOMPARE(Evaluate(Beginner(), "document.querySelectorAll('.reading span.clause[id^=d]').length").toInt(), 3);
+        QCOMPARE(Evaluate(Beginner(), "document.getElementById('k0').textContent").toString(), QStringLiteral("1"));
+        QVERIFY(Evaluate(Beginner(), "document.getElementById('k1') === null").toBool());
         QCOMPARE(Evaluate(Beginner(), "document.getElementById('k0-0').textContent").toString(), QStringLiteral("我们"));
-        QVERIFY(Evaluate(Beginner(), "document.getElementById('d2').textContent").toString().startsWith("2.老师"));
-        QCOMPARE(Evaluate(Beginner(), "document.querySelectorAll('hr').length").toInt(), 1);
-        // The three icons of each clause are the program's own 16x16 pictures.
+        QVERIFY(Evaluate(Beginner(), "document.getElementById('d2').textContent").toString().startsWith("2老师"));
+        // Two paragraphs, the comma clause flowing on in the first one's line.
+        QCOMPARE(Evaluate(Beginner(), "document.querySelectorAll('.reading p.paragraph').length").toInt(), 2);
+        QVERIFY(Evaluate(Beginner(), "document.getElementById('d0').getBoundingClientRect().top =="
+                                     " document.getElementById('d1').getBoundingClientRect().top")
+                    .toBool());
+        // A clause's tools show while the pointer is on it.
+        QCOMPARE(Evaluate(Beginner(), "getComputedStyle(document.querySelector('#d0 .tools')).display").toString(),
+                 QStringLiteral("none"));
+        Evaluate(Beginner(), "document.getElementById('d0').classList.add('current')");
+        QVERIFY(Evaluate(Beginner(), "getComputedStyle(document.querySelector('#d0 .tools')).display != 'none'").toBool());
+        Evaluate(Beginner(), "document.getElementById('d0').classList.remove('current')");
+        // The three icons of each clause are the program's own 16x16 pictures, loaded when the tools show.
+        Evaluate(Beginner(), "document.getElementById('d0').classList.add('current')");
         QVERIFY(WaitFor(Beginner(), "Array.from(document.querySelectorAll('#d0 img')).every(function (p) {"
                                     "  return p.complete && p.naturalWidth == 16; })"));
+        Evaluate(Beginner(), "document.getElementById('d0').classList.remove('current')");
         QCOMPARE(Evaluate(Beginner(), "document.querySelectorAll('#d0 img').length").toInt(), 3);
         QCOMPARE(Evaluate(Advanced(), "document.querySelectorAll('span[id^=d]').length").toInt(), 3);
         QCOMPARE(Evaluate(Advanced(), "document.getElementById('text-analysis').style.display").toString(), "block");
@@ -120,20 +132,33 @@ private slots:
             QString chinese;
             for (int w = clause.phraseStarts[k]; w <= clause.phraseEnds[k]; ++w) chinese += Word(0, w);
             QCOMPARE(parts[0], chinese);
-            QCOMPARE(parts[1], QString::fromStdString(clause.phraseTexts[k]));
+            // Shown as English is written: no space before punctuation.
+            QCOMPARE(parts[1], QString::fromStdString(clause.phraseTexts[k]).replace(QRegularExpression(" ([,.;:!?])"), "\\1"));
         }
-        QString english = Evaluate(Beginner(), "document.querySelector('#d0 > font:last-child').textContent").toString();
+        QString english = Evaluate(Beginner(), "document.querySelector('#d0 > .translation').textContent").toString();
         QVERIFY2(english.contains(QRegularExpression(QStringLiteral("[a-z]{2}"))), qPrintable(english));
-        // A translated clause opens no pop-up.
-        QVERIFY(Evaluate(Beginner(), "document.getElementById('k0-1').click(); true").toBool());
-        QTest::qWait(500);
-        QCOMPARE(Evaluate(Beginner(), "document.getElementById('popup0-1').innerHTML").toString(), QString());
 
         QVERIFY(Evaluate(Beginner(), "document.querySelector('a[href=\"app:translate?0\"]').click(); true").toBool());
         QVERIFY(WaitFor(Beginner(), phraseSpans + ".length == 0"));
         QVERIFY(!Clauses()[0]->translated);
-        QCOMPARE(Evaluate(Beginner(), "document.querySelector('#d0 > font:last-child').textContent").toString(),
-                 QStringLiteral("　"));
+        QVERIFY(Evaluate(Beginner(), "document.querySelector('#d0 > .translation') === null").toBool());
+    }
+
+    void wholeTextIsTranslatedAndItsWordsKeepTheirPopups() {
+        QVERIFY(program->Study(kText));
+        QVERIFY(Evaluate(Beginner(), "document.getElementById('translateAll').click(); true").toBool());
+        QVERIFY(WaitFor(Beginner(), "document.querySelectorAll('.clause.translated').length == 3"));
+        for (const auto& clause : Clauses()) QVERIFY(clause->translated);
+        const QStringList english = Evaluate(Beginner(), "Array.from(document.querySelectorAll('.clause > .translation'))"
+                                                         ".map(function (e) { return e.textContent; })")
+                                        .toStringList();
+        QCOMPARE(english.size(), 3);
+        for (const QString& line : english)
+            QVERIFY2(line.contains(QRegularExpression(QStringLiteral("[a-z]{2}"))), qPrintable(line));
+        // A word of a translated clause opens its pop-up.
+        QVERIFY(Evaluate(Beginner(), "document.getElementById('k2-0').click(); true").toBool());
+        QVERIFY(WaitFor(Beginner(), "document.getElementById('popup2-0').style.display == 'block'"));
+        QVERIFY(Evaluate(Beginner(), "document.querySelector('#popup2-0 .pinyin').textContent").toString().size() > 1);
     }
 
     void speakingGivesEveryWordItsColoursBack() {
@@ -141,11 +166,11 @@ private slots:
         const int last = static_cast<int>(clause.words.size()) - 1;
         QVERIFY(Evaluate(Beginner(), "document.querySelector('a[href=\"app:speak?0\"]').click(); true").toBool());
         QVERIFY(WaitFor(Beginner(), QStringLiteral("document.getElementById('k0-%1').style.backgroundColor"
-                                                   " == 'rgb(232, 232, 232)'").arg(last)));
+                                                   " == 'transparent'").arg(last)));
         for (int j = 0; j <= last; ++j) {
             const QColor colour(QStringLiteral("#") + QString::fromStdU16String(std::u16string(study::PosColour(clause.tags[j]))));
             const QString id = QStringLiteral("document.getElementById('k0-%1').style").arg(j);
-            QCOMPARE(Evaluate(Beginner(), id + ".backgroundColor").toString(), QStringLiteral("rgb(232, 232, 232)"));
+            QCOMPARE(Evaluate(Beginner(), id + ".backgroundColor").toString(), QStringLiteral("transparent"));
             QCOMPARE(Evaluate(Beginner(), id + ".color").toString(),
                      QStringLiteral("rgb(%1, %2, %3)").arg(colour.red()).arg(colour.green()).arg(colour.blue()));
         }
@@ -281,6 +306,77 @@ private slots:
         Evaluate(Beginner(), "document.getElementById('toneColours').value = '1';"
                              "document.getElementById('pinyinOver').click()");
         QVERIFY(WaitFor(Beginner(), firstRuby + " == ''"));
+    }
+
+    void translateAsIReadTranslatesTheClausesInView() {
+        QString longText;
+        for (int line = 0; line < 80; ++line) longText += QStringLiteral("老师说中文很难学。\n");
+        QVERIFY(program->Study(longText));
+        QVERIFY(Evaluate(Beginner(), "document.getElementById('translateAsRead').click(); true").toBool());
+        QVERIFY(WaitFor(Beginner(), "document.getElementById('d0').classList.contains('translated')"));
+        QCOMPARE(platform::RegReadInt(QStringLiteral("translate_as_read")).value_or(0), 1);
+        QTest::qWait(500);
+        QVERIFY(!Clauses().back()->translated);
+        Evaluate(Beginner(), "window.scrollTo(0, document.body.scrollHeight)");
+        QVERIFY(WaitFor(Beginner(), "document.getElementById('d79').classList.contains('translated')"));
+        // The next study run watches from the start.
+        QVERIFY(program->Study(kText));
+        QVERIFY(WaitFor(Beginner(), "document.getElementById('d2').classList.contains('translated')"));
+        QVERIFY(Evaluate(Beginner(), "document.getElementById('translateAsRead').click(); true").toBool());
+        for (int waited = 0; waited < 5000 && platform::RegReadInt(QStringLiteral("translate_as_read")).value_or(0); waited += 50)
+            QTest::qWait(50);
+        QCOMPARE(platform::RegReadInt(QStringLiteral("translate_as_read")).value_or(1), 0);
+    }
+
+    void characterSwitchShowsTheTextAsItWasWritten() {
+        QVERIFY(program->Study(QStringLiteral("我們學習中文。Secondary School很好。")));
+        QCOMPARE(Evaluate(Beginner(), "document.getElementById('k0-0').textContent").toString(), QStringLiteral("我们"));
+        // Latin words keep the space between them.
+        QVERIFY(Evaluate(Beginner(), "document.getElementById('d1').textContent").toString().contains(
+            QStringLiteral("Secondary School")));
+        Evaluate(Beginner(), "var s = document.getElementById('characters'); s.value = '1';"
+                             "s.dispatchEvent(new Event('change'))");
+        QVERIFY(WaitFor(Beginner(), "document.getElementById('k0-0') && document.getElementById('k0-0').textContent == '我們'"));
+        QVERIFY(WaitFor(Advanced(), "document.getElementById('k0-0') && document.getElementById('k0-0').textContent == '我們'"));
+        QVERIFY(Evaluate(Beginner(), "document.getElementById('d0').textContent").toString().contains(QStringLiteral("學習")));
+        QCOMPARE(platform::RegReadInt(QStringLiteral("traditional_characters")).value_or(0), 1);
+        // The pop-up still finds the word.
+        QVERIFY(Evaluate(Beginner(), "document.getElementById('k0-0').click(); true").toBool());
+        QVERIFY(WaitFor(Beginner(), "document.getElementById('popup0-0').style.display == 'block'"));
+        Evaluate(Beginner(), "var s = document.getElementById('characters'); s.value = '0';"
+                             "s.dispatchEvent(new Event('change'))");
+        QVERIFY(WaitFor(Beginner(), "document.getElementById('k0-0') && document.getElementById('k0-0').textContent == '我们'"));
+    }
+
+    void fontSizeKeysZoomEachPageAndAreRemembered() {
+        program->window->ShowPage(kBeginner);
+        program->window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(program->window.get()));
+        QWebEngineView* view = program->window->page(kBeginner)->browser();
+        view->setFocus();
+        QTRY_VERIFY(QApplication::focusWidget() && view->isAncestorOf(QApplication::focusWidget()));
+        auto press = [](Qt::Key key) { QTest::keyClick(QApplication::focusWidget(), key, Qt::ControlModifier); };
+        press(Qt::Key_Equal);
+        QTRY_VERIFY(qFuzzyCompare(view->zoomFactor(), 1.1));
+        QCOMPARE(platform::RegReadInt(QStringLiteral("zoom_beginner")).value_or(0), 110);
+        press(Qt::Key_Minus);
+        press(Qt::Key_Minus);
+        QTRY_VERIFY2(qFuzzyCompare(view->zoomFactor(), 0.9), qPrintable(QString::number(view->zoomFactor())));
+        QCOMPARE(platform::RegReadInt(QStringLiteral("zoom_beginner")).value_or(0), 90);
+        press(Qt::Key_Plus);
+        QTRY_VERIFY(qFuzzyCompare(view->zoomFactor(), 1.0));
+        press(Qt::Key_Minus);
+        QTRY_VERIFY(qFuzzyCompare(view->zoomFactor(), 0.9));
+        // Each page has its own size, and a new study run keeps it.
+        QVERIFY(qFuzzyCompare(program->window->page(kAdvanced)->browser()->zoomFactor(), 1.0));
+        QVERIFY(program->Study(kText));
+        QTRY_VERIFY(qFuzzyCompare(view->zoomFactor(), 0.9));
+        QVERIFY(qFuzzyCompare(program->window->page(kAdvanced)->browser()->zoomFactor(), 1.0));
+        view->setFocus();
+        QTRY_VERIFY(QApplication::focusWidget() && view->isAncestorOf(QApplication::focusWidget()));
+        press(Qt::Key_0);
+        QTRY_VERIFY(qFuzzyCompare(view->zoomFactor(), 1.0));
+        QCOMPARE(platform::RegReadInt(QStringLiteral("zoom_beginner")).value_or(0), 100);
     }
 };
 

@@ -77,6 +77,44 @@ private slots:
         QTest::qWait(500);
         SavePicture(window, "advanced-pinyin.png");
 
+        // The whole text translated, a clause's tools shown, a word's pop-up in a translated clause.
+        window.ShowPage(CTavelinDlg::TabBeginner);
+        StudyProgram::Evaluate(beginner, "document.getElementById('translateAll').click()");
+        QVERIFY(StudyProgram::WaitFor(beginner, QStringLiteral("document.querySelectorAll('.clause.translated').length == %1")
+                                                    .arg(window.clauses().size())));
+        StudyProgram::Evaluate(beginner, "document.querySelectorAll('.dicitionary').forEach(function (p) {"
+                                         "  p.style.display = 'none'; })");
+        const QString previous = QString::number(window.clauses().size() - 2);
+        StudyProgram::Evaluate(beginner, "document.getElementById('k" + previous + "-0').click()");
+        QVERIFY(StudyProgram::WaitFor(beginner, "document.getElementById('popup" + previous + "-0').style.display == 'block'"));
+        QTest::qWait(500);
+        SavePicture(window, "beginner-translated.png");
+
+        // The text as it was written, in its traditional characters, on both pages.
+        StudyProgram::Evaluate(beginner, "var s = document.getElementById('characters'); s.value = '1';"
+                                         "s.dispatchEvent(new Event('change'))");
+        QVERIFY(StudyProgram::WaitFor(beginner, "document.getElementById('d0') && "
+                                                "document.getElementById('d0').textContent.indexOf('國') >= 0"));
+        QTest::qWait(500);
+        SavePicture(window, "beginner-traditional.png");
+        window.ShowPage(CTavelinDlg::TabAdvanced);
+        QVERIFY(StudyProgram::WaitFor(advanced, "document.getElementById('d0') && "
+                                                "document.getElementById('d0').textContent.indexOf('國') >= 0"));
+        QTest::qWait(500);
+        SavePicture(window, "advanced-traditional.png");
+
+        // The learner's bigger size on both pages.
+        window.ShowPage(CTavelinDlg::TabBeginner);
+        window.page(CTavelinDlg::TabBeginner)->browser()->setZoomFactor(1.5);
+        window.page(CTavelinDlg::TabAdvanced)->browser()->setZoomFactor(1.5);
+        QTest::qWait(800);
+        SavePicture(window, "beginner-bigger.png");
+        window.ShowPage(CTavelinDlg::TabAdvanced);
+        QTest::qWait(500);
+        SavePicture(window, "advanced-bigger.png");
+        window.page(CTavelinDlg::TabBeginner)->browser()->setZoomFactor(1.0);
+        window.page(CTavelinDlg::TabAdvanced)->browser()->setZoomFactor(1.0);
+
         // A search by pinyin without tones, typed into the Examples page's box.
         window.examplesPage()->SearchFor(QStringLiteral("xuexi"));
         QWebEnginePage* examples = program.Page(CTavelinDlg::TabExamples);

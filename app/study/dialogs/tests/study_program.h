@@ -85,13 +85,16 @@ public:
         return false;
     }
 
-    // Waits until the study run's page is in the browser of the tab.
+    // Waits until the study run's page is in the browser of the tab (not a page marked old).
     bool WaitForStudyPage(int tab) const {
         return WaitFor(Page(tab), QStringLiteral("document.readyState == 'complete' && location.href.indexOf('/page/') > 0"
-                                                 " && !!document.getElementById('current_sen')"));
+                                                 " && !!document.getElementById('current_sen') && !document.body.dataset.old"));
     }
 
     bool Study(const QString& text) const {
+        // The page on show loads first, the other after it: until then it shows the last run's page.
+        for (int tab : {CTavelinDlg::TabBeginner, CTavelinDlg::TabAdvanced})
+            Evaluate(Page(tab), QStringLiteral("if (document.body) document.body.dataset.old = '1'; true"));
         TextPage()->textEdit()->setPlainText(text);
         QTest::mouseClick(TextPage()->findChild<QWidget*>(QString::number(CImportDlg::IDC_STUDY)), Qt::LeftButton);
         return WaitForStudyPage(CTavelinDlg::TabBeginner) && WaitForStudyPage(CTavelinDlg::TabAdvanced);

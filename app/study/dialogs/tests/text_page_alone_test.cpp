@@ -24,8 +24,8 @@ public:
     void RecordStudiedText(const QString&) override {}
     std::vector<RecentText> RecentTexts() const override { return {}; }
     void OpenRecentText(const std::string&) override {}
-    void LoadStudyPages(const std::u16string& beginner, const std::u16string& advanced) override {
-        pages.push_back({beginner, advanced});
+    void LoadStudyPages(PageText beginner, PageText advanced) override {
+        pages.push_back({beginner(), advanced()});
     }
     void ShowBeginnerClause(std::int32_t) override {}
     void ShowAdvancedClause(std::int32_t) override {}

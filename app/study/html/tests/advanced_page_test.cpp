@@ -12,10 +12,9 @@ TEST_F(AdvancedPageTest, ClauseWithLevelsAndTheArrowBack) {
     AddClause({{u"我", "r"}, {u"是", "v"}}, 1, false);
     AddClause({{u"北京", "ns"}, {u"。", "w"}}, 0, true);
     auto word = [](const char16_t* id, const char16_t* level, const char16_t* text) {
-        return u"<span class='" + std::u16string(level) + u"' id='k" + id + u"' onclick='lookup(\"" + id +
-               u"\")' onmouseout='closePopup(\"" + id + u"\")' ondblclick='fullSearch(\"" + text + u"\")' role='button' tabindex='0' aria-label='" + text + u"'>" + text +
-               u"</span><span class='dicitionary' id='popup" + id + u"' onmouseout='closePopup2(\"" + id +
-               u"\")'></span>";
+        // The page's script gives the words their handlers and pop-up boxes.
+        return u"<span class='" + std::u16string(level) + u"' id='k" + id + u"' role='button' tabindex='0' aria-label='" +
+               text + u"'>" + text + u"</span>";
     };
     StudyFonts fonts{u"100%", u"100%", u"120%"};
     EXPECT_EQ(AdvancedClauseHtml(*clauses[0], fonts),
@@ -33,9 +32,10 @@ TEST_F(AdvancedPageTest, PageCountsTheRunAndRulesOnlyParagraphs) {
     AddClause({{u"他", "r"}, {u"走", "v"}, {u"。", "w"}}, 0, true);
     AddClause({{u"你好", "l"}}, 2, true, true);
     std::u16string page = BuildAdvancedPage(clauses, {9, 5, 1, 0, 0, 0, 2}, {});
-    EXPECT_NE(page.find(u"<div style='padding: 0px 5px 5px 5px; line-height: 1.5; text-indent: 24px;'><span id='d0'"),
+    EXPECT_NE(page.find(u"<div style='padding: 0px 5px 5px 5px; line-height: 1.5; text-indent: 24px;'>"
+                        u"<div class='flow'><span id='d0'"),
               std::u16string::npos);
-    EXPECT_NE(page.find(u"</a><hr/><span id='d2'"), std::u16string::npos);
+    EXPECT_NE(page.find(u"</a></div><hr/><div class='flow'><span id='d2'"), std::u16string::npos);
     EXPECT_NE(page.find(u"</font></span><span id='d1'"), std::u16string::npos);
     EXPECT_NE(page.find(u"Total words: 9"), std::u16string::npos);
     EXPECT_NE(page.find(u"HSK1: 5</span>"), std::u16string::npos);

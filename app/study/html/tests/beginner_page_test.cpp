@@ -11,30 +11,24 @@ using BeginnerPageTest = PageFixture;
 
 std::u16string Icon(std::u16string_view address, std::u16string_view picture, std::u16string_view label) {
     std::u16string name(label);
-    return u"  <a href='" + std::u16string(address) + u"' role='button' aria-label='" + name + u"' title='" + name +
+    return u"<a href='" + std::u16string(address) + u"' role='button' aria-label='" + name + u"' title='" + name +
            u"'><img src='res://Tavelin.exe/#" + std::u16string(picture) + u"' width='16' height='16' border='0' alt='" +
-           name + u"' /></a>";
+           name + u"' loading='lazy' /></a>";
 }
 
-const std::u16string kIcons = Icon(u"app:speak?0", u"2000", u"Speak the clause") +
-                              Icon(u"app:translate?0", u"2004", u"Translate the clause") +
-                              Icon(u"app:gotoAdvanced?0", u"2003", u"Show the clause on the Advanced page");
+const std::u16string kIcons = u"<span class='tools'>" + Icon(u"app:speak?0", u"2000", u"Speak the clause") + u"  " +
+                              Icon(u"app:translate?0", u"2004", u"Translate the clause") + u"  " +
+                              Icon(u"app:gotoAdvanced?0", u"2003", u"Show the clause on the Advanced page") + u"</span>";
 
 TEST_F(BeginnerPageTest, ClauseOfASentenceStart) {
     AddClause({{u"他", "nr"}, {u"北京", "ns"}, {u"来", "v"}}, 3);
     std::u16string expected =
-        u"<div class='sentence_begin' id='d0' onclick='div_click(0)'><span style='color: #000000' id='k0'>3.</span>"
+        u"<span class='clause sentence_begin' id='d0' onclick='div_click(0)'><sup class='marker' id='k0'>3</sup>"
         u"<font style='font-size:150%'>"
-        u"<span style='color: #0066FF;font-weight: bold;' id='k0-0' onclick='lookup(\"0-0\")' "
-        u"onmouseout='closePopup(\"0-0\")' ondblclick='fullSearch(\"他\")' role='button' tabindex='0' aria-label='他'>他</span>"
-        u"<span class='dicitionary' id='popup0-0' onmouseout='closePopup2(\"0-0\")'></span>"
-        u"<span style='color: #0066FF;text-decoration: underline;' id='k0-1' onclick='lookup(\"0-1\")' "
-        u"onmouseout='closePopup(\"0-1\")' ondblclick='fullSearch(\"北京\")' role='button' tabindex='0' aria-label='北京'>北京</span>"
-        u"<span class='dicitionary' id='popup0-1' onmouseout='closePopup2(\"0-1\")'></span>"
-        u"<span style='color: #FF0000' id='k0-2' onclick='lookup(\"0-2\")' "
-        u"onmouseout='closePopup(\"0-2\")' ondblclick='fullSearch(\"来\")' role='button' tabindex='0' aria-label='来'>来</span>"
-        u"<span class='dicitionary' id='popup0-2' onmouseout='closePopup2(\"0-2\")'></span>"
-        u"</font>" + kIcons + u"<font style='font-size:80%'>　</font></div>";
+        u"<span style='color: #0066FF;font-weight: bold;' id='k0-0' role='button' tabindex='0' aria-label='他'>他</span>"
+        u"<span style='color: #0066FF;text-decoration: underline;' id='k0-1' role='button' tabindex='0' aria-label='北京'>北京</span>"
+        u"<span style='color: #FF0000' id='k0-2' role='button' tabindex='0' aria-label='来'>来</span>"
+        u"</font>" + kIcons + u"</span>";
     EXPECT_EQ(BeginnerClauseHtml(*clauses[0], {u"150%", u"80%", u"100%"}), expected);
 }
 
@@ -44,27 +38,25 @@ TEST_F(BeginnerPageTest, TranslatedClauseLinksPhrasesWithTheirWords) {
     PlacePhrases(clause, " || 0 :: he || 103 :: is <very> good");
     ASSERT_EQ(clause.alignment, (std::vector<std::int32_t>{3, 11, 10, 12}));
     auto word = [](const char16_t* id, const char16_t* colour, const char16_t* text) {
-        return u"<span style='color: #" + std::u16string(colour) + u"' id='k" + id + u"' onclick='lookup(\"" + id +
-               u"\")' onmouseout='closePopup(\"" + id + u"\")' ondblclick='fullSearch(\"" + text + u"\")' role='button' tabindex='0' aria-label='" + text + u"'>" + text +
-               u"</span><span class='dicitionary' id='popup" + id + u"' onmouseout='closePopup2(\"" + id +
-               u"\")'></span>";
+        return u"<span style='color: #" + std::u16string(colour) + u"' id='k" + id +
+               u"' role='button' tabindex='0' aria-label='" + text + u"'>" + text + u"</span>";
     };
     const std::u16string phrase0 = u"<span class='p0+0' onmouseover='high(\"0+0\")' onmouseout='normal(\"0+0\")'>";
     const std::u16string phrase1 = u"<span class='p0+1' onmouseover='high(\"0+1\")' onmouseout='normal(\"0+1\")'>";
     std::u16string expected =
-        u"<div class='sentence_inner' id='d0' onclick='div_click(0)'><span style='color: #000000' id='k0'>●</span>"
+        u"<span class='clause sentence_inner translated' id='d0' onclick='div_click(0)'>"
         u"<font style='font-size:100%'>" +
         phrase0 + word(u"0-0", u"000000", u"他") + u"</span>" + phrase1 + word(u"0-1", u"339933", u"很") +
         word(u"0-2", u"339933", u"好") + word(u"0-3", u"000000", u"了") + u"</span></font>" + kIcons +
-        u"<br/><font style='font-size:100%'>　" + phrase0 + u"he</span>&nbsp;" + phrase1 +
-        u"is &lt;very&gt; good</span></font></div>";
+        u"<span class='translation' style='font-size:100%'>" + phrase0 + u"he</span> " + phrase1 +
+        u"is &lt;very&gt; good</span></span></span>";
     EXPECT_EQ(BeginnerClauseHtml(clause, {}), expected);
 
     ClearTranslation(clause);
     std::u16string untranslated = BeginnerClauseHtml(clause, {});
     EXPECT_EQ(untranslated.find(u"<span class='p0"), std::u16string::npos);
-    EXPECT_EQ(untranslated.find(u"<br/>"), std::u16string::npos);
-    EXPECT_NE(untranslated.find(u"<font style='font-size:100%'>　</font></div>"), std::u16string::npos);
+    EXPECT_EQ(untranslated.find(u"translation"), std::u16string::npos);
+    EXPECT_NE(untranslated.find(u"<span class='clause sentence_inner' id='d0'"), std::u16string::npos);
 }
 
 TEST_F(BeginnerPageTest, PhrasesPlacedOnNoWordStillShowTheirEnglish) {
@@ -87,21 +79,50 @@ TEST(PosColourTest, TagsByPartOfSpeech) {
     for (const char* other : {"", "r", "m", "w", "by cedict", "N", "nrf"}) EXPECT_EQ(PosColour(other), u"000000");
 }
 
-TEST_F(BeginnerPageTest, PageRulesParagraphsAndFillsItsParameters) {
+TEST_F(BeginnerPageTest, ClausesFlowInTheirParagraphsAndThePageFillsItsParameters) {
     AddClause({{u"我", "r"}, {u"来", "v"}, {u"了", "y"}, {u"，", "w"}}, 1, false);
     AddClause({{u"他", "r"}, {u"走", "v"}, {u"了", "y"}, {u"。", "w"}}, 0);
     AddClause({{u"你好", "l"}}, 2, true, true);
     std::u16string page = BuildBeginnerPage(clauses, {});
-    std::size_t rule = page.find(u"<hr style=width:100%;height:2px;color:#000000 />");
-    ASSERT_NE(rule, std::u16string::npos);
-    EXPECT_LT(page.find(u"id='d1'"), rule);
-    EXPECT_LT(rule, page.find(u"id='d2'"));
-    EXPECT_EQ(page.find(u"<hr", rule + 1), std::u16string::npos);
+    std::size_t first = page.find(u"<div class='reading'><p class='paragraph'>");
+    std::size_t second = page.find(u"</p><p class='paragraph'>");
+    ASSERT_NE(first, std::u16string::npos);
+    ASSERT_NE(second, std::u16string::npos);
+    EXPECT_LT(first, page.find(u"id='d0'"));
+    EXPECT_LT(page.find(u"id='d1'"), second);
+    EXPECT_LT(second, page.find(u"id='d2'"));
+    EXPECT_EQ(page.find(u"<p class='paragraph'>", second + 5), std::u16string::npos);
+    EXPECT_EQ(page.find(u"<div class='sentence"), std::u16string::npos);
     for (std::u16string_view filled : {u"<-NoSentenceBorder->", u"<-PhraseBg->", u"<-DisplayAnalysis->", u"<-ci->"})
         EXPECT_EQ(page.find(filled), std::u16string::npos);
     EXPECT_NE(page.find(u"display: none;\">\n<span style=\"color: #<-total->\">Total words: <-words->"), std::u16string::npos);
     EXPECT_NE(page.find(u"<div style=\"display: block;"), std::u16string::npos);
     EXPECT_NE(page.find(u"'thin solid #B0171F'"), std::u16string::npos);
+}
+
+TEST_F(BeginnerPageTest, ALongTextShowsItsFirstScreenFirstAndTheRestInParts) {
+    static const std::u16string kLongWord(100, u'我');
+    constexpr int kParagraphs = 40;
+    for (int p = 0; p < kParagraphs; ++p) AddClause({{kLongWord, "r"}}, p + 1, true, p > 0);
+    std::u16string page = BuildBeginnerPage(clauses, {});
+    const std::u16string_view later = u"<script type='text/html' class='later'>";
+    std::size_t firstLater = page.find(later);
+    ASSERT_NE(firstLater, std::u16string::npos);
+    EXPECT_LT(page.find(u"id='d0'"), firstLater);
+    EXPECT_GT(page.find(u"id='d39'"), firstLater);
+    // Each clause once, each part whole paragraphs, and more than one part.
+    std::size_t clausesFound = 0, parts = 0;
+    for (std::size_t at = 0; (at = page.find(u"<span class='clause", at)) != std::u16string::npos; ++at) ++clausesFound;
+    for (std::size_t at = 0; (at = page.find(later, at)) != std::u16string::npos; ++at) {
+        ++parts;
+        EXPECT_EQ(page.compare(at + later.size(), 21, u"<p class='paragraph'>"), 0);
+        EXPECT_EQ(page.compare(page.find(u"</script>", at) - 4, 4, u"</p>"), 0);
+    }
+    EXPECT_EQ(clausesFound, std::size_t(kParagraphs));
+    EXPECT_GT(parts, 1u);
+    // A short text is written whole.
+    clauses.resize(3);
+    EXPECT_EQ(BuildBeginnerPage(clauses, {}).find(later), std::u16string::npos);
 }
 
 TEST_F(BeginnerPageTest, StudiedMarkupAndScriptAreShownAsText) {
@@ -111,10 +132,10 @@ TEST_F(BeginnerPageTest, StudiedMarkupAndScriptAreShownAsText) {
     EXPECT_EQ(html.find(u"</script>"), std::u16string::npos);
     EXPECT_EQ(html.find(u"'); alert"), std::u16string::npos);
     EXPECT_NE(html.find(u">&lt;img src=x onerror=alert(1)&gt;</span>"), std::u16string::npos);
-    EXPECT_NE(html.find(u"ondblclick='fullSearch(\"\\u003Cimg src=x onerror=alert(1)\\u003E\")' role='button' tabindex='0' aria-label='&lt;img src=x onerror=alert(1)&gt;'"), std::u16string::npos);
-    EXPECT_NE(html.find(u"ondblclick='fullSearch(\"\\u0027); alert(1); (\\u0027\")' role='button' tabindex='0' aria-label='&#39;); alert(1); (&#39;'>&#39;); alert(1); (&#39;</span>"),
+    EXPECT_NE(html.find(u"tabindex='0' aria-label='&lt;img src=x onerror=alert(1)&gt;'"), std::u16string::npos);
+    EXPECT_NE(html.find(u"tabindex='0' aria-label='&#39;); alert(1); (&#39;'>&#39;); alert(1); (&#39;</span>"),
               std::u16string::npos);
-    EXPECT_NE(html.find(u"ondblclick='fullSearch(\"\\u0022\\u0026\")' role='button' tabindex='0' aria-label='&quot;&amp;'>&quot;&amp;</span>"), std::u16string::npos);
+    EXPECT_NE(html.find(u"tabindex='0' aria-label='&quot;&amp;'>&quot;&amp;</span>"), std::u16string::npos);
 }
 
 }  // namespace

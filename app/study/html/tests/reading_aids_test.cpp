@@ -48,6 +48,10 @@ TEST_F(ReadingAidsTest, WordsReadAsTheAidsSay) {
     for (const Case& c : cases)
         EXPECT_EQ(ReadingHtml(lexicon, Gbk(u"我们"), c.aids), c.html) << std::string(ReadingAidsArgument(c.aids).begin(), ReadingAidsArgument(c.aids).end());
     EXPECT_EQ(ReadingHtml(lexicon, Gbk(u"丙丁"), {true, ToneColours::Both}), u"丙丁");
+    // The study pages name the tones by class, and may show the text's own characters.
+    EXPECT_EQ(ReadingHtml(lexicon, Gbk(u"我们"), u"我們", {true, ToneColours::Both}, ToneStyle::Classes),
+              u"<ruby><span class='t3'>我</span><rt class='t3'>wǒ</rt><span class='t5'>們</span><rt class='t5'>men</rt></ruby>");
+    EXPECT_EQ(ReadingHtml(lexicon, Gbk(u"我们"), u"我們", {false, ToneColours::Pinyin}, ToneStyle::Classes), u"我們");
 }
 
 TEST_F(ReadingAidsTest, ToneColoursFollowOneScheme) {
@@ -61,13 +65,32 @@ TEST_F(ReadingAidsTest, StudyPagesPutPinyinOverEveryWordAndOfferTheOptions) {
     fonts.reading = kRubyOnly;
     for (const std::u16string& page : {BuildBeginnerPage(clauses, fonts), BuildAdvancedPage(clauses, {}, fonts)}) {
         EXPECT_NE(page.find(u"'k0-0'"), std::u16string::npos);
-        EXPECT_NE(page.find(u"<ruby>我<rt style='color:#707070'>wǒ</rt>们"), std::u16string::npos);
-        EXPECT_NE(page.find(u"<ruby>来<rt style='color:#707070'>lái</rt></ruby>"), std::u16string::npos);
+        // The page's style sheet colours the pinyin: a long text stays short.
+        EXPECT_NE(page.find(u"<ruby>我<rt>wǒ</rt>们"), std::u16string::npos);
+        EXPECT_NE(page.find(u"<ruby>来<rt>lái</rt></ruby>"), std::u16string::npos);
         EXPECT_NE(page.find(u"id='pinyinOver' onclick='readingAids()' checked='checked'"), std::u16string::npos);
         EXPECT_NE(page.find(u"<option value='0' selected='selected'>"), std::u16string::npos);
         EXPECT_NE(page.find(u"function readingAids()"), std::u16string::npos);
     }
     EXPECT_EQ(BuildBeginnerPage(clauses, {}).find(u"<ruby>"), std::u16string::npos);
+}
+
+TEST_F(ReadingAidsTest, StudyPagesShowTheTextsOwnCharactersAndItsSpacesBetweenLatinWords) {
+    CClause& clause = AddClause({{u"我们", "r"}, {u"Secondary", "nx"}, {u"School", "nx"}});
+    clause.originalWords = {u"我們", u"Secondary", u"School"};
+    clause.spaceBefore = {false, false, true};
+    for (bool traditional : {false, true}) {
+        StudyFonts fonts;
+        fonts.reading.traditional = traditional;
+        for (const std::u16string& page : {BuildBeginnerPage(clauses, fonts), BuildAdvancedPage(clauses, {}, fonts)}) {
+            EXPECT_NE(page.find(traditional ? u"'>我們</span>" : u"'>我们</span>"), std::u16string::npos) << traditional;
+            EXPECT_NE(page.find(u">Secondary</span> <span"), std::u16string::npos);
+            EXPECT_EQ(page.find(u"> Secondary"), std::u16string::npos);
+            // The switch shows the choice.
+            EXPECT_NE(page.find(traditional ? u"<option value='1' selected='selected'>" : u"<option value='0' selected='selected'>简体"),
+                      std::u16string::npos);
+        }
+    }
 }
 
 TEST_F(ReadingAidsTest, PopupPinyinLinesAndWordFollowTheAids) {

@@ -42,8 +42,9 @@ public:
     void ShowExamples(std::u16string_view word) override { calls_.push_back(u"examples " + std::u16string(word)); }
     StudyFonts Fonts() override { return fonts; }
     void SetReadingAids(const ReadingAids& aids) override {
-        calls_.push_back(u"reading aids " + ReadingAidsArgument(aids));
+        calls_.push_back(u"reading aids " + ReadingAidsArgument(aids) + (aids.traditional ? u" traditional" : u""));
     }
+    void SetTranslateAsRead(bool on) override { calls_.push_back(u"translate as read " + Decimal(on ? 1 : 0)); }
 
     StudyFonts fonts;
 

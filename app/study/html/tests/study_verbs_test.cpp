@@ -6,6 +6,7 @@
 #include "app/study/html/beginner_page.h"
 #include "app/study/html/study_verbs.h"
 #include "app/study/html/word_popup.h"
+#include "app/study/translate_clause.h"
 #include "page_fixture.h"
 #include "recording_document.h"
 
@@ -36,13 +37,14 @@ protected:
     AdvancedPageState state;
 };
 
-TEST_F(StudyVerbsTest, LookupFillsThePopupUnlessTheClauseIsTranslated) {
+TEST_F(StudyVerbsTest, LookupFillsThePopupAlsoInATranslatedClause) {
+    const Calls filled{u"inner popup1-2=" + WordPopupHtml(lexicon, u"1-2", Gbk(u"我"), "r"), u"place 1-2"};
     Beginner(u"app:lookup?1-2");
-    EXPECT_EQ(page.calls, (Calls{u"inner popup1-2=" + WordPopupHtml(lexicon, u"1-2", Gbk(u"我"), "r"), u"place 1-2"}));
+    EXPECT_EQ(page.calls, filled);
     page.calls.clear();
     clauses[1]->translated = true;
     Beginner(u"app:lookup?1-2");
-    EXPECT_EQ(page.calls, (Calls{u"inner popup1-2="}));
+    EXPECT_EQ(page.calls, filled);
     page.calls.clear();
     Advanced(u"app:lookup?1-2");
     EXPECT_EQ(page.calls.size(), 2u);
@@ -113,21 +115,69 @@ TEST_F(StudyVerbsTest, TranslateTogglesTheClauseInPlace) {
     Beginner(u"app:translate?1");
     EXPECT_TRUE(clauses[1]->translated);
     EXPECT_EQ(page.calls, (Calls{u"outer d1=" + BeginnerClauseHtml(*clauses[1], host.fonts)}));
-    EXPECT_NE(page.calls[0].find(u"<br/><font style='font-size:90%'>"), std::u16string::npos);
+    EXPECT_NE(page.calls[0].find(u"<span class='translation' style='font-size:90%'>"), std::u16string::npos);
     Beginner(u"app:translate?1");
     EXPECT_FALSE(clauses[1]->translated);
-    EXPECT_EQ(page.calls.back().find(u"<br/>"), std::u16string::npos);
+    EXPECT_EQ(page.calls.back().find(u"translation"), std::u16string::npos);
+}
+
+TEST_F(StudyVerbsTest, WholeTextAndSeenClausesAreTranslatedOnceEach) {
+    clauses[1]->translated = true;
+    Beginner(u"app:translateAll");
+    EXPECT_TRUE(clauses[0]->translated);
+    EXPECT_EQ(page.calls, (Calls{u"outer d0=" + BeginnerClauseHtml(*clauses[0], host.fonts)}));
+    page.calls.clear();
+    Beginner(u"app:translateAll");
+    EXPECT_EQ(page.calls, Calls{});
+
+    ClearTranslation(*clauses[0]);
+    ClearTranslation(*clauses[1]);
+    for (std::u16string_view wrong : {u"app:translateClauses?", u"app:translateClauses?0,", u"app:translateClauses?0,2",
+                                      u"app:translateClauses?x", u"app:translateClauses?-1"})
+        Beginner(wrong);
+    EXPECT_EQ(page.calls, Calls{});
+    EXPECT_FALSE(clauses[0]->translated);
+    Beginner(u"app:translateClauses?1,1");
+    EXPECT_TRUE(clauses[1]->translated);
+    EXPECT_FALSE(clauses[0]->translated);
+    EXPECT_EQ(page.calls, (Calls{u"outer d1=" + BeginnerClauseHtml(*clauses[1], host.fonts)}));
+}
+
+TEST_F(StudyVerbsTest, ReadingChoicesGoToTheSettings) {
+    struct Case {
+        std::u16string_view address;
+        Calls calls;
+    };
+    const Case cases[] = {
+        {u"app:translateAsRead?1", {u"translate as read 1"}},
+        {u"app:translateAsRead?0", {u"translate as read 0"}},
+        {u"app:translateAsRead?2", {}},
+        {u"app:characters?1", {u"reading aids 01 traditional"}},
+        {u"app:characters?0", {u"reading aids 01"}},
+        {u"app:characters?", {}},
+    };
+    host.fonts.reading.tones = ToneColours::Pinyin;
+    for (const Case& c : cases) {
+        page.calls.clear();
+        Beginner(c.address);
+        EXPECT_EQ(page.calls, c.calls) << std::string(c.address.begin(), c.address.end());
+    }
+    // The characters stay as they are when the other aids change.
+    host.fonts.reading.traditional = true;
+    page.calls.clear();
+    Advanced(u"app:readingAids?13");
+    EXPECT_EQ(page.calls, Calls{u"reading aids 13 traditional"});
 }
 
 TEST_F(StudyVerbsTest, SpeakingMovesTheHighlightWordByWord) {
     Beginner(u"app:speak?x");
     EXPECT_EQ(page.calls, (Calls{u"colours k0-0=#FFFFFF/#FF0000", u"repaint", u"speak 我",
-                                 u"colours k0-0=#000000/#E8E8E8", u"colours k0-1=#FFFFFF/#FF0000", u"repaint",
-                                 u"speak 来", u"colours k0-1=#FF0000/#E8E8E8", u"colours k0-2=#FFFFFF/#FF0000",
-                                 u"repaint", u"speak ，", u"colours k0-2=#000000/#E8E8E8", u"repaint"}));
+                                 u"colours k0-0=#000000/transparent", u"colours k0-1=#FFFFFF/#FF0000", u"repaint",
+                                 u"speak 来", u"colours k0-1=#FF0000/transparent", u"colours k0-2=#FFFFFF/#FF0000",
+                                 u"repaint", u"speak ，", u"colours k0-2=#000000/transparent", u"repaint"}));
     page.calls.clear();
     Beginner(u"app:speak?1");
-    EXPECT_EQ(page.calls[3], u"colours k1-0=#000000/#FFFFFF");
+    EXPECT_EQ(page.calls[3], u"colours k1-0=#000000/transparent");
 }
 
 // A study run while the clause is spoken (the page repaints between words) replaces the clause list.
@@ -152,7 +202,7 @@ TEST_F(StudyVerbsTest, SpeakingGoesOnWhenTheTextIsStudiedAgainMeanwhile) {
                             [](const std::u16string& call) { return call.starts_with(u"speak "); }),
               3);
     EXPECT_EQ(page.calls.back(), u"repaint");
-    EXPECT_EQ(page.calls[page.calls.size() - 2], u"colours k1-2=#000000/#FFFFFF");
+    EXPECT_EQ(page.calls[page.calls.size() - 2], u"colours k1-2=#000000/transparent");
 }
 
 TEST_F(StudyVerbsTest, OtherPagesAndServicesAreReachedThroughTheHost) {

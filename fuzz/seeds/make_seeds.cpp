@@ -13,6 +13,7 @@
 #include "fixture_files.h"
 #include "fixture_texts.h"
 #include "lexicon/corpus/corpus_files.h"
+#include "lexicon/phrasetree/checksum_file.h"
 #include "lexicon/phrasetree/store_files.h"
 #include "lexicon/text_utils.h"
 #include "scratch_folder.h"
@@ -83,7 +84,7 @@ Seeds arpaSeeds(const fs::path& scratch) {
     qelto::readArpaText(text, model, problem);
     const std::string textPath = (scratch / "EN.lm").string();
     fuzz::writeFile(textPath, text);
-    qelto::ArpaCache::save(textPath, model);
+    qelto::ArpaCache::save(textPath, lexicon::crc32(text), model);
     return {fuzz::joinFrames({text, fileBytes(qelto::ArpaCache::pathFor(textPath))}), fuzz::joinFrames({text, ""})};
 }
 

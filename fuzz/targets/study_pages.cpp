@@ -46,6 +46,7 @@ public:
     void ShowExamples(std::u16string_view) override {}
     study::StudyFonts Fonts() override { return {}; }
     void SetReadingAids(const study::ReadingAids&) override {}
+    void SetTranslateAsRead(bool) override {}
 };
 
 study::CLexicon& fixtureLexicon() {

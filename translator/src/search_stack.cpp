@@ -72,6 +72,18 @@ std::vector<SearchHypothesis*> SearchStack::hypotheses() const {
     return ordered;
 }
 
+std::vector<SearchHypothesis*> SearchStack::hypothesesByScore() const {
+    std::vector<SearchHypothesis*> ordered;
+    ordered.reserve(size_);
+    for (const auto& slot : slots_)
+        if (slot.hypothesis) ordered.push_back(slot.hypothesis);
+    std::sort(ordered.begin(), ordered.end(), [](const auto* a, const auto* b) {
+        if (a->totalScore != b->totalScore) return a->totalScore > b->totalScore;
+        return RecombinationOrder{}(a, b);
+    });
+    return ordered;
+}
+
 // Keeps the first size hypotheses in the order of falling scores (equal
 // scores in recombination order, so pruning is repeatable), as far as they lie
 // above the beam. Only which ones are kept matters, so they need no sorting.

@@ -85,7 +85,7 @@ const SearchHypothesis* TranslationSearch::run() {
     add(std::move(initial));
     for (auto& stack : stacks_) {
         stack.prune();
-        for (const auto* h : stack.hypotheses()) expand(*h);
+        for (const auto* h : stack.hypothesesByScore()) expand(*h);
     }
     const SearchHypothesis* best = nullptr;
     for (const auto* h : stacks_.back().hypotheses())
@@ -115,8 +115,10 @@ void TranslationSearch::expand(const SearchHypothesis& h) {
             const SearchStack& stack = stacks_[h.translatedTokens + length];
             const WeightedBound base = weightedBase(h, std::abs(jump), futureCost);
             if (certainlyRefused(stack, base, grid_.weightedBound(s, length))) continue;
-            for (const auto& o : options)
-                if (!certainlyRefused(stack, base, o.weightedBound)) extend(h, o, futureCost);
+            for (const auto* o : grid_.optionsByBound(s, length)) {
+                if (certainlyRefused(stack, base, o->weightedBound)) break;
+                extend(h, *o, futureCost);
+            }
         }
     }
 }

@@ -42,22 +42,38 @@ bool forEachInput(const Invocation& invocation,
 
 }  // namespace
 
-int AnswerEveryLine(const Invocation& invocation,
-                    const std::function<std::string(const std::string& utf8, const std::u16string& text)>& answer) {
+int AnswerLineBatches(const Invocation& invocation, std::size_t batchSize,
+                      const std::function<std::vector<std::string>(const std::vector<InputLine>& lines)>& answer) {
     bool allValid = true;
+    std::vector<InputLine> batch;
+    const auto answerBatch = [&] {
+        for (const std::string& english : answer(batch)) std::cout << english << '\n';
+        batch.clear();
+    };
     const bool allOpened = forEachInput(invocation, [&](std::istream& in, const std::string& label) {
         std::string line;
         for (long number = 1; std::getline(in, line); ++number) {
             if (line.ends_with('\r')) line.pop_back();
-            const auto text = lexicon::utf8ToUtf16(line);
+            auto text = lexicon::utf8ToUtf16(line);
             if (!text) {
                 std::cerr << invocation.command << ": " << label << "line " << number << " is not valid UTF-8\n";
                 allValid = false;
             }
-            std::cout << (text ? answer(line, *text) : std::string()) << '\n';
+            batch.push_back({std::move(line), std::move(text)});
+            if (batch.size() >= batchSize) answerBatch();
         }
     });
+    if (!batch.empty()) answerBatch();
     return allOpened && allValid ? kSuccess : kBadUsage;
+}
+
+int AnswerEveryLine(const Invocation& invocation,
+                    const std::function<std::string(const std::string& utf8, const std::u16string& text)>& answer) {
+    return AnswerLineBatches(invocation, 1, [&](const std::vector<InputLine>& lines) {
+        std::vector<std::string> answers;
+        for (const InputLine& line : lines) answers.push_back(line.text ? answer(line.utf8, *line.text) : "");
+        return answers;
+    });
 }
 
 std::optional<std::string> ReadWholeInput(const Invocation& invocation) {

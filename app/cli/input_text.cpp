@@ -8,7 +8,6 @@
 #include <iostream>
 #include <iterator>
 #include <thread>
-#include <utility>
 #include <vector>
 
 #include "lexicon/utf8.h"
@@ -48,14 +47,13 @@ bool forEachInput(const Invocation& invocation,
 // The answers of a batch of lines; each thread takes the next line not yet
 // taken, as lines differ much in length.
 std::vector<std::string> AnswerBatch(
-    const std::vector<std::pair<std::string, std::optional<std::u16string>>>& lines,
+    const std::vector<InputLine>& lines,
     const std::function<std::string(const std::string& utf8, const std::u16string& text)>& answer, unsigned threads) {
     std::vector<std::string> answers(lines.size());
     std::atomic<std::size_t> next = 0;
     const auto work = [&] {
-        for (std::size_t k = next++; k < lines.size(); k = next++) {
-            if (lines[k].second) answers[k] = answer(lines[k].first, *lines[k].second);
-        }
+        for (std::size_t k = next++; k < lines.size(); k = next++)
+            if (lines[k].text) answers[k] = answer(lines[k].utf8, *lines[k].text);
     };
     std::vector<std::thread> workers;
     for (unsigned t = 1; t < threads; ++t) workers.emplace_back(work);
@@ -66,19 +64,15 @@ std::vector<std::string> AnswerBatch(
 
 }  // namespace
 
-int AnswerEveryLine(const Invocation& invocation,
-                    const std::function<std::string(const std::string& utf8, const std::u16string& text)>& answer,
-                    unsigned threads) {
-    // Enough lines that starting the threads costs little beside answering them.
-    constexpr std::size_t kBatchLines = 2048;
-    threads = std::max(threads, 1u);
+int AnswerLineBatches(const Invocation& invocation, std::size_t batchSize,
+                      const std::function<std::vector<std::string>(const std::vector<InputLine>& lines)>& answer) {
     bool allValid = true;
+    std::vector<InputLine> batch;
+    const auto answerBatch = [&] {
+        for (const std::string& english : answer(batch)) std::cout << english << '\n';
+        batch.clear();
+    };
     const bool allOpened = forEachInput(invocation, [&](std::istream& in, const std::string& label) {
-        std::vector<std::pair<std::string, std::optional<std::u16string>>> batch;
-        const auto flush = [&] {
-            for (const std::string& answered : AnswerBatch(batch, answer, threads)) std::cout << answered << '\n';
-            batch.clear();
-        };
         std::string line;
         for (long number = 1; std::getline(in, line); ++number) {
             if (line.ends_with('\r')) line.pop_back();
@@ -87,12 +81,23 @@ int AnswerEveryLine(const Invocation& invocation,
                 std::cerr << invocation.command << ": " << label << "line " << number << " is not valid UTF-8\n";
                 allValid = false;
             }
-            batch.emplace_back(std::move(line), std::move(text));
-            if (threads == 1 || batch.size() == kBatchLines) flush();
+            batch.push_back({std::move(line), std::move(text)});
+            if (batch.size() >= batchSize) answerBatch();
         }
-        flush();
     });
+    if (!batch.empty()) answerBatch();
     return allOpened && allValid ? kSuccess : kBadUsage;
+}
+
+int AnswerEveryLine(const Invocation& invocation,
+                    const std::function<std::string(const std::string& utf8, const std::u16string& text)>& answer,
+                    unsigned threads) {
+    // Enough lines that starting the threads costs little beside answering them.
+    constexpr std::size_t kBatchLines = 2048;
+    threads = std::max(threads, 1u);
+    return AnswerLineBatches(invocation, threads == 1 ? 1 : kBatchLines, [&](const std::vector<InputLine>& lines) {
+        return AnswerBatch(lines, answer, threads);
+    });
 }
 
 std::optional<std::string> ReadWholeInput(const Invocation& invocation) {

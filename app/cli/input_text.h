@@ -5,6 +5,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "subcommands.h"
 
@@ -21,6 +22,17 @@ namespace cli {
 int AnswerEveryLine(const Invocation& invocation,
                     const std::function<std::string(const std::string& utf8, const std::u16string& text)>& answer,
                     unsigned threads = 1);
+
+// A line of input: its UTF-8 bytes and, when they are valid, its text.
+struct InputLine {
+    std::string utf8;
+    std::optional<std::u16string> text;
+};
+
+// AnswerEveryLine for a caller that answers many lines at once: answer gets up
+// to batchSize lines and returns one answer per line, printed in order.
+int AnswerLineBatches(const Invocation& invocation, std::size_t batchSize,
+                      const std::function<std::vector<std::string>(const std::vector<InputLine>& lines)>& answer);
 
 // The whole input as one text; nothing (after a message) when a file cannot be read.
 std::optional<std::string> ReadWholeInput(const Invocation& invocation);

@@ -14,6 +14,7 @@
 namespace {
 
 constexpr cli::Flag kSegmentFlags[] = {{"tags", "give every word its part-of-speech tag (word/tag)"}};
+constexpr cli::Flag kTranslateFlags[] = {{"threads", "translate on N threads (default: one per core)", "N"}};
 constexpr cli::Flag kStudyFlags[] = {{"gloss", "add each clause's gloss line"}};
 constexpr cli::Flag kListsFlag{"lists", "the folder of ToLearn.txt and known.txt (default: the learner's folder)", "DIR"};
 constexpr cli::Flag kExportFlags[] = {{"known", "the known words instead of the to-learn words"},
@@ -30,7 +31,7 @@ constexpr std::array kSubcommands{
                     cli::runSegment},
     cli::Subcommand{"study", "[FILE...]", "print the study analysis: one line per clause", kStudyFlags, 0,
                     cli::kAnyNumber, true, cli::runStudy},
-    cli::Subcommand{"translate", "[FILE...]", "translate every line into English", {}, 0, cli::kAnyNumber, true,
+    cli::Subcommand{"translate", "[FILE...]", "translate every line into English", kTranslateFlags, 0, cli::kAnyNumber, true,
                     cli::runTranslate},
     cli::Subcommand{"decode", "[FILE...]", "send every line of tokens to the translation engine as it stands", {}, 0,
                     cli::kAnyNumber, true, cli::runDecode},

@@ -212,35 +212,47 @@ std::size_t PieceEnd(const std::vector<std::string>& glosses, std::size_t first)
 // whose English fits the result buffer, so that no word is left without it.
 // Characters without a GBK code are their own English: the engine would only
 // search for them in vain.
-void TranslateClause(CClause& clause) {
+std::vector<TranslationPiece> TranslationPieces(const CClause& clause) {
+    const std::vector<std::string> glosses = lexicon::splitWords(clause.glossLine);
+    if (glosses.size() != clause.words.size()) return {TranslationPiece{0, std::string::npos, clause.glossLine}};
+    std::vector<TranslationPiece> pieces;
+    for (std::size_t first = 0; first < glosses.size();) {
+        const std::size_t end = PieceEnd(glosses, first);
+        TranslationPiece piece{first, end - first, {}, lexicon::isKeptCharacters(glosses[first])};
+        if (piece.kept) piece.text = glosses[first];
+        for (std::size_t w = first; w < end && !piece.kept; ++w) piece.text += " " + glosses[w];
+        pieces.push_back(std::move(piece));
+        first = end;
+    }
+    return pieces;
+}
+
+std::string TranslatePiece(TranslateEntry translate, const TranslationPiece& piece) {
+    return piece.kept ? "0::" + piece.text : CallTranslator(translate, piece.text);
+}
+
+void PlaceTranslation(CClause& clause, const std::vector<TranslationPiece>& pieces,
+                      const std::vector<std::string>& results) {
     CLexicon& lexicon = *clause.lexicon;
     ClearTranslation(clause);
     clause.translated = true;
     const std::string names = NamesText(lexicon, clause);
     const NameTags nameTags = NameTagsOf(clause);
-    const std::vector<std::string> glosses = lexicon::splitWords(clause.glossLine);
-    if (glosses.size() != clause.words.size()) {
-        std::string result = CallTranslator(lexicon.engines.translateEntry, clause.glossLine);
-        PlacePhrases(clause, RewriteResult(lexicon, result, names, nameTags));
-        DropRepeatedFunctionWords(clause);
-        CapitaliseSentenceStart(clause);
-        return;
-    }
-    for (std::size_t first = 0; first < glosses.size();) {
-        const std::size_t end = PieceEnd(glosses, first);
-        if (lexicon::isKeptCharacters(glosses[first])) {
-            PlacePhrases(clause, "0::" + glosses[first], first, 1);
-            first = end;
-            continue;
-        }
-        std::string piece;
-        for (std::size_t w = first; w < end; ++w) piece += " " + glosses[w];
-        const std::string result = CallTranslator(lexicon.engines.translateEntry, piece);
-        PlacePhrases(clause, RewriteResult(lexicon, result, names, nameTags), first, end - first);
-        first = end;
+    for (std::size_t k = 0; k < pieces.size() && k < results.size(); ++k) {
+        const TranslationPiece& piece = pieces[k];
+        PlacePhrases(clause, piece.kept ? results[k] : RewriteResult(lexicon, results[k], names, nameTags),
+                     piece.firstWord, piece.wordCount);
     }
     DropRepeatedFunctionWords(clause);
     CapitaliseSentenceStart(clause);
+}
+
+void TranslateClause(CClause& clause) {
+    const std::vector<TranslationPiece> pieces = TranslationPieces(clause);
+    std::vector<std::string> results;
+    for (const TranslationPiece& piece : pieces)
+        results.push_back(TranslatePiece(clause.lexicon->engines.translateEntry, piece));
+    PlaceTranslation(clause, pieces, results);
 }
 
 void ClearTranslation(CClause& clause) {

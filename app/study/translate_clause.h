@@ -25,8 +25,26 @@ inline constexpr std::size_t kPieceBytes = 400;
 // characters are a piece of their own.
 std::size_t PieceEnd(const std::vector<std::string>& glosses, std::size_t first);
 
-// Sends the gloss line through "tr" and places the result on the clause, its
-// first English word capitalised when the clause starts a sentence; with
+// What goes to the engine for one clause, piece by piece: the words
+// firstWord.. (wordCount of them) as gloss text; kept characters are their own
+// English and are not sent.
+struct TranslationPiece {
+    std::size_t firstWord = 0, wordCount = std::string::npos;
+    std::string text;
+    bool kept = false;
+};
+std::vector<TranslationPiece> TranslationPieces(const CClause& clause);
+
+// The engine's answer for a piece; only "tr" is called, so pieces of
+// different clauses may be translated on several threads at once.
+std::string TranslatePiece(TranslateEntry translate, const TranslationPiece& piece);
+
+// Places the answers, one per piece, on the clause, its first English word
+// capitalised when the clause starts a sentence.
+void PlaceTranslation(CClause& clause, const std::vector<TranslationPiece>& pieces,
+                      const std::vector<std::string>& results);
+
+// Sends the gloss line through "tr" and places the result on the clause; with
 // translation switched off the clause is translated without phrases.
 void TranslateClause(CClause& clause);
 

@@ -155,17 +155,37 @@ float ArpaBackoffModel::log10ProbAfter(WordIndex word, WordIndex previous, std::
     return logp + backoff;
 }
 
+namespace {
+
+float largest(const std::vector<float>& values) {
+    float m = -std::numeric_limits<float>::infinity();
+    for (const float v : values)
+        if (v > m) m = v;  // NaN never compares greater
+    return m;
+}
+
+}  // namespace
+
 // The largest listed probability plus every positive back-off weight that a
 // lookup could add to it.
 float ArpaBackoffModel::upperBound() const {
-    const auto largest = [](const std::vector<float>& values) {
-        float m = -std::numeric_limits<float>::infinity();
-        for (const float v : values)
-            if (v > m) m = v;  // NaN never compares greater
-        return m;
-    };
     const float prob = std::max({largest(unigramProb_), largest(bigramProb_), largest(trigramProb_)});
     return prob + (std::max(0.0f, largest(unigramBackoff_)) + std::max(0.0f, largest(bigramBackoff_)));
+}
+
+// A lookup answers a trigram as listed, a bigram plus at most the largest
+// bigram back-off weight, or a unigram plus at most both largest weights.
+std::vector<float> ArpaBackoffModel::wordUpperBounds() const {
+    const float bigramSlack = std::max(0.0f, largest(bigramBackoff_));
+    const float unigramSlack = std::max(0.0f, largest(unigramBackoff_)) + bigramSlack;
+    std::vector<float> bounds(words_.size(), -std::numeric_limits<float>::infinity());
+    const auto offer = [&bounds](WordIndex word, float value) {
+        if (value > bounds[word]) bounds[word] = value;  // NaN never compares greater
+    };
+    for (std::size_t w = 0; w < words_.size(); ++w) offer(static_cast<WordIndex>(w), unigramProb_[w] + unigramSlack);
+    for (std::size_t b = 0; b < bigramWord_.size(); ++b) offer(bigramWord_[b], bigramProb_[b] + bigramSlack);
+    for (std::size_t t = 0; t < trigramWord_.size(); ++t) offer(trigramWord_[t], trigramProb_[t]);
+    return bounds;
 }
 
 void ArpaBackoffModel::rebuildIndex() {

@@ -70,6 +70,9 @@ public:
 
     // No log10Prob answer exceeds this; minus infinity for a model without probabilities.
     float upperBound() const;
+    // For every word: no log10Prob answer for it exceeds its entry, whatever
+    // the context.
+    std::vector<float> wordUpperBounds() const;
 
     std::size_t bigramCount() const { return bigramWord_.size(); }
     std::size_t trigramCount() const { return trigramWord_.size(); }

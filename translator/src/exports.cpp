@@ -43,7 +43,7 @@ QELTO_EXPORT void cb(std::int32_t value) {
 }
 
 QELTO_EXPORT char* tr(const char* permutedSentence) {
-    static qelto::ResultRing<std::array<char, kResultBufferSize>> buffers;
+    thread_local qelto::ResultRing<std::array<char, kResultBufferSize>> buffers;
     std::string result;
     try {
         const std::string sentence = tavelin::unpermute(std::string(textOf(permutedSentence)));
@@ -62,7 +62,7 @@ QELTO_EXPORT char* tr(const char* permutedSentence) {
 QELTO_EXPORT std::int32_t dp() { return tavelin::kQeltoMark; }
 
 QELTO_EXPORT const char* rp(const char* text, const char* pattern, const char* replacement) {
-    static qelto::ResultRing<std::string> results;
+    thread_local qelto::ResultRing<std::string> results;
     auto& result = results.next();
     try {
         result = qelto::replaceAll(textOf(text), textOf(pattern), textOf(replacement));
@@ -73,7 +73,7 @@ QELTO_EXPORT const char* rp(const char* text, const char* pattern, const char* r
 }
 
 QELTO_EXPORT const char* const* tk(const char* text, const char* delimiters) {
-    static qelto::ResultRing<TokenList> results;
+    thread_local qelto::ResultRing<TokenList> results;
     auto& result = results.next();
     try {
         result.tokens = qelto::splitTokens(textOf(text), textOf(delimiters));

@@ -1,6 +1,7 @@
 #include "language_model.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -11,6 +12,20 @@
 #include "checksum_file.h"
 
 namespace qelto {
+
+// The search asks for the same bigrams of a context again and again; a
+// direct-mapped table of recent answers spares most binary searches. Each
+// thread keeps its own.
+struct RecentBigram {
+    std::uint64_t pair = ~std::uint64_t{0};
+    std::uint32_t position = kNoWord;
+};
+constexpr int kRecentBits = 16;
+
+struct RecentBigrams {
+    std::uint64_t generation = 0;
+    std::vector<RecentBigram> slots;
+};
 
 namespace {
 
@@ -28,6 +43,10 @@ float natural(float log10Value) {
     const float value = log10Value * kLn10;
     return value >= kScoreFloor ? value : kScoreFloor;  // also catches NaN
 }
+
+std::size_t recentSlot(std::uint64_t key) { return (key * 0x9E3779B97F4A7C15ull) >> (64 - kRecentBits); }
+
+std::atomic<std::uint64_t> nextGeneration{1};
 
 // Block by block, so that a usable cache spares holding the text.
 std::uint32_t crcOf(std::FILE* file) {
@@ -49,6 +68,8 @@ std::string readWhole(std::FILE* file) {
 
 }  // namespace
 
+LanguageModelSRI::LanguageModelSRI() : generation_(nextGeneration++) {}
+
 bool LanguageModelSRI::loadModel(const std::string& path, std::string* problem) {
     std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "r"), &std::fclose);
     if (!file) {
@@ -56,8 +77,7 @@ bool LanguageModelSRI::loadModel(const std::string& path, std::string* problem) 
         std::exit(1);
     }
     model_ = ArpaBackoffModel();
-    recent_.assign(recent_.size(), RecentBigram{});
-    scoreBound_ = kScoreFloor;
+    generation_ = nextGeneration++;
     // The text is read even when the cache is used, so that a cache made from
     // other text, or a text that no longer matches its checksum, is never trusted.
     std::string fault;
@@ -78,10 +98,11 @@ bool LanguageModelSRI::loadModel(const std::string& path, std::string* problem) 
             *problem = path + ": " + fault;
         else
             std::fprintf(stderr, "%s: %s\n", path.c_str(), fault.c_str());
-        return false;
     }
     scoreBound_ = std::max(kScoreFloor, model_.upperBound() * kLn10);
-    return true;
+    wordBounds_ = model_.wordUpperBounds();
+    for (float& bound : wordBounds_) bound = natural(bound);
+    return fault.empty();
 }
 
 WordIndex LanguageModelSRI::lookup(std::string_view word) const {
@@ -99,9 +120,18 @@ float LanguageModelSRI::scoreAfter(WordIndex word, WordIndex previous, std::uint
 
 std::uint32_t LanguageModelSRI::bigram(WordIndex first, WordIndex second) const {
     const std::uint64_t pair = std::uint64_t{first} << 32 | second;
-    RecentBigram& slot = recent_[(pair * 0x9E3779B97F4A7C15ull) >> (64 - kRecentBits)];
+    RecentBigram& slot = recent().slots[recentSlot(pair)];
     if (slot.pair != pair) slot = {pair, model_.bigram(first, second)};
     return slot.position;
+}
+
+RecentBigrams& LanguageModelSRI::recent() const {
+    thread_local RecentBigrams answers;
+    if (answers.generation != generation_) {
+        answers.slots.assign(std::size_t{1} << kRecentBits, RecentBigram{});
+        answers.generation = generation_;
+    }
+    return answers;
 }
 
 float LanguageModelSRI::unigramScore(const std::string& w) const { return score(lookup(w)); }

@@ -10,8 +10,11 @@
 
 namespace qelto {
 
+struct RecentBigrams;
+
 class LanguageModelSRI {
 public:
+    LanguageModelSRI();
     virtual ~LanguageModelSRI() = default;
 
     // Reads the ARPA file at path, through its binary cache when that was
@@ -35,21 +38,20 @@ public:
     std::uint32_t bigram(WordIndex first, WordIndex second) const;
     // No score exceeds this.
     float scoreBound() const { return scoreBound_; }
+    // No score of the word, in any context, exceeds this.
+    float wordBound(WordIndex word) const { return wordBounds_[word]; }
 
     const ArpaBackoffModel& model() const { return model_; }
 
 private:
-    // The search asks for the same bigrams of a context again and again; a
-    // direct-mapped table of recent answers spares most binary searches.
-    struct RecentBigram {
-        std::uint64_t pair = ~std::uint64_t{0};
-        std::uint32_t position = kNoWord;
-    };
-    static constexpr int kRecentBits = 16;
+    // This thread's recent bigrams of this model.
+    RecentBigrams& recent() const;
 
     ArpaBackoffModel model_;
     float scoreBound_ = -100.0f;
-    mutable std::vector<RecentBigram> recent_ = std::vector<RecentBigram>(std::size_t{1} << kRecentBits);
+    std::vector<float> wordBounds_ = std::vector<float>(3, -100.0f);  // the boundary words and the unknown word
+    // Tells the answers recently given on a thread which model they belong to.
+    std::uint64_t generation_;
 };
 
 }  // namespace qelto

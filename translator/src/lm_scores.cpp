@@ -26,24 +26,36 @@ PhraseLmScores phraseLmScores(const LanguageModelSRI& lm, const EnglishPhrase& p
 
 // The first two positions have "<s>" in their context and are scored plainly;
 // later ones reuse the bigram positions known from the output and the phrase.
+FirstWordScore firstWordScore(const LanguageModelSRI& lm, const OutputEnd& before, const EnglishPhrase& phrase) {
+    const std::int32_t a = before.length;
+    const auto& w = phrase.indices;
+    FirstWordScore first;
+    if (w.empty()) return first;
+    if (a >= 1) first.join = lm.bigram(before.last.index, w[0]);
+    if (a == 0)
+        first.score = lm.score(w[0], ArpaBackoffModel::kSentenceStart);
+    else if (a == 1)
+        first.score = lm.score(w[0], before.last.index, ArpaBackoffModel::kSentenceStart);
+    else
+        first.score = lm.scoreAfter(w[0], before.last.index, first.join, before.lastPair);
+    return first;
+}
+
 BoundaryLmScore boundaryLmScore(const LanguageModelSRI& lm, const OutputEnd& before,
                                 const EnglishPhrase& phrase, bool complete) {
+    return boundaryLmScore(lm, before, phrase, complete, firstWordScore(lm, before, phrase));
+}
+
+BoundaryLmScore boundaryLmScore(const LanguageModelSRI& lm, const OutputEnd& before, const EnglishPhrase& phrase,
+                                bool complete, const FirstWordScore& first) {
     const std::int32_t a = before.length;
     const auto m = static_cast<std::int32_t>(phrase.words.size());
     const std::int32_t b = a + m - 1;
     const auto& w = phrase.indices;
-    // The bigram joining the output before and the phrase's first word.
-    const std::uint32_t join = a >= 1 && m >= 1 ? lm.bigram(before.last.index, w[0]) : kNoWord;
+    const std::uint32_t join = first.join;
 
     BoundaryLmScore result;
-    if (m >= 1) {
-        if (a == 0)
-            result.score += lm.score(w[0], ArpaBackoffModel::kSentenceStart);
-        else if (a == 1)
-            result.score += lm.score(w[0], before.last.index, ArpaBackoffModel::kSentenceStart);
-        else
-            result.score += lm.scoreAfter(w[0], before.last.index, join, before.lastPair);
-    }
+    result.score = first.score;
     if (m >= 2) {
         if (a == 0)
             result.score += lm.score(w[1], w[0], ArpaBackoffModel::kSentenceStart);

@@ -57,11 +57,22 @@ LmContextKey lmContextKey(const OutputEnd& end);
 
 PhraseLmScores phraseLmScores(const LanguageModelSRI& lm, const EnglishPhrase& phrase);
 
+// The first of the boundary scores: the phrase's first word after the output
+// that ends as before describes; nothing for a phrase without words.
+struct FirstWordScore {
+    float score = 0.0f;
+    std::uint32_t join = kNoWord;  // the model's bigram of the output's last word and the phrase's first
+};
+FirstWordScore firstWordScore(const LanguageModelSRI& lm, const OutputEnd& before, const EnglishPhrase& phrase);
+
 // Scores the first two words of phrase after the output that ends as before
 // describes (with "<s>" before the first word), and "</s>" after the last word
 // once the translation is complete. An output of one word gets no "</s>"
 // score, and neither does an output without words.
 BoundaryLmScore boundaryLmScore(const LanguageModelSRI& lm, const OutputEnd& before,
                                 const EnglishPhrase& phrase, bool complete);
+// The same, with the first score known, so that a caller may look at it before the rest is worked out.
+BoundaryLmScore boundaryLmScore(const LanguageModelSRI& lm, const OutputEnd& before, const EnglishPhrase& phrase,
+                                bool complete, const FirstWordScore& first);
 
 }  // namespace qelto

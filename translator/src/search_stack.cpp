@@ -1,6 +1,7 @@
 #include "search_stack.h"
 
 #include <algorithm>
+#include <cstring>
 #include <vector>
 
 namespace qelto {
@@ -21,7 +22,15 @@ static_assert(kSlots * 2 >= (2 * DecoderSettings::kMaxStackSize) * 5);
 std::uint64_t recombinationHash(const SearchHypothesis& h) {
     std::uint64_t hash = 0xcbf29ce484222325ull;
     const auto mix = [&hash](unsigned char byte) { hash = (hash ^ byte) * 0x100000001b3ull; };
-    for (const auto covered : h.coverage) mix(covered);
+    // The mask eight bytes at a time: it is the longest part.
+    std::size_t i = 0;
+    for (; i + 8 <= h.coverage.size(); i += 8) {
+        std::uint64_t chunk;
+        std::memcpy(&chunk, h.coverage.data() + i, 8);
+        hash = (hash ^ chunk) * 0x9E3779B97F4A7C15ull;
+        hash ^= hash >> 29;
+    }
+    for (; i < h.coverage.size(); ++i) mix(h.coverage[i]);
     for (int shift = 0; shift < 32; shift += 8) mix(static_cast<unsigned char>(h.sourceEnd >> shift));
     for (const char c : h.lmContextKey.first) mix(static_cast<unsigned char>(c));
     for (const char c : h.lmContextKey.second) mix(static_cast<unsigned char>(c));
@@ -69,6 +78,18 @@ std::vector<SearchHypothesis*> SearchStack::hypotheses() const {
     for (const auto& slot : slots_)
         if (slot.hypothesis) ordered.push_back(slot.hypothesis);
     std::sort(ordered.begin(), ordered.end(), RecombinationOrder{});
+    return ordered;
+}
+
+std::vector<SearchHypothesis*> SearchStack::hypothesesByScore() const {
+    std::vector<SearchHypothesis*> ordered;
+    ordered.reserve(size_);
+    for (const auto& slot : slots_)
+        if (slot.hypothesis) ordered.push_back(slot.hypothesis);
+    std::sort(ordered.begin(), ordered.end(), [](const auto* a, const auto* b) {
+        if (a->totalScore != b->totalScore) return a->totalScore > b->totalScore;
+        return RecombinationOrder{}(a, b);
+    });
     return ordered;
 }
 

@@ -49,6 +49,10 @@ public:
     bool refuses(float totalScore) const { return totalScore < worst_; }
     // The hypotheses in recombination order.
     std::vector<SearchHypothesis*> hypotheses() const;
+    // By falling total score, equal ones in recombination order. Expanding the
+    // best first fills the later stacks with good hypotheses early, so that
+    // their bars rise and weaker extensions are refused before they are scored.
+    std::vector<SearchHypothesis*> hypothesesByScore() const;
     std::size_t size() const { return size_; }
     float best() const { return best_; }
     float worst() const { return worst_; }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <mutex>
 #include <optional>
 
 #include "number_rules.h"
@@ -16,6 +17,15 @@ namespace {
 constexpr std::size_t kMaxLength = DecoderSettings::kMaxPhraseLength;
 // Enough for a full date such as 2018 年 10 月 5 日, or a number cut into pieces.
 constexpr std::size_t kMaxRuleTokens = 8;
+
+// The store moves its file positions and fills its node cache on a lookup,
+// so searches running on several threads take turns at it.
+std::vector<lexicon::TargetCandidate> lookUp(lexicon::PhraseDictionaryTree& table,
+                                             const std::vector<std::string>& source) {
+    static std::mutex turns;
+    const std::lock_guard lock(turns);
+    return table.getTargetPhrases(source);
+}
 
 // Candidates with fewer than five scores count the missing ones as ln 1.
 ScoreVector phraseScores(const std::vector<float>& logScores) {
@@ -98,7 +108,7 @@ OptionGrid::OptionGrid(const std::vector<std::string>& tokens, lexicon::PhraseDi
         for (std::size_t length = 1; length <= std::min(kMaxLength, tokens_ - i); ++length) {
             const std::vector<std::string> source(tokens.begin() + i, tokens.begin() + i + length);
             std::vector<PhraseOption> span;
-            for (auto& candidate : table.getTargetPhrases(source))
+            for (auto& candidate : lookUp(table, source))
                 span.push_back(scored({static_cast<int>(i), static_cast<int>(i + length - 1),
                                        EnglishPhrase(std::move(candidate.words), lm),
                                        phraseScores(candidate.scores)},
@@ -110,6 +120,13 @@ OptionGrid::OptionGrid(const std::vector<std::string>& tokens, lexicon::PhraseDi
         if (list(i, 1).empty())
             keep(scored({static_cast<int>(i), static_cast<int>(i), EnglishPhrase({tokens[i]}, lm)}, lm));
     futureCosts_.combineSplits();
+    byBound_.resize(lists_.size());
+    for (std::size_t span = 0; span < lists_.size(); ++span) {
+        for (const auto& option : lists_[span]) byBound_[span].push_back(&option);
+        std::stable_sort(byBound_[span].begin(), byBound_[span].end(), [](const auto* a, const auto* b) {
+            return a->weightedBound.value > b->weightedBound.value;
+        });
+    }
 }
 
 std::vector<PhraseOption> bestOptions(std::vector<PhraseOption> span) {
@@ -129,6 +146,10 @@ const std::vector<PhraseOption>& OptionGrid::options(std::size_t start, std::siz
     return lists_[start * kMaxLength + length - 1];
 }
 
+const std::vector<const PhraseOption*>& OptionGrid::optionsByBound(std::size_t start, std::size_t length) const {
+    return byBound_[start * kMaxLength + length - 1];
+}
+
 const WeightedBound& OptionGrid::weightedBound(std::size_t start, std::size_t length) const {
     return bounds_[start * kMaxLength + length - 1];
 }
@@ -145,13 +166,14 @@ PhraseOption scored(PhraseOption option, const LanguageModelSRI& lm) {
     option.futureScore = weightedSum(option.scores) + DecoderSettings::kWeights[kLanguageModel] * lmScores.full;
     option.scores[kLanguageModel] = lmScores.inner;
 
-    // Up to two boundary scores for its first words and one for "</s>".
-    const double boundaryTerms = static_cast<double>(std::min<std::size_t>(option.target.words.size(), 2)) +
-                                 (lm.scoreBound() > 0.0f ? 1.0 : 0.0);
-    // The boundary adds at most three scores, each between -100 and the bound.
+    // The boundary scores its first two words and, once the translation is
+    // complete, "</s>"; each between -100 and the bound of its word.
+    const auto& words = option.target.indices;
+    double boundary = std::max(0.0f, lm.wordBound(ArpaBackoffModel::kSentenceEnd));
+    for (std::size_t i = 0; i < std::min<std::size_t>(words.size(), 2); ++i) boundary += lm.wordBound(words[i]);
     const double lmWeight = DecoderSettings::kWeights[kLanguageModel];
     WeightedBound& bound = option.weightedBound;
-    bound.value = lmWeight * boundaryTerms * lm.scoreBound();
+    bound.value = lmWeight * boundary;
     bound.magnitude = lmWeight * 3.0 * std::max(100.0, std::abs(double{lm.scoreBound()}));
     for (std::size_t i = 0; i < option.scores.size(); ++i) {
         const double term = double{DecoderSettings::kWeights[i]} * option.scores[i];

@@ -72,6 +72,9 @@ public:
 
     std::size_t tokenCount() const { return tokens_; }
     const std::vector<PhraseOption>& options(std::size_t start, std::size_t length) const;
+    // The same options by falling weightedBound (list order among equals):
+    // once one cannot pass a beam, none of the rest can.
+    const std::vector<const PhraseOption*>& optionsByBound(std::size_t start, std::size_t length) const;
     // The largest value and magnitude of weightedBound among the span's options.
     const WeightedBound& weightedBound(std::size_t start, std::size_t length) const;
     const FutureCostTable& futureCosts() const { return futureCosts_; }
@@ -82,6 +85,7 @@ private:
 
     std::size_t tokens_;
     std::vector<std::vector<PhraseOption>> lists_;  // by start, then length - 1
+    std::vector<std::vector<const PhraseOption*>> byBound_;  // likewise
     std::vector<WeightedBound> bounds_;             // likewise
     FutureCostTable futureCosts_;
 };

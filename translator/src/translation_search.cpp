@@ -63,6 +63,13 @@ bool certainlyRefused(const SearchStack& stack, const WeightedBound& base, const
     return base.value + option.value + 1e-5 * (base.magnitude + option.magnitude) < stack.worst();
 }
 
+// The option's bound with its first word's score known.
+WeightedBound withFirstWord(const PhraseOption& o, const LanguageModelSRI& lm, float firstScore) {
+    const double lmWeight = DecoderSettings::kWeights[kLanguageModel];
+    return {o.weightedBound.value + lmWeight * (double{firstScore} - lm.wordBound(o.target.indices[0])),
+            o.weightedBound.magnitude};
+}
+
 }  // namespace
 
 std::span<std::uint8_t> MaskArena::allocate(std::size_t bytes) {
@@ -76,6 +83,16 @@ std::span<std::uint8_t> MaskArena::allocate(std::size_t bytes) {
     return mask;
 }
 
+SearchHypothesis& HypothesisArena::take(SearchHypothesis x) {
+    if (blocks_.empty() || used_ == kBlockSize) {
+        blocks_.push_back(std::make_unique<SearchHypothesis[]>(kBlockSize));
+        used_ = 0;
+    }
+    SearchHypothesis& slot = blocks_.back()[used_++];
+    slot = std::move(x);
+    return slot;
+}
+
 TranslationSearch::TranslationSearch(const OptionGrid& grid, const LanguageModelSRI& lm)
     : grid_(grid), lm_(lm), stacks_(grid.tokenCount() + 1) {}
 
@@ -85,7 +102,7 @@ const SearchHypothesis* TranslationSearch::run() {
     add(std::move(initial));
     for (auto& stack : stacks_) {
         stack.prune();
-        for (const auto* h : stack.hypotheses()) expand(*h);
+        for (const auto* h : stack.hypothesesByScore()) expand(*h);
     }
     const SearchHypothesis* best = nullptr;
     for (const auto* h : stacks_.back().hypotheses())
@@ -99,6 +116,7 @@ void TranslationSearch::expand(const SearchHypothesis& h) {
     if (firstFree == h.coverage.end()) return;
     const UntranslatedRuns runs = untranslatedRuns(h.coverage);
     const auto g = static_cast<std::size_t>(firstFree - h.coverage.begin());
+    ++expansion_;
     // Beyond this start every phrase would leave g out of reach.
     const std::size_t lastStart = std::min(n - 1, g + DecoderSettings::kDistortionLimit - 1);
     for (std::size_t s = g; s <= lastStart; ++s) {
@@ -115,22 +133,28 @@ void TranslationSearch::expand(const SearchHypothesis& h) {
             const SearchStack& stack = stacks_[h.translatedTokens + length];
             const WeightedBound base = weightedBase(h, std::abs(jump), futureCost);
             if (certainlyRefused(stack, base, grid_.weightedBound(s, length))) continue;
-            for (const auto& o : options)
-                if (!certainlyRefused(stack, base, o.weightedBound)) extend(h, o, futureCost);
+            for (const auto* o : grid_.optionsByBound(s, length)) {
+                if (certainlyRefused(stack, base, o->weightedBound)) break;
+                extend(h, *o, futureCost, base);
+            }
         }
     }
 }
 
-// The scores are worked out before anything is copied.
-void TranslationSearch::extend(const SearchHypothesis& h, const PhraseOption& o, float futureCost) {
+// The scores are worked out before anything is copied, and the first word's
+// score is looked at before the rest.
+void TranslationSearch::extend(const SearchHypothesis& h, const PhraseOption& o, float futureCost,
+                               const WeightedBound& base) {
     const std::size_t translated = h.translatedTokens + static_cast<std::size_t>(o.end - o.start + 1);
     const bool complete = translated == grid_.tokenCount();
     SearchStack& stack = stacks_[translated];
+    const FirstWordScore first = firstWordAfter(h, o.target);
+    if (!o.target.indices.empty() && certainlyRefused(stack, base, withFirstWord(o, lm_, first.score))) return;
 
     ScoreVector scores;
     for (std::size_t i = 0; i < scores.size(); ++i) scores[i] = h.scores[i] + o.scores[i];
     scores[kDistortion] -= static_cast<float>(std::abs((h.sourceEnd + 1) - o.start));
-    const auto boundary = boundaryLmScore(lm_, h.outputEnd, o.target, complete);
+    const auto boundary = boundaryLmScore(lm_, h.outputEnd, o.target, complete, first);
     scores[kLanguageModel] += boundary.score;
     const float total = weightedSum(scores) + futureCost;
     if (stack.refuses(total)) return;
@@ -149,14 +173,24 @@ void TranslationSearch::extend(const SearchHypothesis& h, const PhraseOption& o,
     x.outputEnd = boundary.end;
     x.lmContextKey = lmContextKey(boundary.end);
     x.totalScore = total;
-    add(std::move(x));
+    if (!add(std::move(x))) masks_.giveBack(coverage);
 }
 
-void TranslationSearch::add(SearchHypothesis x) {
+FirstWordScore TranslationSearch::firstWordAfter(const SearchHypothesis& h, const EnglishPhrase& phrase) {
+    if (phrase.indices.empty()) return {};
+    const WordIndex word = phrase.indices[0];
+    RecentFirstWord& recent = recentFirstWords_[word % kRecentFirstWords];
+    if (recent.expansion != expansion_ || recent.word != word)
+        recent = {expansion_, word, firstWordScore(lm_, h.outputEnd, phrase)};
+    return recent.first;
+}
+
+bool TranslationSearch::add(SearchHypothesis x) {
     auto& stack = stacks_[x.translatedTokens];
-    if (stack.refuses(x.totalScore)) return;
-    auto& kept = hypotheses_.emplace_back(std::move(x));
-    if (!stack.add(&kept)) hypotheses_.pop_back();
+    if (stack.refuses(x.totalScore)) return false;
+    if (stack.add(&hypotheses_.take(std::move(x)))) return true;
+    hypotheses_.giveBack();
+    return false;
 }
 
 bool appendSegments(const SearchHypothesis& best, std::size_t firstToken, std::size_t maxLength, std::string& result) {

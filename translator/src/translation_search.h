@@ -2,7 +2,7 @@
 // source tokens taken out of order within the distortion limit.
 #pragma once
 
-#include <deque>
+#include <array>
 #include <memory>
 #include <span>
 #include <string>
@@ -18,11 +18,25 @@ namespace qelto {
 class MaskArena {
 public:
     std::span<std::uint8_t> allocate(std::size_t bytes);
+    // Takes back the mask allocated last.
+    void giveBack(std::span<std::uint8_t> mask) { used_ -= mask.size(); }
 
 private:
     static constexpr std::size_t kBlockSize = 1 << 16;
     std::vector<std::unique_ptr<std::uint8_t[]>> blocks_;
     std::size_t blockSize_ = 0, used_ = 0;
+};
+
+// Hypotheses in blocks that never move; the one taken last can be given back.
+class HypothesisArena {
+public:
+    SearchHypothesis& take(SearchHypothesis x);
+    void giveBack() { --used_; }
+
+private:
+    static constexpr std::size_t kBlockSize = 1024;
+    std::vector<std::unique_ptr<SearchHypothesis[]>> blocks_;
+    std::size_t used_ = 0;  // of the last block
 };
 
 class TranslationSearch {
@@ -36,19 +50,33 @@ public:
     // Adds the extensions of h by every admissible option to later stacks.
     void expand(const SearchHypothesis& h);
     // Takes a hypothesis into the search and offers it to the stack of its
-    // number of translated tokens.
-    void add(SearchHypothesis x);
+    // number of translated tokens; false when the stack refused it.
+    bool add(SearchHypothesis x);
 
     const SearchStack& stack(std::size_t translatedTokens) const { return stacks_[translatedTokens]; }
 
 private:
-    void extend(const SearchHypothesis& h, const PhraseOption& o, float futureCost);
+    // base: h's share of the weighted score after the jump, with the future cost.
+    void extend(const SearchHypothesis& h, const PhraseOption& o, float futureCost, const WeightedBound& base);
+
+    // The score of a first word after the hypothesis being expanded; the
+    // options of its spans often begin with the same words.
+    FirstWordScore firstWordAfter(const SearchHypothesis& h, const EnglishPhrase& phrase);
+
+    struct RecentFirstWord {
+        std::uint64_t expansion = 0;
+        WordIndex word = kNoWord;
+        FirstWordScore first;
+    };
+    static constexpr std::size_t kRecentFirstWords = 64;
 
     const OptionGrid& grid_;
     const LanguageModelSRI& lm_;
+    std::uint64_t expansion_ = 0;
+    std::array<RecentFirstWord, kRecentFirstWords> recentFirstWords_{};
     std::vector<SearchStack> stacks_;
     MaskArena masks_;
-    std::deque<SearchHypothesis> hypotheses_;  // owns every hypothesis any stack refers to
+    HypothesisArena hypotheses_;  // owns every hypothesis any stack refers to
 };
 
 // Appends one " || code :: words" segment per phrase with English words, in

@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "checksum_file.h"
 #include "language_model.h"
@@ -45,6 +46,35 @@ TEST_F(TinyModel, GivesListedAndBackedOffProbabilities) {
         {"unknown context word", lm.bigramScore("dog", "cat"), ln(-1.2f)},
     };
     for (const auto& c : cases) EXPECT_FLOAT_EQ(c.actual, c.expected) << c.what;
+}
+
+// The search skips extensions by these bounds, so none may lie below a score
+// the model gives in some context, positive back-off weights included.
+TEST(LanguageModel, NoScoreOfAWordExceedsItsBound) {
+    constexpr const char* kArpa =
+        "\\data\\\n\\1-grams:\n"
+        "-1.0\t<s>\t0.4\n-1.5\t</s>\n-0.9\tthe\t0.3\n-1.2\tcat\t-0.2\n-1.5\tsat\t0.1\n-2.0\t<unk>\n"
+        "\\2-grams:\n"
+        "-0.4\t<s> the\t0.2\n-0.3\tthe cat\t0.35\n-0.6\tcat sat\n-0.8\tsat </s>\n-1.9\tsat the\t0.5\n-0.3\tthe </s>\n"
+        "\\3-grams:\n-0.2\t<s> the cat\n-0.05\tthe cat sat\n-2.5\tsat the cat\n"
+        "\\end\\\n";
+    testing::TestFolder folder;
+    LanguageModelSRI lm;
+    lm.loadModel(folder.write("EN.lm", kArpa));
+    const std::vector<std::string> words = {"<s>", "</s>", "the", "cat", "sat", "dog"};
+    bool tighter = false;
+    for (const auto& w : words) {
+        const WordIndex word = lm.lookup(w);
+        tighter = tighter || lm.wordBound(word) < lm.scoreBound();
+        EXPECT_LE(lm.score(word), lm.wordBound(word)) << w;
+        for (const auto& previous : words) {
+            EXPECT_LE(lm.score(word, lm.lookup(previous)), lm.wordBound(word)) << previous << " " << w;
+            for (const auto& before : words)
+                EXPECT_LE(lm.score(word, lm.lookup(previous), lm.lookup(before)), lm.wordBound(word))
+                    << before << " " << previous << " " << w;
+        }
+    }
+    EXPECT_TRUE(tighter) << "every word bounded only by the largest score of all";
 }
 
 TEST_F(TinyModel, LowerCasesOnlyAsciiLetters) {

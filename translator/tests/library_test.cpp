@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <set>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "test_folder.h"
@@ -261,6 +262,38 @@ TEST_F(QeltoLibrary, ResultBuffersStayIntactForTheNextFifteenCalls) {
     for (int i = 0; i < 16; ++i) EXPECT_EQ(std::string(results[i]), " || 0 ::  w" + std::to_string(i));
     EXPECT_EQ(std::set<const char*>(results.begin(), results.end()).size(), 16u);
     EXPECT_EQ(qelto().tr(tavelin::permute("again").c_str()), results[0]);
+}
+
+// Each thread translates its own sentences while the others do, on a store
+// whose tree nodes are read for the first time, and keeps its results of the
+// last 15 calls; all must match what one thread alone gets.
+TEST_F(QeltoLibrary, ThreadsTranslateDifferentSentencesAtOnce) {
+    std::string table;
+    for (const char* first : {"a", "b", "c", "d"})
+        for (const char* second : {"a", "b", "c", "d"})
+            table += std::string(first) + " " + second + " ||| " + first + second + " ||| 0.5 0.5 0.5 0.5 0.5\n";
+    folder.write("data/phrase-table.0-0", table);
+    const std::vector<std::string> sentences = {"a b c d", "d c b a", "b b a d c", "c a q d", "d d d a b c"};
+    load();
+    std::vector<std::string> alone;
+    for (const auto& sentence : sentences) alone.push_back(translate(sentence));
+    load();  // a new store: its nodes are read again, now by the threads
+
+    constexpr int kThreads = 8, kRounds = 200;
+    std::vector<int> mismatches(kThreads, 0);
+    std::vector<std::thread> threads;
+    for (int t = 0; t < kThreads; ++t)
+        threads.emplace_back([&, t] {
+            std::vector<std::pair<std::size_t, const char*>> kept;
+            for (int k = 0; k < kRounds; ++k) {
+                const std::size_t at = static_cast<std::size_t>(k * 3 + t) % sentences.size();
+                kept.emplace_back(at, qelto().tr(tavelin::permute(sentences[at]).c_str()));
+                if (kept.size() > 15) kept.erase(kept.begin());
+                for (const auto& [which, result] : kept) mismatches[t] += alone[which] != result;
+            }
+        });
+    for (std::thread& thread : threads) thread.join();
+    for (int t = 0; t < kThreads; ++t) EXPECT_EQ(mismatches[t], 0) << "thread " << t;
 }
 
 TEST_F(QeltoLibrary, InputIsUnpermutedBeforeSplitting) {

@@ -1,5 +1,7 @@
 #include <cstdio>
 #include <fstream>
+#include <string>
+#include <vector>
 
 #include <sys/wait.h>
 
@@ -49,6 +51,25 @@ TEST_F(CliStudyTest, GlossLineFollowsItsClause) {
 TEST_F(CliStudyTest, TranslateGivesOneEnglishLinePerInputLine) {
     EXPECT_EQ(Run("translate", "他很好\r\n\n三个人，北京天\n"), "He is very good\n\nThree people, Beijing day\n");
     EXPECT_EQ(status, 0);
+}
+
+// More lines than one batch, translated on several threads, come back in
+// their order, each as one thread alone translates it.
+TEST_F(CliStudyTest, TranslateOnSeveralThreadsKeepsTheOrderOfTheLines) {
+    const std::vector<std::string> lines = {"他很好", "", "三个人，北京天", "我来了，他走了。", "😀", "你好吗"};
+    std::vector<std::string> alone;
+    for (const std::string& line : lines) alone.push_back(Run("translate --threads 1", line + "\n"));
+    std::string input, expected;
+    for (std::size_t i = 0; i < 1200; ++i) {
+        input += lines[(i * 5) % lines.size()] + "\n";
+        expected += alone[(i * 5) % lines.size()];
+    }
+    EXPECT_EQ(Run("translate --threads 4", input), expected);
+    EXPECT_EQ(status, 0);
+    for (const char* threads : {"0", "x", "3x", "1000"}) {
+        EXPECT_EQ(Run(std::string("translate --threads ") + threads, "他很好\n"), "") << threads;
+        EXPECT_EQ(status, 2) << threads;
+    }
 }
 
 TEST_F(CliStudyTest, SegmentCutsClausesAndKeepsEveryCharacter) {

@@ -1,6 +1,9 @@
 // The exports of libqelto.so, for callers that bind them by name at run time.
 // Every text is a NUL-terminated byte string (GBK for Chinese); every returned
 // pointer refers to storage of the library that the caller never frees.
+// tr, rp, tk and dp may run on several threads at once; a result stays valid
+// for the next 15 calls of its function on the same thread. cb must not run
+// while any other call does.
 #pragma once
 
 #include <cstdint>
@@ -10,7 +13,8 @@ extern "C" {
 // Loads the models when value is the guard value; otherwise does nothing.
 using QeltoLoadModels = void (*)(std::int32_t value);
 // Translates a permuted sentence. The result is a 1000-byte buffer holding at
-// most 999 bytes of text; it stays valid for the next 15 calls of tr.
+// most 999 bytes of text; it stays valid
+// for the next 15 calls of tr on the calling thread.
 using QeltoTranslate = char* (*)(const char* permutedSentence);
 // The library's fixed mark.
 using QeltoMark = std::int32_t (*)();

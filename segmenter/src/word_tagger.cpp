@@ -9,6 +9,9 @@ namespace {
 constexpr int kMinBits = 8;
 constexpr int kMaxBits = 24;
 constexpr std::uint32_t kNoWord = 0;
+// How much better another tag must score to replace the table's choice
+// (measured on the held-out days: 2 updates against 0, 1, 3 and 6).
+constexpr std::int64_t kSwitchMargin = 2 * kWordWeightScale;
 
 void PutInt(std::string& out, std::int32_t value) {
     const auto bits = static_cast<std::uint32_t>(value);
@@ -113,7 +116,7 @@ void RetagWords(std::span<SegWord> words, const CWordTagger& tagger, const CDict
         if (word.candidates.size() < 2) continue;
         const WordContext context{{code(k - 2), code(k - 1), code(k), code(k + 1), code(k + 2)},
                                   tagOf(k - 1), tagOf(k - 2), LikeliestTag(words[k + 1], core)};
-        std::int64_t best = tagger.Score(context, word.candidates[word.chosen].tag);
+        std::int64_t best = tagger.Score(context, word.candidates[word.chosen].tag) + kSwitchMargin;
         for (int c = 0; c < static_cast<int>(word.candidates.size()); ++c) {
             const std::int64_t score = tagger.Score(context, word.candidates[c].tag);
             if (score > best) best = score, word.chosen = c;

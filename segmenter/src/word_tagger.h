@@ -64,7 +64,8 @@ private:
 };
 
 // Sets the chosen tag of every word of several candidates to the tagger's
-// best; `words` runs from the begin marker to the end marker.
+// best where it beats the chosen one by a margin; `words` runs from the
+// begin marker to the end marker.
 void RetagWords(std::span<SegWord> words, const CWordTagger& tagger, const CDictionary& core);
 
 }  // namespace sirvan

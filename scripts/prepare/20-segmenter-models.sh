@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# The segmenter's seven models and its character tagger in the program folder,
+# The segmenter's seven models and its two taggers in the program folder,
 # trained from the People's Daily corpus (the last five days of January held
 # out), with the unseen words of the learner's dictionary (sample/cedict.txt,
 # made by 10-lexicon.sh) when
@@ -21,7 +21,7 @@ lexicon=sample/cedict.txt
 
 require "segmenter models" train-segmenter "$corpus"
 
-models=(data/Ci.dct data/BigramCi.dct data/POS.ctx data/person.dct data/person.ctx data/place.dct data/place.ctx data/chartag.dat)
+models=(data/Ci.dct data/BigramCi.dct data/POS.ctx data/person.dct data/person.ctx data/place.dct data/place.ctx data/chartag.dat data/postag.dat)
 if stale "${models[@]}" -- "$corpus" ./train-segmenter "$lexicon"; then
     if [[ -r $lexicon ]]; then
         ./train-segmenter --corpora "$corpora" --out data --lexicon "$lexicon"

@@ -6,6 +6,7 @@
 #include "result_format.h"
 #include "search.h"
 #include "unknown_words.h"
+#include "word_tagger.h"
 
 namespace sirvan {
 
@@ -46,6 +47,7 @@ std::string AnalyseSentence(const SegmenterModels& models, std::string_view sent
     const PosModel pos{models.core, models.pos, models.posCosts};
     const auto tags = PosLattice(ranked, graph, pos);
     const Segmentation* chosen = RankSegmentations(ranked, *tags, pos);
+    if (chosen) RetagWords(chosen->words, models.words, models.core);
     return chosen ? RenderResult(*chosen, atoms) : std::string();
 }
 

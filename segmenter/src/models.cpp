@@ -16,10 +16,13 @@ std::string SegmenterModels::Load(const std::filesystem::path& folder) {
     note(kModelFiles[4], personTable.Load(folder / kModelFiles[4]));
     note(kModelFiles[5], place.Load(folder / kModelFiles[5]));
     note(kModelFiles[6], placeTable.Load(folder / kModelFiles[6]));
-    // The tagger only adds to the seven: without its file the analysis is
+    // The taggers only add to the seven: without their files the analysis is
     // theirs alone, so only a damaged file is a problem.
-    const std::string charsProblem = chars.Load(folder / kCharTaggerFile);
-    if (std::filesystem::exists(folder / kCharTaggerFile)) note(kCharTaggerFile, charsProblem);
+    const auto noteTagger = [&](const char* file, const std::string& problem) {
+        if (std::filesystem::exists(folder / file)) note(file, problem);
+    };
+    noteTagger(kCharTaggerFile, chars.Load(folder / kCharTaggerFile));
+    noteTagger(kWordTaggerFile, words.Load(folder / kWordTaggerFile));
     posCosts = TransitionCosts(pos);
     personCosts = TransitionCosts(personTable);
     placeCosts = TransitionCosts(placeTable);

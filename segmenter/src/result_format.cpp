@@ -36,6 +36,15 @@ bool IsPointInTime(std::string_view number, const SegWord& word) {
     return IsOneCharOf(kTimeUnits, word.text) && TagName(word.candidates[word.chosen].tag) == kTimeTag;
 }
 
+// Joiners with no numeral to join, as "·" between the parts of a foreign
+// name, are punctuation.
+bool OnlyJoiners(std::string_view run) {
+    if (run.empty() || run.size() % 2 != 0) return false;
+    for (std::size_t k = 0; k < run.size(); k += 2)
+        if (!IsOneCharOf(kNumberJoiners, run.substr(k, 2))) return false;
+    return true;
+}
+
 std::string Trimmed(const std::string& text) {
     constexpr const char* kBlank = " \t\n\r";
     const std::size_t first = text.find_first_not_of(kBlank);
@@ -71,7 +80,7 @@ std::string RenderResult(const Segmentation& segmentation, const CSegGraph& atom
             continue;
         }
         --k;
-        result += "/m";
+        result += OnlyJoiners(std::string_view(result).substr(runStart)) ? "/w" : "/m";
     }
     return Trimmed(result);
 }

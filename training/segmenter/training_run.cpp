@@ -12,6 +12,7 @@
 #include "reduplication.h"
 #include "role_model.h"
 #include "sirvan/model_layout.h"
+#include "word_tagger_training.h"
 
 namespace segtrain {
 namespace {
@@ -41,8 +42,7 @@ NameModels CountFold(const std::vector<Clause>& clauses, const SurnameSet& surna
     return models;
 }
 
-bool WriteCharTagger(const sirvan::CharTaggerWeights& weights, const std::filesystem::path& path) {
-    const std::string bytes = sirvan::CharTaggerBytes(weights);
+bool WriteBytes(const std::string& bytes, const std::filesystem::path& path) {
     std::ofstream file(path, std::ios::binary);
     return file.write(bytes.data(), static_cast<std::streamsize>(bytes.size())) && file.flush();
 }
@@ -79,9 +79,12 @@ void TrainModels(const TrainingOptions& options, std::ostream& log) {
         throw std::runtime_error("cannot write the core models into " + staging.string());
     log << "core models made after " << SecondsSince(start) << " s\n";
 
-    // The tagger learns alongside the folds; it needs none of their cuts.
+    // The taggers learn alongside the folds; they need none of their cuts.
     std::future<sirvan::CharTaggerWeights> chars =
         std::async(std::launch::async, TrainCharTagger, std::cref(split.training), CharTaggerOptions{});
+    std::future<sirvan::WordTaggerWeights> tags =
+        std::async(std::launch::async, TrainWordTagger, std::cref(split.training), options.names,
+                   std::cref(surnames), WordTaggerOptions{});
     const std::filesystem::path scratch = staging / "folds";
     std::vector<std::future<NameModels>> counted;
     for (int fold = 0; fold < options.folds; ++fold)
@@ -93,15 +96,19 @@ void TrainModels(const TrainingOptions& options, std::ostream& log) {
     if (!WriteNameModels(names, staging))
         throw std::runtime_error("cannot write the name models into " + staging.string());
     const std::filesystem::path charFile = std::filesystem::path(sirvan::kCharTaggerFile).filename();
-    if (!WriteCharTagger(chars.get(), staging / charFile))
+    if (!WriteBytes(sirvan::CharTaggerBytes(chars.get()), staging / charFile))
         throw std::runtime_error("cannot write the character tagger into " + staging.string());
+    const std::filesystem::path wordFile = std::filesystem::path(sirvan::kWordTaggerFile).filename();
+    if (!WriteBytes(sirvan::WordTaggerBytes(tags.get()), staging / wordFile))
+        throw std::runtime_error("cannot write the word tagger into " + staging.string());
     for (const char* model : sirvan::kModelFiles) {
         const std::filesystem::path file = std::filesystem::path(model).filename();
         std::filesystem::rename(staging / file, options.out / file);
     }
     std::filesystem::rename(staging / charFile, options.out / charFile);
+    std::filesystem::rename(staging / wordFile, options.out / wordFile);
     std::filesystem::remove_all(staging);
-    log << "seven models and the character tagger written to " << options.out.string() << " after " << SecondsSince(start) << " s\n";
+    log << "seven models and the two taggers written to " << options.out.string() << " after " << SecondsSince(start) << " s\n";
 }
 
 }  // namespace segtrain

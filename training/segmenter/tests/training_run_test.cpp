@@ -17,6 +17,7 @@
 #include "name_roles.h"
 #include "role_model.h"
 #include "sirvan/model_layout.h"
+#include "word_tagger.h"
 
 using namespace segtrain;
 
@@ -90,6 +91,8 @@ TEST_F(TrainedModels, AllModelFilesAndNoStagingLeft) {
         EXPECT_TRUE(std::filesystem::exists(folder_ / model)) << model;  // "data/..." names
     sirvan::CCharTagger tagger;
     EXPECT_EQ(tagger.Load(folder_ / sirvan::kCharTaggerFile), "");
+    sirvan::CWordTagger words;
+    EXPECT_EQ(words.Load(folder_ / sirvan::kWordTaggerFile), "");
     EXPECT_FALSE(std::filesystem::exists(folder_ / "data" / ".training"));
 }
 

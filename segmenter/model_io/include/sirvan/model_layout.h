@@ -35,6 +35,8 @@ inline constexpr std::array<const char*, 7> kModelFiles = {
 // The character tagger that proposes words the dictionary lacks, loaded after
 // the seven.
 inline constexpr const char* kCharTaggerFile = "data/chartag.dat";
+// The tagger that chooses among a known word's parts of speech by context.
+inline constexpr const char* kWordTaggerFile = "data/postag.dat";
 
 // Tag of every entry of BigramCi.dct, whose words are written first "@" second.
 inline constexpr std::int32_t kBigramTag = 3;

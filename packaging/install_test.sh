@@ -89,6 +89,20 @@ check_window_program() {
 # Xvfb picks a free display itself: on a shared machine two xvfb-run -a may
 # choose the same number.
 window_check() {
+    local attempt
+    for attempt in 1 2; do
+        window_check_once "$@" && return
+        # A display lost under a loaded machine says nothing of the program.
+        grep -q 'could not connect to display' "$scratch/window-check.log" || break
+        echo "window check $1: the display went away; once more" >&2
+    done
+    grep -v '^dbus-daemon' "$scratch/window-check.log" >&2
+    cat "$scratch/fb-server.log" >&2
+    fail "installed program: $1"
+}
+
+# One try of window_check; its messages stay in window-check.log.
+window_check_once() {
     local check=$1 home=$2 fb server status=0
     shift 2
     fb=$(mktemp -d "$scratch/fb.XXXX")
@@ -105,7 +119,8 @@ window_check() {
         "$scratch/work/words.txt" "$check" "$fb/Xvfb_screen0") 2>"$scratch/window-check.log" || status=$?
     kill "$server" 2>/dev/null || true
     wait "$server" 2>/dev/null || true
-    ((status == 0)) || { grep -v '^dbus-daemon' "$scratch/window-check.log" >&2; fail "installed program: $check"; }
+    cp "$fb/server.log" "$scratch/fb-server.log"
+    return "$status"
 }
 
 # The installed window program as a desktop user meets it: read by a screen

@@ -31,7 +31,20 @@ CContextStat::~CContextStat() {
     while (nodes_) nodes_ = std::move(nodes_->next);
 }
 
+// A file without a whole node leaves no tags behind: their count, which no
+// node bounds then, sizes the callers' tables.
 std::string CContextStat::Load(const std::filesystem::path& path) {
+    std::string problem = Read(path);
+    if (!nodes_) {
+        while (nodes_) nodes_ = std::move(nodes_->next);
+        tableLen_ = 0;
+        symbols_.clear();
+        smallIndex_.fill(-1);
+    }
+    return problem;
+}
+
+std::string CContextStat::Read(const std::filesystem::path& path) {
     while (nodes_) nodes_ = std::move(nodes_->next);
     tableLen_ = 0;
     symbols_.clear();

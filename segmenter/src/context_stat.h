@@ -40,6 +40,7 @@ public:
     double TransitionProbabilityAt(int prev, int cur) const;
 
 private:
+    std::string Read(const std::filesystem::path& path);
     int SearchSymbol(std::int32_t tag) const;
 
     // SymbolIndex of the small tags (role codes), looked up once at load.

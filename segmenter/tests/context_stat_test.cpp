@@ -69,19 +69,23 @@ TEST(ContextStatDamage, DamagedTablesGiveTheFloor) {
         std::int32_t freqOfN;
         double nToV;
         std::string problem;  // as Load reports it
+        std::size_t tagsKept;  // a table without a whole node keeps none: their count sizes the callers' tables
     };
+    std::vector<std::int32_t> manyTags = {1000};
+    for (std::int32_t tag = 0; tag < 1000; ++tag) manyTags.push_back(tag);
     const double whole = 0.9 * 3 / 6 + 0.1 * 6 / 10.0;
     const std::vector<Case> cases = {
-        {"whole table", Ints({2, n, v}) + node, 6, whole, ""},
-        {"missing file", "", 0, 0.000001, "cannot be read"},
-        {"huge tableLen", Ints({0x7FFFFFFF, n, v}) + node, 0, 0.000001, "tag count does not fit the file (file of 44"},
-        {"negative tableLen", Ints({-2, n, v}) + node, 0, 0.000001, "tag count does not fit the file"},
-        {"node cut short", Ints({2, n, v, 0, 10, 6, 4, 1}), 0, 0.000001, "ends inside a node"},
-        {"key only", Ints({2, n, v, 0}), 0, 0.000001, "ends inside a node"},
-        {"second node cut short", Ints({2, n, v}) + node + Ints({1, 2}), 6, whole, "ends inside a node"},
-        {"negative counts", Ints({2, n, v, 0, 10, -6, 4, 1, -3, 2, 0}), 0, 0.000001, "negative count"},
-        {"tags out of order", Ints({2, v, n}) + node, 0, 0.000001, "tags not in ascending order"},
-        {"no node", Ints({2, n, v}), 0, 0.000001, "holds no node"},
+        {"whole table", Ints({2, n, v}) + node, 6, whole, "", 2},
+        {"missing file", "", 0, 0.000001, "cannot be read", 0},
+        {"huge tableLen", Ints({0x7FFFFFFF, n, v}) + node, 0, 0.000001, "tag count does not fit the file (file of 44", 0},
+        {"negative tableLen", Ints({-2, n, v}) + node, 0, 0.000001, "tag count does not fit the file", 0},
+        {"node cut short", Ints({2, n, v, 0, 10, 6, 4, 1}), 0, 0.000001, "ends inside a node", 0},
+        {"key only", Ints({2, n, v, 0}), 0, 0.000001, "ends inside a node", 0},
+        {"second node cut short", Ints({2, n, v}) + node + Ints({1, 2}), 6, whole, "ends inside a node", 2},
+        {"negative counts", Ints({2, n, v, 0, 10, -6, 4, 1, -3, 2, 0}), 0, 0.000001, "negative count", 2},
+        {"tags out of order", Ints({2, v, n}) + node, 0, 0.000001, "tags not in ascending order", 2},
+        {"no node", Ints({2, n, v}), 0, 0.000001, "holds no node", 0},
+        {"many tags, no node", Ints(manyTags), 0, 0.000001, "holds no node", 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -92,6 +96,7 @@ TEST(ContextStatDamage, DamagedTablesGiveTheFloor) {
         EXPECT_TRUE(Reports(problem, c.problem)) << problem;
         EXPECT_EQ(table.TagFrequency(n), c.freqOfN);
         EXPECT_DOUBLE_EQ(table.TransitionProbability(n, v), c.nToV);
+        EXPECT_EQ(table.Symbols().size(), c.tagsKept);
     }
 }
 

@@ -21,11 +21,6 @@ constexpr std::array<std::array<int, 2>, kFeatureTemplates> kTemplates = {{
     {0, 9}, {-1, 9}, {1, 9}, {-2, 9}, {2, 9}, {-1, 0}, {0, 1}, {-1, 1}, {-2, -1}, {1, 2},
 }};
 
-void PutInt(std::string& out, std::int32_t value) {
-    const auto bits = static_cast<std::uint32_t>(value);
-    for (int k = 0; k < 4; ++k) out += static_cast<char>((bits >> (8 * k)) & 0xFF);
-}
-
 }  // namespace
 
 std::uint32_t AtomCode(std::string_view text, int type) {
@@ -58,11 +53,7 @@ std::string CharTaggerBytes(const CharTaggerWeights& weights) {
     std::string body;
     for (const auto& row : weights.transitions)
         for (const std::int32_t w : row) PutInt(body, w);
-    for (std::size_t k = 0; k < weights.features.size(); k += 2) {
-        const auto low = static_cast<std::uint16_t>(weights.features[k]);
-        const auto high = k + 1 < weights.features.size() ? static_cast<std::uint16_t>(weights.features[k + 1]) : 0;
-        PutInt(body, static_cast<std::int32_t>(low | (static_cast<std::uint32_t>(high) << 16)));
-    }
+    PutInt16Weights(body, weights.features);
     for (int r = 0; r < kDictionaryRows; ++r)
         PutInt(body, r < static_cast<int>(weights.rowTags.size()) ? weights.rowTags[r] : 0);
     std::string out;
@@ -93,10 +84,7 @@ std::string CCharTagger::Load(const std::filesystem::path& path) {
     for (auto& row : weights.transitions)
         for (std::int32_t& w : row) w = *reader.Int();
     // Two little-endian int16 to an int32 slot are the weights in order.
-    weights.features.resize(features);
-    const auto* bytes16 = reinterpret_cast<const unsigned char*>(bytes->data() + reader.Position());
-    for (std::size_t k = 0; k < features; ++k)
-        weights.features[k] = static_cast<std::int16_t>(bytes16[2 * k] | (bytes16[2 * k + 1] << 8));
+    weights.features = Int16WeightsAt(bytes->data() + reader.Position(), features);
     reader.Skip(4 * ((features + 1) / 2));
     weights.rowTags.resize(kDictionaryRows);
     for (std::int32_t& tag : weights.rowTags) tag = *reader.Int();

@@ -29,4 +29,24 @@ bool ByteReader::Skip(std::size_t length) {
     return true;
 }
 
+void PutInt(std::string& out, std::int32_t value) {
+    const auto bits = static_cast<std::uint32_t>(value);
+    for (int k = 0; k < 4; ++k) out += static_cast<char>((bits >> (8 * k)) & 0xFF);
+}
+
+void PutInt16Weights(std::string& out, const std::vector<std::int16_t>& weights) {
+    for (std::size_t k = 0; k < weights.size(); k += 2) {
+        const auto low = static_cast<std::uint16_t>(weights[k]);
+        const auto high = k + 1 < weights.size() ? static_cast<std::uint16_t>(weights[k + 1]) : 0;
+        PutInt(out, static_cast<std::int32_t>(low | (static_cast<std::uint32_t>(high) << 16)));
+    }
+}
+
+std::vector<std::int16_t> Int16WeightsAt(const char* bytes, std::size_t count) {
+    const auto* b = reinterpret_cast<const unsigned char*>(bytes);
+    std::vector<std::int16_t> weights(count);
+    for (std::size_t k = 0; k < count; ++k) weights[k] = static_cast<std::int16_t>(b[2 * k] | (b[2 * k + 1] << 8));
+    return weights;
+}
+
 }  // namespace sirvan

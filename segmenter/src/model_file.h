@@ -6,11 +6,19 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace sirvan {
 
 // The whole file, or nothing when it cannot be opened.
 std::optional<std::string> ReadWholeFile(const std::filesystem::path& path);
+
+// Appends value as a little-endian int32.
+void PutInt(std::string& out, std::int32_t value);
+// The taggers' weights: little-endian int16, two to each int32 slot, a zero
+// after an odd count.
+void PutInt16Weights(std::string& out, const std::vector<std::int16_t>& weights);
+std::vector<std::int16_t> Int16WeightsAt(const char* bytes, std::size_t count);
 
 class ByteReader {
 public:

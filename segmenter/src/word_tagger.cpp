@@ -13,11 +13,6 @@ constexpr std::uint32_t kNoWord = 0;
 // (measured on the held-out days: 2 updates against 0, 1, 3 and 6).
 constexpr std::int64_t kSwitchMargin = 2 * kWordWeightScale;
 
-void PutInt(std::string& out, std::int32_t value) {
-    const auto bits = static_cast<std::uint32_t>(value);
-    for (int k = 0; k < 4; ++k) out += static_cast<char>((bits >> (8 * k)) & 0xFF);
-}
-
 std::uint32_t Mix(std::uint32_t h, std::uint32_t value) {
     h = (h ^ value) * 0x85EBCA6Bu;
     return h ^ (h >> 13);
@@ -59,11 +54,7 @@ void WordFeatureBuckets(const WordContext& c, std::int32_t tag, int bits,
 
 std::string WordTaggerBytes(const WordTaggerWeights& weights) {
     std::string body;
-    for (std::size_t k = 0; k < weights.features.size(); k += 2) {
-        const auto low = static_cast<std::uint16_t>(weights.features[k]);
-        const auto high = k + 1 < weights.features.size() ? static_cast<std::uint16_t>(weights.features[k + 1]) : 0;
-        PutInt(body, static_cast<std::int32_t>(low | (static_cast<std::uint32_t>(high) << 16)));
-    }
+    PutInt16Weights(body, weights.features);
     std::string out;
     PutInt(out, kWordTaggerMagic);
     PutInt(out, weights.bits);
@@ -88,10 +79,7 @@ std::string CWordTagger::Load(const std::filesystem::path& path) {
         return "checksum does not match" + size;
     WordTaggerWeights weights;
     weights.bits = *bits;
-    weights.features.resize(features);
-    const auto* bytes16 = reinterpret_cast<const unsigned char*>(bytes->data() + 12);
-    for (std::size_t k = 0; k < features; ++k)
-        weights.features[k] = static_cast<std::int16_t>(bytes16[2 * k] | (bytes16[2 * k + 1] << 8));
+    weights.features = Int16WeightsAt(bytes->data() + 12, features);
     weights_ = std::move(weights);
     return {};
 }

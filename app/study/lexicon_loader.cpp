@@ -6,7 +6,9 @@
 
 #include "lexicon/dictionary.h"
 #include "lexicon/load_character_maps.h"
+#include "lexicon/phrasetree/checksum_file.h"
 #include "platform/program_folders.h"
+#include "sirvan/model_layout.h"
 
 namespace study {
 
@@ -14,18 +16,26 @@ namespace {
 
 std::string CouldNotFind(const std::string& what) { return "Couldn't find " + what; }
 
-// The problems of model files that are there but damaged; a missing file
-// leaves its model empty, as the segmenter is made to run without it.
-std::vector<std::string> DamagedModelLines(const std::string& problems) {
+bool Readable(const std::string& path) { return std::ifstream(path, std::ios::binary).is_open(); }
+
+// A file the set-up made (its checksum file is there) that has gone.
+bool Lost(const std::string& path) { return !Readable(path) && Readable(lexicon::checksumPath(path)); }
+
+// The problems of the segmenter's model files that are there but damaged,
+// and the files the set-up made that have gone: either would change every
+// cut without a word. A folder made without a model runs without it.
+std::vector<std::string> ModelProblemLines(const std::string& problems) {
     std::vector<std::string> lines;
     for (std::size_t start = 0, end; (end = problems.find('\n', start)) != std::string::npos; start = end + 1) {
         std::string line = problems.substr(start, end - start);
         if (std::filesystem::exists(line.substr(0, line.find(':')))) lines.push_back(std::move(line));
     }
+    std::vector<const char*> files(sirvan::kModelFiles.begin(), sirvan::kModelFiles.end());
+    files.insert(files.end(), {sirvan::kCharTaggerFile, sirvan::kWordTaggerFile});
+    for (const char* file : files)
+        if (Lost(file)) lines.push_back(CouldNotFind(file));
     return lines;
 }
-
-bool Readable(const char* path) { return std::ifstream(path, std::ios::binary).is_open(); }
 
 // Runs one engine's binding; what kept it from binding becomes messages.
 template <typename Bind>
@@ -49,6 +59,8 @@ void LoadDictionaryStore(CLexicon& lexicon) {
 std::string MissingTranslationModel() {
     if (!Readable("data/EN.lm")) return "data/EN.lm";
     if (!Readable("data/srcidx.dat") && !Readable("data/phrase-table.0-0")) return "data/phrase-table.0-0";
+    // The engine writes lower case without it, which only a folder made so should do.
+    if (Lost("data/truecase.txt")) return "data/truecase.txt";
     return {};
 }
 
@@ -57,10 +69,10 @@ bool BindSegmenter(CLexicon& lexicon, LoadMessages& messages) {
         const tavelin::SegmenterEntries segmenter =
             tavelin::openSegmenter(platform::EngineLibraryPath(lexicon.programFolder, tavelin::kSegmenterLibrary));
         tavelin::loadSegmenter(segmenter);
-        // A damaged model file would change every cut without a word.
-        if (std::vector<std::string> damaged = DamagedModelLines(tavelin::segmenterLoadProblems(segmenter));
-            !damaged.empty())
-            throw tavelin::EngineError(std::move(damaged));
+        // A missing or damaged model file would change every cut without a word.
+        if (std::vector<std::string> problems = ModelProblemLines(tavelin::segmenterLoadProblems(segmenter));
+            !problems.empty())
+            throw tavelin::EngineError(std::move(problems));
         lexicon.engines.segmentEntry = segmenter.tc;
     });
 }

@@ -23,6 +23,7 @@ require "segmenter models" train-segmenter "$corpus"
 
 models=(data/Ci.dct data/BigramCi.dct data/POS.ctx data/person.dct data/person.ctx data/place.dct data/place.ctx data/chartag.dat data/postag.dat)
 if stale "${models[@]}" -- "$corpus" ./train-segmenter "$lexicon"; then
+    for model in "${models[@]}"; do rm -f "$model.sum"; done
     if [[ -r $lexicon ]]; then
         ./train-segmenter --corpora "$corpora" --out data --lexicon "$lexicon"
     else

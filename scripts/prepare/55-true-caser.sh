@@ -11,6 +11,7 @@ cd "$TAVELIN_BIN"
 texts=("$english/brown.txt" "$english/bible-modern-english.txt" "$english/wikipedia-en-sample.txt.xz")
 places=data/place-names.txt dictionary=sample/cedict.txt
 if stale data/truecase.txt -- "${texts[@]}" "$places" "$dictionary" build-true-caser; then
+    rm -f data/truecase.txt.sum
     ./build-true-caser --out data/truecase.txt --names "$places" --dictionary "$dictionary" \
         "${texts[0]}" "${texts[1]}" <(xz -dc "${texts[2]}")
 else

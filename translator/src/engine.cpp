@@ -75,14 +75,12 @@ void loadModels() {
     if (!lm->loadModel(kLanguageModelPath, &lmProblem)) problems += lmProblem + "\n";
     models().table = std::move(table);
     models().lm = std::move(lm);
-    models().problems = problems;
     // The spellings are optional (a folder without them writes lower case),
-    // but a damaged file is named rather than half used.
+    // but a damaged file is refused like every other model file.
     models().caser = TrueCaser();
     std::string error;
-    if (canOpen(kTrueCasePath) && !models().caser.load(kTrueCasePath, error))
-        std::fprintf(stderr, "qelto: %s; the English stays in lower case (rebuild it with scripts/setup.sh)\n",
-                     error.c_str());
+    if (canOpen(kTrueCasePath) && !models().caser.load(kTrueCasePath, error)) problems += error + "\n";
+    models().problems = problems;
 }
 
 std::string loadProblems() { return models().problems; }

@@ -102,7 +102,7 @@ TEST_F(QeltoLibrary, TheTrueCaserSpellsTheEnglishAsTheCorpusDoes) {
     EXPECT_EQ(translate("a b mcq"), " || 101 ::  X || 202 ::  McQ || 0 ::  y");
 }
 
-TEST_F(QeltoLibrary, ADamagedTrueCaserIsNamedAndNotUsed) {
+TEST_F(QeltoLibrary, ADamagedTrueCaserIsNamedAndRefusesTheModels) {
     const std::pair<const char*, const char*> damages[] = {
         {"#true-caser 2\nX\ntwo  words\n", "data/truecase.txt: line 3"},
         {"#true-caser 2\nX McQ \nY\n", "data/truecase.txt: line 2"},
@@ -111,11 +111,10 @@ TEST_F(QeltoLibrary, ADamagedTrueCaserIsNamedAndNotUsed) {
     };
     for (const auto& [content, message] : damages) {
         folder.write("data/truecase.txt", content);
-        ::testing::internal::CaptureStderr();
         load();
-        const std::string errors = ::testing::internal::GetCapturedStderr();
-        EXPECT_NE(errors.find(message), std::string::npos) << errors;
-        EXPECT_EQ(translate("a b"), " || 101 ::  x || 0 ::  y");
+        const std::string problems = qelto().loadProblems();
+        EXPECT_NE(problems.find(message), std::string::npos) << problems;
+        EXPECT_EQ(translate("a b"), "");
     }
 }
 

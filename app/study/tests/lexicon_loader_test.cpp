@@ -105,6 +105,36 @@ INSTANTIATE_TEST_SUITE_P(Cases, MissingTranslationModelTest,
                                                             "Couldn't find data/phrase-table.0-0"}),
                          [](const auto& info) { return info.param.name; });
 
+struct LostModelCase {
+    const char* name;
+    const char* file;
+    bool segmenterBound, translatorBound;
+};
+
+class LostModelTest : public LexiconLoaderTest, public ::testing::WithParamInterface<LostModelCase> {};
+
+// A file whose checksum file says the set-up made it must not go unnoticed:
+// the engines would run without it and answer differently.
+TEST_P(LostModelTest, IsNamedAndSwitchesItsEngineOff) {
+    lexicon::CharacterMaps maps;
+    lexicon::loadCharacterMapFiles(maps);
+    WriteSegmenterModels(maps);
+    WriteTranslationModels(maps);
+    const std::string file = GetParam().file;
+    lexicon::testing::writeBytes(file + ".sum", "CRC-32 00000000 0\n");
+    EXPECT_EQ(LoadFrom(TAVELIN_BIN_DIR), Messages{"Couldn't find " + file});
+    EXPECT_EQ(lexicon.engines.segmentEntry != nullptr, GetParam().segmenterBound);
+    EXPECT_EQ(lexicon.engines.translateEntry != nullptr, GetParam().translatorBound);
+    std::filesystem::remove(file + ".sum");
+    EXPECT_EQ(LoadFrom(TAVELIN_BIN_DIR), Messages{});
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, LostModelTest,
+                         ::testing::Values(LostModelCase{"BigramTable", "data/BigramCi.dct", false, true},
+                                           LostModelCase{"CharacterTagger", "data/chartag.dat", false, true},
+                                           LostModelCase{"TrueCaser", "data/truecase.txt", true, false}),
+                         [](const auto& info) { return info.param.name; });
+
 // qelto refuses a model file that is there but damaged: translation is off
 // with the file named, and the rest is loaded.
 TEST_F(LexiconLoaderTest, DamagedTranslationModelSwitchesTranslationOff) {

@@ -84,9 +84,10 @@ std::string DecodeLine(study::CLexicon& lexicon, const std::vector<std::string>&
 int runDecode(const Invocation& invocation) {
     study::CLexicon lexicon;
     if (!loadStudyLexicon(lexicon, true, invocation.command) || !lexicon.engines.translateEntry) return kBadData;
-    return AnswerEveryLine(invocation, [&](const std::string&, const std::u16string& line) {
+    const int status = AnswerEveryLine(invocation, [&](const std::string&, const std::u16string& line) {
         return lexicon::gbkToUtf8(lexicon.maps, DecodeLine(lexicon, DecodeTokens(lexicon.maps, line)));
     });
+    return afterTranslating(lexicon, invocation.command, status);
 }
 
 }  // namespace cli

@@ -25,4 +25,11 @@ bool loadStudyLexicon(study::CLexicon& lexicon, bool withTranslator, const char*
     return true;
 }
 
+int afterTranslating(const study::CLexicon& lexicon, const char* command, int status) {
+    const char* problems = lexicon.engines.translatorProblems ? lexicon.engines.translatorProblems() : "";
+    if (!*problems) return status;
+    std::cerr << command << ": " << problems;
+    return kBadData;
+}
+
 }  // namespace cli

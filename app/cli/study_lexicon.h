@@ -11,4 +11,8 @@ namespace cli {
 // cannot be read, since nothing can be studied without them.
 bool loadStudyLexicon(study::CLexicon& lexicon, bool withTranslator, const char* command);
 
+// status, unless the translator found a model damaged while it worked (it
+// then answers nothing): kBadData after naming the file.
+int afterTranslating(const study::CLexicon& lexicon, const char* command, int status);
+
 }  // namespace cli

@@ -83,7 +83,7 @@ int runTranslate(const Invocation& invocation) {
     study::CLexicon lexicon;
     if (!loadStudyLexicon(lexicon, true, invocation.command) || !lexicon.engines.translateEntry) return kBadData;
     TaskPool pool(*threads);
-    return AnswerLineBatches(invocation, kBatchLines, [&](const std::vector<InputLine>& lines) {
+    const int status = AnswerLineBatches(invocation, kBatchLines, [&](const std::vector<InputLine>& lines) {
         std::vector<LineWork> work(lines.size());
         for (std::size_t i = 0; i < lines.size(); ++i)
             if (lines[i].text) startLine(lexicon, pool, *lines[i].text, work[i]);
@@ -92,6 +92,7 @@ int runTranslate(const Invocation& invocation) {
         for (LineWork& line : work) answers.push_back(englishOf(lexicon, line));
         return answers;
     });
+    return afterTranslating(lexicon, invocation.command, status);
 }
 
 }  // namespace cli

@@ -85,6 +85,7 @@ bool BindTranslator(CLexicon& lexicon, LoadMessages& messages) {
             throw tavelin::EngineError({CouldNotFind(missing)});
         tavelin::loadTranslator(translator);
         lexicon.engines.translateEntry = translator.tr;
+        lexicon.engines.translatorProblems = translator.loadProblems;
     });
 }
 

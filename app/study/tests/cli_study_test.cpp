@@ -174,6 +174,24 @@ TEST_F(CliStudyTest, TranslateAndDecodeRefuseADamagedLanguageModel) {
     }
 }
 
+// Without checksums a damaged candidate list is found only by a lookup; the
+// translator then answers nothing, which must not pass for success.
+TEST_F(CliStudyTest, TranslateAndDecodeFailWhenTheTableIsFoundDamagedWhileTranslating) {
+    const std::string everyWord = "三个人，他很好，北京的学，他来了";
+    ASSERT_EQ(Run("translate", everyWord + "\n").empty(), false);  // builds the binary table
+    for (const char* file : {"srcidx.dat", "srctree.dat", "tgt.dat", "srcvoc.dat", "tgtvoc.dat"})
+        std::filesystem::remove(std::string("data/") + file + ".sum");
+    std::string target = lexicon::testing::readBytes("data/tgt.dat");
+    target.replace(0, 4, "\xFF\xFF\x00\x00");  // the candidate count of the first list
+    lexicon::testing::writeBytes("data/tgt.dat", target);
+    for (const char* command : {"translate", "decode"}) {
+        Run(command, std::string(command) == "decode" ? "三 个 人 他 很 好 北京 的 学 他 来 了\n" : everyWord + "\n");
+        EXPECT_EQ(status, 3) << command;
+        const std::string errors = lexicon::testing::readBytes("errors.txt");
+        EXPECT_NE(errors.find("the phrase table was found damaged while translating"), std::string::npos) << errors;
+    }
+}
+
 TEST_F(CliStudyTest, TranslateWithoutLanguageModelFails) {
     std::filesystem::remove("data/EN.lm");
     EXPECT_EQ(Run("translate", "他很好\n"), "");

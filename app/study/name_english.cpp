@@ -73,18 +73,26 @@ std::string Joined(const std::vector<std::string>& syllables, std::size_t from, 
     return out;
 }
 
+bool IsSurname(CLexicon& lexicon, const std::string& character) {
+    constexpr std::size_t kUtf8Width = 3;  // every surname lies in the basic CJK block
+    for (std::size_t i = 0; i + kUtf8Width <= kSurnames.size(); i += kUtf8Width)
+        if (lexicon::utf8ToGbk(lexicon.maps, kSurnames.substr(i, kUtf8Width)) == character) return true;
+    return false;
+}
+
 std::size_t SurnameLength(CLexicon& lexicon, const std::vector<std::string>& characters) {
     if (characters.size() < 2 || characters.size() > 4) return 0;
     for (std::string_view surname : kDoubleSurnames)
         if (characters.size() > 2 && characters[0] + characters[1] == lexicon::utf8ToGbk(lexicon.maps, surname)) return 2;
-    constexpr std::size_t kUtf8Width = 3;  // every surname lies in the basic CJK block
-    for (std::size_t i = 0; i + kUtf8Width <= kSurnames.size(); i += kUtf8Width)
-        if (lexicon::utf8ToGbk(lexicon.maps, kSurnames.substr(i, kUtf8Width)) == characters[0])
-            return characters.size() <= 3 ? 1 : 0;
-    return 0;
+    return IsSurname(lexicon, characters[0]) && characters.size() <= 3 ? 1 : 0;
 }
 
 }  // namespace
+
+bool IsChineseName(CLexicon& lexicon, const std::string& word) {
+    const std::vector<std::string> characters = Characters(word);
+    return SurnameLength(lexicon, characters) > 0 || (characters.size() == 1 && IsSurname(lexicon, characters[0]));
+}
 
 std::string ReadablePinyin(CLexicon& lexicon, const std::string& word) {
     const std::vector<std::string> syllables = PinyinOfCharacters(lexicon, Characters(word));
@@ -99,7 +107,21 @@ std::string PersonNameEnglish(CLexicon& lexicon, const std::string& word) {
     }
     std::string gloss, tag;
     if (GlossOf(lexicon, word, gloss, tag) && tag == "nx") return gloss;
-    return NamePinyin(lexicon, word);
+    return ForeignNameEnglish(lexicon, word);
+}
+
+std::string ForeignNameEnglish(CLexicon& lexicon, const std::string& word) {
+    std::string english;
+    for (const std::string& part : lexicon::splitAt(word, lexicon::utf8ToGbk(lexicon.maps, kNameDot))) {
+        if (part.empty()) continue;
+        const std::vector<std::string> characters = Characters(part);
+        // One character is too little to tell how a name sounds.
+        const std::string spelt = characters.size() < 2
+                                      ? std::string()
+                                      : lexicon.transliteration.spell(characters, PinyinOfCharacters(lexicon, characters));
+        english += (english.empty() ? "" : " ") + (spelt.empty() ? Capitalised(ReadablePinyin(lexicon, part)) : spelt);
+    }
+    return english;
 }
 
 std::string NamePinyin(CLexicon& lexicon, const std::string& word) {

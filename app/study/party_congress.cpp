@@ -1,0 +1,65 @@
+#include "app/study/party_congress.h"
+
+#include <string_view>
+
+#include "lexicon/character_maps.h"
+
+namespace study {
+
+namespace {
+
+constexpr std::u16string_view kDigits = u"一二三四五六七八九";
+
+struct Affix {
+    std::u16string_view chinese;
+    std::string_view english;
+};
+constexpr Affix kAfter[] = {{u"精神", "the spirit of "}, {u"报告", "the report of "}};
+
+std::u16string WordAt(CLexicon& lexicon, const CClause& clause, std::size_t w) {
+    return w < clause.words.size() ? lexicon::gbkToUnicode(lexicon.maps, clause.words[w]) : std::u16string();
+}
+
+// The words before the number that name the party: "党 的" or "中共"; 0 when none.
+std::size_t PartyWords(CLexicon& lexicon, const CClause& clause, std::size_t w) {
+    if (WordAt(lexicon, clause, w) == u"中共") return 1;
+    return WordAt(lexicon, clause, w) == u"党" && WordAt(lexicon, clause, w + 1) == u"的" ? 2 : 0;
+}
+
+int DigitValue(char16_t c) {
+    const std::size_t at = kDigits.find(c);
+    return at == std::u16string_view::npos ? -1 : static_cast<int>(at) + 1;
+}
+
+}  // namespace
+
+std::optional<int> ChineseTens(std::u16string_view numeral) {
+    const std::size_t ten = numeral.find(u'十');
+    if (ten == std::u16string_view::npos || numeral.size() > 3 || ten > 1) return std::nullopt;
+    const int tens = ten == 0 ? 1 : DigitValue(numeral[0]);
+    const int units = ten + 1 == numeral.size() ? 0 : DigitValue(numeral[ten + 1]);
+    if (tens < 1 || units < 0 || (ten + 2 < numeral.size())) return std::nullopt;
+    return tens * 10 + units;
+}
+
+std::string Ordinal(int number) {
+    const int last = number % 10;
+    const bool teen = number % 100 / 10 == 1;
+    const char* suffix = teen || last == 0 || last > 3 ? "th" : last == 1 ? "st" : last == 2 ? "nd" : "rd";
+    return std::to_string(number) + suffix;
+}
+
+std::optional<RulePhrase> PartyCongressAt(CLexicon& lexicon, const CClause& clause, std::size_t w) {
+    const std::size_t party = PartyWords(lexicon, clause, w);
+    const std::optional<int> number = ChineseTens(WordAt(lexicon, clause, w + party));
+    if (!number || WordAt(lexicon, clause, w + party + 1) != u"大") return std::nullopt;
+    RulePhrase phrase{party + 2, "the " + Ordinal(*number) + (party ? " CPC" : "") + " National Congress"};
+    for (const Affix& affix : kAfter)
+        if (WordAt(lexicon, clause, w + phrase.words) == affix.chinese) {
+            phrase.english = std::string(affix.english) + phrase.english;
+            ++phrase.words;
+        }
+    return phrase;
+}
+
+}  // namespace study

@@ -20,6 +20,7 @@ constexpr std::string_view kSurnames =
 constexpr std::string_view kDoubleSurnames[] = {"欧阳", "司马", "诸葛", "上官", "司徒", "东方", "皇甫", "令狐", "慕容",
                                                 "夏侯"};
 constexpr std::string_view kNameDot = "·";
+constexpr std::size_t kFewestForeignCharacters = 3;
 
 std::vector<std::string> Characters(const std::string& word) {
     std::vector<std::string> characters;
@@ -111,12 +112,14 @@ std::string PersonNameEnglish(CLexicon& lexicon, const std::string& word) {
 }
 
 std::string ForeignNameEnglish(CLexicon& lexicon, const std::string& word) {
+    // Two characters are more often a Chinese name without a common surname,
+    // a firm or a place than a foreign name; one is too few to tell a sound.
+    const bool foreign = HasNameDot(lexicon, word) || Characters(word).size() >= kFewestForeignCharacters;
     std::string english;
     for (const std::string& part : lexicon::splitAt(word, lexicon::utf8ToGbk(lexicon.maps, kNameDot))) {
         if (part.empty()) continue;
         const std::vector<std::string> characters = Characters(part);
-        // One character is too little to tell how a name sounds.
-        const std::string spelt = characters.size() < 2
+        const std::string spelt = !foreign || characters.size() < 2
                                       ? std::string()
                                       : lexicon.transliteration.spell(characters, PinyinOfCharacters(lexicon, characters));
         english += (english.empty() ? "" : " ") + (spelt.empty() ? Capitalised(ReadablePinyin(lexicon, part)) : spelt);

@@ -13,6 +13,8 @@ namespace {
 
 constexpr std::size_t kBefore = 26, kAfter = 27;
 constexpr double kUnseen = -std::numeric_limits<double>::infinity();
+// The cost of writing a doubled letter between two characters' renderings once.
+const double kJoinedLetter = std::log(0.5);
 
 std::size_t LetterState(char c) {
     if (c == '^') return kBefore;
@@ -93,12 +95,16 @@ std::string TransliterationModel::spell(const std::vector<std::string>& characte
         std::array<Path, kLetterStates> next;
         for (std::size_t state = 0; state < kLetterStates; ++state) {
             if (paths[state].score == kUnseen) continue;
-            for (const Spelling& option : options) {
-                const double score = paths[state].score + option.logProbability +
-                                     letterWeight_ * letterScore(StateLetter(state), option.letters);
-                Path& to = next[LetterState(option.letters.back())];
-                if (score > to.score) to = {score, paths[state].letters + option.letters};
-            }
+            for (const Spelling& option : options)
+                for (const bool joined : {false, true}) {
+                    // "van" + "no": English seldom doubles a letter where two syllables meet.
+                    if (joined && (option.letters.size() < 2 || option.letters[0] != StateLetter(state))) continue;
+                    const std::string letters = joined ? option.letters.substr(1) : option.letters;
+                    const double score = paths[state].score + option.logProbability + (joined ? kJoinedLetter : 0) +
+                                         letterWeight_ * letterScore(StateLetter(state), letters);
+                    Path& to = next[LetterState(letters.back())];
+                    if (score > to.score) to = {score, paths[state].letters + letters};
+                }
         }
         paths = std::move(next);
     }

@@ -123,6 +123,23 @@ void DropRepeatedFunctionWords(CClause& clause) {
     }
 }
 
+// A name the dictionary knows only by its sound comes from the table as its
+// pinyin in lower case ("luozi", "guteleisi"): it is written as the name
+// rules write the name instead. Any other English of a name word is left
+// alone: the segmenter tags common words as names too often.
+void WriteNamesGivenAsPinyin(CClause& clause) {
+    CLexicon& lexicon = *clause.lexicon;
+    for (std::size_t k = 0; k < clause.phraseTexts.size(); ++k) {
+        const std::int32_t start = clause.phraseStarts[k];
+        if (start < 0 || start != clause.phraseEnds[k] || static_cast<std::size_t>(start) >= clause.tags.size()) continue;
+        const std::string& tag = clause.tags[start];
+        const std::string& word = clause.words[start];
+        if (!IsPersonTag(tag) && !tag.starts_with("ns")) continue;
+        if (clause.phraseTexts[k] != ReadablePinyin(lexicon, word)) continue;
+        clause.phraseTexts[k] = IsPersonTag(tag) ? PersonNameEnglish(lexicon, word) : NamePinyin(lexicon, word);
+    }
+}
+
 // The engine knows no sentences; the clause does.
 void CapitaliseSentenceStart(CClause& clause) {
     if (clause.sentenceNumber == 0) return;
@@ -274,6 +291,7 @@ void PlaceTranslation(CClause& clause, const std::vector<TranslationPiece>& piec
                      piece.firstWord, piece.wordCount);
     }
     DropRepeatedFunctionWords(clause);
+    WriteNamesGivenAsPinyin(clause);
     CapitaliseSentenceStart(clause);
 }
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "app/study/name_english.h"
-#include "app/study/party_congress.h"
+#include "app/study/numbered_bodies.h"
 #include "app/study/translate_clause.h"
 #include "study_fixture.h"
 
@@ -43,6 +43,8 @@ TEST_F(NameRulesTest, TitlesAfterNamesAndNumberedCongressesAreRenderedByRule) {
         {{{u"党", "n"}, {u"的", "u"}, {u"十九", "m"}, {u"大", "a"}}, 0, 4, "the 19th CPC National Congress"},
         {{{u"学", "v"}, {u"十九", "m"}, {u"大", "a"}, {u"精神", "n"}}, 1, 3, "the spirit of the 19th National Congress"},
         {{{u"三", "m"}, {u"大", "a"}}, 0, 0, nullptr},  // not a congress's number
+        {{{u"十九", "m"}, {u"届", "q"}, {u"中央", "n"}}, 0, 2, "the 19th"},
+        {{{u"第十九", "m"}, {u"届", "q"}}, 0, 2, "the 19th"},
     };
     for (const RuleCase& c : cases) {
         CClause clause = Clause(c.words);
@@ -72,12 +74,13 @@ TEST_F(NameRulesTest, ARulePhraseIsPlacedOnAllItsWordsBetweenTheEnginesPieces) {
     EXPECT_EQ(clause.alignment, (std::vector<std::int32_t>{3, 11, 12, 23, 33}));
 }
 
-TEST(PartyCongress, NumbersOfTensAndTheirOrdinals) {
-    EXPECT_EQ(ChineseTens(u"十"), 10);
-    EXPECT_EQ(ChineseTens(u"十九"), 19);
-    EXPECT_EQ(ChineseTens(u"二十"), 20);
-    EXPECT_EQ(ChineseTens(u"二十一"), 21);
-    for (std::u16string_view other : {u"九", u"一百", u"十九九", u"大十", u""}) EXPECT_FALSE(ChineseTens(other));
+TEST(NumberedBodies, SmallNumbersAndTheirOrdinals) {
+    EXPECT_EQ(SmallChineseNumber(u"九"), 9);
+    EXPECT_EQ(SmallChineseNumber(u"十"), 10);
+    EXPECT_EQ(SmallChineseNumber(u"十九"), 19);
+    EXPECT_EQ(SmallChineseNumber(u"二十"), 20);
+    EXPECT_EQ(SmallChineseNumber(u"二十一"), 21);
+    for (std::u16string_view other : {u"一百", u"十九九", u"大十", u"大", u""}) EXPECT_FALSE(SmallChineseNumber(other));
     EXPECT_EQ(Ordinal(11), "11th");
     EXPECT_EQ(Ordinal(19), "19th");
     EXPECT_EQ(Ordinal(21), "21st");

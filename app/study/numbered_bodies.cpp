@@ -1,4 +1,4 @@
-#include "app/study/party_congress.h"
+#include "app/study/numbered_bodies.h"
 
 #include <string_view>
 
@@ -33,7 +33,8 @@ int DigitValue(char16_t c) {
 
 }  // namespace
 
-std::optional<int> ChineseTens(std::u16string_view numeral) {
+std::optional<int> SmallChineseNumber(std::u16string_view numeral) {
+    if (numeral.size() == 1 && DigitValue(numeral[0]) > 0) return DigitValue(numeral[0]);
     const std::size_t ten = numeral.find(u'十');
     if (ten == std::u16string_view::npos || numeral.size() > 3 || ten > 1) return std::nullopt;
     const int tens = ten == 0 ? 1 : DigitValue(numeral[0]);
@@ -51,8 +52,8 @@ std::string Ordinal(int number) {
 
 std::optional<RulePhrase> PartyCongressAt(CLexicon& lexicon, const CClause& clause, std::size_t w) {
     const std::size_t party = PartyWords(lexicon, clause, w);
-    const std::optional<int> number = ChineseTens(WordAt(lexicon, clause, w + party));
-    if (!number || WordAt(lexicon, clause, w + party + 1) != u"大") return std::nullopt;
+    const std::optional<int> number = SmallChineseNumber(WordAt(lexicon, clause, w + party));
+    if (!number || *number < 10 || WordAt(lexicon, clause, w + party + 1) != u"大") return std::nullopt;
     RulePhrase phrase{party + 2, "the " + Ordinal(*number) + (party ? " CPC" : "") + " National Congress"};
     for (const Affix& affix : kAfter)
         if (WordAt(lexicon, clause, w + phrase.words) == affix.chinese) {
@@ -60,6 +61,14 @@ std::optional<RulePhrase> PartyCongressAt(CLexicon& lexicon, const CClause& clau
             ++phrase.words;
         }
     return phrase;
+}
+
+std::optional<RulePhrase> NumberedTermAt(CLexicon& lexicon, const CClause& clause, std::size_t w) {
+    std::u16string numeral = WordAt(lexicon, clause, w);
+    if (numeral.starts_with(u'第')) numeral.erase(0, 1);
+    const std::optional<int> number = SmallChineseNumber(numeral);
+    if (!number || WordAt(lexicon, clause, w + 1) != u"届") return std::nullopt;
+    return RulePhrase{2, "the " + Ordinal(*number)};
 }
 
 }  // namespace study

@@ -13,16 +13,17 @@ struct Title {
     std::string_view chinese;       // UTF-8
     std::string_view beforeChinese;  // before a Chinese name
     std::string_view beforeForeign;  // before a transliterated one
+    bool surnameOnly = false;        // "Mr Putin", not "Mr Vladimir Putin"
 };
 
 // Chinese premiers and vice premiers are "Premier" in English, other
 // countries' "Prime Minister"; the state chairman is "President".
 constexpr Title kTitles[] = {
-    {"先生", "Mr", "Mr"},
-    {"女士", "Ms", "Ms"},
-    {"小姐", "Miss", "Miss"},
-    {"夫人", "Mrs", "Mrs"},
-    {"太太", "Mrs", "Mrs"},
+    {"先生", "Mr", "Mr", true},
+    {"女士", "Ms", "Ms", true},
+    {"小姐", "Miss", "Miss", true},
+    {"夫人", "Mrs", "Mrs", true},
+    {"太太", "Mrs", "Mrs", true},
     {"总统", "President", "President"},
     {"副总统", "Vice President", "Vice President"},
     {"主席", "President", "Chairman"},
@@ -65,8 +66,11 @@ std::optional<std::string> TitledNameAt(CLexicon& lexicon, const CClause& clause
     if (w + 1 >= clause.words.size() || w >= clause.tags.size() || !clause.tags[w].starts_with("nr")) return std::nullopt;
     const Title* title = TitleOf(lexicon::gbkToUtf8(lexicon.maps, clause.words[w + 1]));
     if (!title) return std::nullopt;
-    const std::string_view english = IsChineseName(lexicon, clause.words[w]) ? title->beforeChinese : title->beforeForeign;
-    return std::string(english) + " " + PersonNameEnglish(lexicon, clause.words[w]);
+    const bool chinese = IsChineseName(lexicon, clause.words[w]);
+    std::string name = PersonNameEnglish(lexicon, clause.words[w]);
+    // A Chinese name's surname comes first; the dictionary writes foreign names given name first.
+    if (title->surnameOnly && !chinese && name.rfind(' ') != std::string::npos) name = name.substr(name.rfind(' ') + 1);
+    return std::string(chinese ? title->beforeChinese : title->beforeForeign) + " " + name;
 }
 
 }  // namespace study

@@ -37,6 +37,8 @@ TEST_F(NameRulesTest, TitlesAfterNamesAndNumberedCongressesAreRenderedByRule) {
         {{{u"李克强", "nr"}, {u"总理", "n"}}, 0, 2, "Premier Li Keqiang"},
         {{{u"克强", "nr"}, {u"总理", "n"}}, 0, 2, "Prime Minister Keqiang"},  // not a Chinese name
         {{{u"他", "r"}, {u"张", "nr"}, {u"女士", "n"}}, 1, 2, "Ms Zhang"},
+        {{{u"伊诺", "nr"}, {u"先生", "n"}}, 0, 2, "Mr Inov"},  // the dictionary's name, its surname alone
+        {{{u"伊诺", "nr"}, {u"总理", "n"}}, 0, 2, "Prime Minister Sergei Inov"},
         {{{u"他", "r"}, {u"先生", "n"}}, 0, 0, nullptr},  // no name
         {{{u"李克强", "nr"}, {u"很", "d"}}, 0, 0, nullptr},  // no title
         {{{u"十九", "m"}, {u"大", "a"}, {u"好", "a"}}, 0, 2, "the 19th National Congress"},

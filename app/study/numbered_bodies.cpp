@@ -31,6 +31,17 @@ int DigitValue(char16_t c) {
     return at == std::u16string_view::npos ? -1 : static_cast<int>(at) + 1;
 }
 
+// A term's number in characters or digits, up to 999.
+std::optional<int> TermNumber(std::u16string_view numeral) {
+    if (numeral.empty() || numeral.size() > 3) return std::nullopt;
+    int number = 0;
+    for (char16_t c : numeral) {
+        if (c < u'0' || c > u'9') return SmallChineseNumber(numeral);
+        number = number * 10 + (c - u'0');
+    }
+    return number > 0 ? std::optional<int>(number) : std::nullopt;
+}
+
 }  // namespace
 
 std::optional<int> SmallChineseNumber(std::u16string_view numeral) {
@@ -64,11 +75,12 @@ std::optional<RulePhrase> PartyCongressAt(CLexicon& lexicon, const CClause& clau
 }
 
 std::optional<RulePhrase> NumberedTermAt(CLexicon& lexicon, const CClause& clause, std::size_t w) {
-    std::u16string numeral = WordAt(lexicon, clause, w);
+    const std::size_t ordinalWord = WordAt(lexicon, clause, w) == u"第" ? 1 : 0;
+    std::u16string numeral = WordAt(lexicon, clause, w + ordinalWord);
     if (numeral.starts_with(u'第')) numeral.erase(0, 1);
-    const std::optional<int> number = SmallChineseNumber(numeral);
-    if (!number || WordAt(lexicon, clause, w + 1) != u"届") return std::nullopt;
-    return RulePhrase{2, "the " + Ordinal(*number)};
+    const std::optional<int> number = TermNumber(numeral);
+    if (!number || WordAt(lexicon, clause, w + ordinalWord + 1) != u"届") return std::nullopt;
+    return RulePhrase{ordinalWord + 2, "the " + Ordinal(*number)};
 }
 
 }  // namespace study

@@ -2,8 +2,9 @@
 // national congress is number + 大: "十九 大" -> "the 19th National
 // Congress", "党 的 十九 大" and "中共 十九 大" -> "the 19th CPC National
 // Congress", with its spirit and its report ("十九 大 精神" -> "the spirit of
-// the 19th National Congress"). A body's term is number + 届: "十三 届" and
-// "第十三 届" -> "the 13th", the body named after it left to the engine.
+// the 19th National Congress"). A body's term is number + 届: "十三 届",
+// "第十三 届" and "第 52 届" -> "the 13th", "the 52nd", the body named after
+// it left to the engine.
 #pragma once
 
 #include <optional>

@@ -47,6 +47,8 @@ TEST_F(NameRulesTest, TitlesAfterNamesAndNumberedCongressesAreRenderedByRule) {
         {{{u"三", "m"}, {u"大", "a"}}, 0, 0, nullptr},  // not a congress's number
         {{{u"十九", "m"}, {u"届", "q"}, {u"中央", "n"}}, 0, 2, "the 19th"},
         {{{u"第十九", "m"}, {u"届", "q"}}, 0, 2, "the 19th"},
+        {{{u"他", "r"}, {u"第", "m"}, {u"52", "m"}, {u"届", "q"}}, 1, 3, "the 52nd"},
+        {{{u"0", "m"}, {u"届", "q"}}, 0, 0, nullptr},
     };
     for (const RuleCase& c : cases) {
         CClause clause = Clause(c.words);

@@ -22,12 +22,6 @@ constexpr std::string_view kDoubleSurnames[] = {"欧阳", "司马", "诸葛", "�
 constexpr std::string_view kNameDot = "·";
 constexpr std::size_t kFewestForeignCharacters = 3;
 
-std::vector<std::string> Characters(const std::string& word) {
-    std::vector<std::string> characters;
-    for (std::size_t i = 0; i < word.size(); i += GbkCharLength(word, i)) characters.push_back(word.substr(i, GbkCharLength(word, i)));
-    return characters;
-}
-
 // "li3" -> "li", "lu:4" -> "lu"
 std::string Toneless(const std::string& syllable) {
     std::string out;
@@ -91,17 +85,17 @@ std::size_t SurnameLength(CLexicon& lexicon, const std::vector<std::string>& cha
 }  // namespace
 
 bool IsChineseName(CLexicon& lexicon, const std::string& word) {
-    const std::vector<std::string> characters = Characters(word);
+    const std::vector<std::string> characters = GbkCharacters(word);
     return SurnameLength(lexicon, characters) > 0 || (characters.size() == 1 && IsSurname(lexicon, characters[0]));
 }
 
 std::string ReadablePinyin(CLexicon& lexicon, const std::string& word) {
-    const std::vector<std::string> syllables = PinyinOfCharacters(lexicon, Characters(word));
+    const std::vector<std::string> syllables = PinyinOfCharacters(lexicon, GbkCharacters(word));
     return Joined(syllables, 0, syllables.size());
 }
 
 std::string PersonNameEnglish(CLexicon& lexicon, const std::string& word) {
-    const std::vector<std::string> characters = Characters(word);
+    const std::vector<std::string> characters = GbkCharacters(word);
     if (const std::size_t surname = SurnameLength(lexicon, characters)) {
         const std::vector<std::string> syllables = PinyinOfCharacters(lexicon, characters);
         return Capitalised(Joined(syllables, 0, surname)) + " " + Capitalised(Joined(syllables, surname, syllables.size()));
@@ -114,11 +108,11 @@ std::string PersonNameEnglish(CLexicon& lexicon, const std::string& word) {
 std::string ForeignNameEnglish(CLexicon& lexicon, const std::string& word) {
     // Two characters are more often a Chinese name without a common surname,
     // a firm or a place than a foreign name; one is too few to tell a sound.
-    const bool foreign = HasNameDot(lexicon, word) || Characters(word).size() >= kFewestForeignCharacters;
+    const bool foreign = HasNameDot(lexicon, word) || GbkCharacters(word).size() >= kFewestForeignCharacters;
     std::string english;
     for (const std::string& part : lexicon::splitAt(word, lexicon::utf8ToGbk(lexicon.maps, kNameDot))) {
         if (part.empty()) continue;
-        const std::vector<std::string> characters = Characters(part);
+        const std::vector<std::string> characters = GbkCharacters(part);
         const std::string spelt = !foreign || characters.size() < 2
                                       ? std::string()
                                       : lexicon.transliteration.spell(characters, PinyinOfCharacters(lexicon, characters));

@@ -8,6 +8,7 @@
 #include <set>
 #include <string_view>
 
+#include "app/study/gbk_text.h"
 #include "lexicon/text_utils.h"
 
 namespace translation {
@@ -36,16 +37,6 @@ bool SoundAlike(char a, char b) {
 double SwapCost(char a, char b) {
     if (a == b) return 0;
     return (IsVowel(a) && IsVowel(b)) || SoundAlike(a, b) ? 0.5 : 1;
-}
-
-std::vector<std::string> GbkCharacters(const std::string& word) {
-    std::vector<std::string> characters;
-    for (std::size_t i = 0; i < word.size();) {
-        const std::size_t length = static_cast<unsigned char>(word[i]) >= 0x80 && i + 1 < word.size() ? 2 : 1;
-        characters.push_back(word.substr(i, length));
-        i += length;
-    }
-    return characters;
 }
 
 // A Chinese character, not a mark of the GBK symbol rows.
@@ -142,7 +133,7 @@ void AddLinePairs(std::vector<NamePair>& pairs, const std::string& line) {
     const std::vector<std::string> syllables = lexicon::splitWords(pinyinField);
     if (syllables.empty() || !std::isupper(static_cast<unsigned char>(syllables[0][0]))) return;
     std::vector<std::vector<std::string>> partCharacters, partPinyin;
-    if (!CutAtNameDots(GbkCharacters(lexicon::trimWhitespace(fields[0])), syllables, partCharacters, partPinyin)) return;
+    if (!CutAtNameDots(study::GbkCharacters(lexicon::trimWhitespace(fields[0])), syllables, partCharacters, partPinyin)) return;
     const std::vector<std::string> words = FirstDefinitionNames(parts[1]);
     std::vector<std::string> allPinyin;
     for (const auto& part : partPinyin) allPinyin.insert(allPinyin.end(), part.begin(), part.end());

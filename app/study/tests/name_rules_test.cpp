@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
 #include "app/study/name_english.h"
 #include "app/study/numbered_bodies.h"
 #include "app/study/translate_clause.h"
@@ -112,6 +115,21 @@ TEST_F(NameRulesTest, ForeignNamesOfThreeCharactersOrMoreAreSpeltByTheTransliter
     for (const Case& c : cases)
         EXPECT_EQ(RewriteResult(lexicon, " || 0 :: " + Gbk(c.word), "", nameTags), std::string(" || 0 :: ") + c.english)
             << c.english;
+}
+
+TEST_F(NameRulesTest, TheTransliterationModelIsReadWhenItIsThereAndWholeElseLeftEmpty) {
+    std::filesystem::create_directories("data");
+    struct Case {
+        const char* file;
+        bool read;
+    } cases[] = {{"w\t0.5\ns\tAB\t2\tov\t-0.1\n", true}, {"w\t0.5\ns\tAB\t2\tOV\t-0.1\n", false}, {nullptr, false}};
+    for (const Case& c : cases) {
+        std::filesystem::remove("data/transliteration.txt");
+        if (c.file) std::ofstream("data/transliteration.txt", std::ios::binary) << c.file;
+        lexicon.transliteration = TransliterationModel{};
+        LoadTransliteration(lexicon);
+        EXPECT_EQ(lexicon.transliteration.empty(), !c.read) << (c.file ? c.file : "no file");
+    }
 }
 
 }  // namespace

@@ -95,13 +95,14 @@ std::string ReadablePinyin(CLexicon& lexicon, const std::string& word) {
 }
 
 std::string PersonNameEnglish(CLexicon& lexicon, const std::string& word) {
+    // The dictionary first: 罗斯福 is Roosevelt, though 罗 is a surname.
+    std::string gloss, tag;
+    if (GlossOf(lexicon, word, gloss, tag) && tag == "nx") return gloss;
     const std::vector<std::string> characters = GbkCharacters(word);
     if (const std::size_t surname = SurnameLength(lexicon, characters)) {
         const std::vector<std::string> syllables = PinyinOfCharacters(lexicon, characters);
         return Capitalised(Joined(syllables, 0, surname)) + " " + Capitalised(Joined(syllables, surname, syllables.size()));
     }
-    std::string gloss, tag;
-    if (GlossOf(lexicon, word, gloss, tag) && tag == "nx") return gloss;
     return ForeignNameEnglish(lexicon, word);
 }
 

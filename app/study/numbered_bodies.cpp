@@ -9,6 +9,8 @@ namespace study {
 namespace {
 
 constexpr std::u16string_view kDigits = u"一二三四五六七八九";
+// "十 大" and "十一 大" are far more often the top ten or eleven of something.
+constexpr int kFirstCongress = 12;
 
 struct Affix {
     std::u16string_view chinese;
@@ -64,7 +66,7 @@ std::string Ordinal(int number) {
 std::optional<RulePhrase> PartyCongressAt(CLexicon& lexicon, const CClause& clause, std::size_t w) {
     const std::size_t party = PartyWords(lexicon, clause, w);
     const std::optional<int> number = SmallChineseNumber(WordAt(lexicon, clause, w + party));
-    if (!number || *number < 10 || WordAt(lexicon, clause, w + party + 1) != u"大") return std::nullopt;
+    if (!number || *number < kFirstCongress || WordAt(lexicon, clause, w + party + 1) != u"大") return std::nullopt;
     RulePhrase phrase{party + 2, "the " + Ordinal(*number) + (party ? " CPC" : "") + " National Congress"};
     for (const Affix& affix : kAfter)
         if (WordAt(lexicon, clause, w + phrase.words) == affix.chinese) {
@@ -77,9 +79,12 @@ std::optional<RulePhrase> PartyCongressAt(CLexicon& lexicon, const CClause& clau
 std::optional<RulePhrase> NumberedTermAt(CLexicon& lexicon, const CClause& clause, std::size_t w) {
     const std::size_t ordinalWord = WordAt(lexicon, clause, w) == u"第" ? 1 : 0;
     std::u16string numeral = WordAt(lexicon, clause, w + ordinalWord);
+    const bool ordinal = ordinalWord || numeral.starts_with(u'第');
     if (numeral.starts_with(u'第')) numeral.erase(0, 1);
     const std::optional<int> number = TermNumber(numeral);
     if (!number || WordAt(lexicon, clause, w + ordinalWord + 1) != u"届") return std::nullopt;
+    // Without 第 a small number or one in digits counts times: "三 届 冠军", a three-time champion.
+    if (!ordinal && (*number < 10 || numeral[0] <= u'9')) return std::nullopt;
     return RulePhrase{ordinalWord + 2, "the " + Ordinal(*number)};
 }
 

@@ -48,10 +48,14 @@ TEST_F(NameRulesTest, TitlesAfterNamesAndNumberedCongressesAreRenderedByRule) {
         {{{u"党", "n"}, {u"的", "u"}, {u"十九", "m"}, {u"大", "a"}}, 0, 4, "the 19th CPC National Congress"},
         {{{u"学", "v"}, {u"十九", "m"}, {u"大", "a"}, {u"精神", "n"}}, 1, 3, "the spirit of the 19th National Congress"},
         {{{u"三", "m"}, {u"大", "a"}}, 0, 0, nullptr},  // not a congress's number
+        {{{u"十", "m"}, {u"大", "a"}}, 0, 0, nullptr},  // the top ten
         {{{u"十九", "m"}, {u"届", "q"}, {u"中央", "n"}}, 0, 2, "the 19th"},
         {{{u"第十九", "m"}, {u"届", "q"}}, 0, 2, "the 19th"},
         {{{u"他", "r"}, {u"第", "m"}, {u"52", "m"}, {u"届", "q"}}, 1, 3, "the 52nd"},
         {{{u"0", "m"}, {u"届", "q"}}, 0, 0, nullptr},
+        {{{u"三", "m"}, {u"届", "q"}}, 0, 0, nullptr},   // three times
+        {{{u"20", "m"}, {u"届", "q"}}, 0, 0, nullptr},   // twenty times
+        {{{u"第", "m"}, {u"三", "m"}, {u"届", "q"}}, 0, 3, "the 3rd"},
     };
     for (const RuleCase& c : cases) {
         CClause clause = Clause(c.words);
@@ -102,7 +106,7 @@ TEST_F(NameRulesTest, ForeignNamesOfThreeCharactersOrMoreAreSpeltByTheTransliter
         lexicon.transliteration.addSpelling(Gbk(u"诺"), place, {"no", 0});
         lexicon.transliteration.addSpelling(Gbk(u"夫"), place, {"v", 0});
     }
-    const NameTags nameTags = {{Gbk(u"伊万诺夫"), "nr"}, {Gbk(u"诺夫"), "nr"}, {Gbk(u"李克强"), "nr"}};
+    const NameTags nameTags = {{Gbk(u"伊万诺夫"), "nr"}, {Gbk(u"诺夫"), "nr"}, {Gbk(u"李克强"), "nr"}, {Gbk(u"张伊诺"), "nr"}};
     struct Case {
         std::u16string word;
         const char* english;
@@ -110,6 +114,7 @@ TEST_F(NameRulesTest, ForeignNamesOfThreeCharactersOrMoreAreSpeltByTheTransliter
         {u"伊万诺夫", "Ivanov"},
         {u"伊万·诺夫", "Iva Nov"},  // a name with a dot is foreign, each part spelt on its own
         {u"李克强", "Li Keqiang"},  // a Chinese name stays pinyin
+        {u"张伊诺", "Giannino"},    // the dictionary's name first, though 张 is a surname
         {u"诺夫", "Nuofu"},         // two characters: more often Chinese than foreign
     };
     for (const Case& c : cases)

@@ -85,6 +85,14 @@ TEST_F(NameRulesTest, ARulePhraseIsPlacedOnAllItsWordsBetweenTheEnginesPieces) {
     EXPECT_EQ(clause.alignment, (std::vector<std::int32_t>{3, 11, 12, 23, 33}));
 }
 
+TEST_F(NameRulesTest, NamesTheTableGivesAsTheirPinyinAreWrittenAsNames) {
+    CClause clause = Clause({{u"伊诺", "nr"}, {u"天人", "ns"}, {u"人天", "n"}, {u"天人", "ns"}, {u"很", "d"}});
+    PlaceTranslation(clause, {TranslationPiece{0, 5, clause.glossLine}},
+                     {" || 0 :: yinuo || 101 :: tianren || 202 :: rentian || 304 :: tianren very"});
+    // Not a name, and a phrase with more than the name, keep the table's English.
+    EXPECT_EQ(clause.phraseTexts, (std::vector<std::string>{"Sergei Inov", "Tianren", "rentian", "tianren very"}));
+}
+
 TEST(NumberedBodies, SmallNumbersAndTheirOrdinals) {
     EXPECT_EQ(SmallChineseNumber(u"九"), 9);
     EXPECT_EQ(SmallChineseNumber(u"十"), 10);

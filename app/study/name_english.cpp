@@ -75,11 +75,25 @@ bool IsSurname(CLexicon& lexicon, const std::string& character) {
     return false;
 }
 
+// The dictionary knows the character as a surname ("/surname Sheng/").
+bool IsDictionarySurname(CLexicon& lexicon, const std::string& character) {
+    if (!lexicon.dictionary) return false;
+    for (const auto& entry : lexicon::lookupWord(*lexicon.dictionary, character))
+        if (entry.definitions.find("/surname ") != std::string::npos) return true;
+    return false;
+}
+
 std::size_t SurnameLength(CLexicon& lexicon, const std::vector<std::string>& characters) {
     if (characters.size() < 2 || characters.size() > 4) return 0;
     for (std::string_view surname : kDoubleSurnames)
         if (characters.size() > 2 && characters[0] + characters[1] == lexicon::utf8ToGbk(lexicon.maps, surname)) return 2;
-    return IsSurname(lexicon, characters[0]) && characters.size() <= 3 ? 1 : 0;
+    if (characters.size() > 3) return 0;
+    if (IsSurname(lexicon, characters[0])) return 1;
+    // After a rarer surname, a given name of characters no transliteration uses.
+    return characters.size() == 3 && IsDictionarySurname(lexicon, characters[0]) &&
+                   !lexicon.transliteration.knowsAll(characters)
+               ? 1
+               : 0;
 }
 
 }  // namespace

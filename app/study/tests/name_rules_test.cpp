@@ -114,7 +114,8 @@ TEST_F(NameRulesTest, ForeignNamesOfThreeCharactersOrMoreAreSpeltByTheTransliter
         lexicon.transliteration.addSpelling(Gbk(u"诺"), place, {"no", 0});
         lexicon.transliteration.addSpelling(Gbk(u"夫"), place, {"v", 0});
     }
-    const NameTags nameTags = {{Gbk(u"伊万诺夫"), "nr"}, {Gbk(u"诺夫"), "nr"}, {Gbk(u"李克强"), "nr"}, {Gbk(u"张伊诺"), "nr"}};
+    NameTags nameTags;
+    for (const char16_t* word : {u"伊万诺夫", u"诺夫", u"李克强", u"张伊诺", u"伊诺夫", u"伊克强"}) nameTags[Gbk(word)] = "nr";
     struct Case {
         std::u16string word;
         const char* english;
@@ -123,6 +124,8 @@ TEST_F(NameRulesTest, ForeignNamesOfThreeCharactersOrMoreAreSpeltByTheTransliter
         {u"伊万·诺夫", "Iva Nov"},  // a name with a dot is foreign, each part spelt on its own
         {u"李克强", "Li Keqiang"},  // a Chinese name stays pinyin
         {u"张伊诺", "Giannino"},    // the dictionary's name first, though 张 is a surname
+        {u"伊诺夫", "Inov"},        // after a rarer surname, characters of transliterations
+        {u"伊克强", "Yi Keqiang"},  // and characters no transliteration uses
         {u"诺夫", "Nuofu"},         // two characters: more often Chinese than foreign
     };
     for (const Case& c : cases)

@@ -56,6 +56,7 @@ const char* const kCedictLines[] = {
     "夫 夫 [fu1] /husband/",
     "伊诺 伊诺 [Yi1 nuo4] /Sergei Inov (1950-), politician/",
     "张伊诺 张伊诺 [Zhang1 yi1 nuo4] /Giannino/",
+    "伊 伊 [Yi1] /surname Yi/he; she/",
     "三分 三分 [san1 fen1] /somewhat/",
     "分之 分之 [fen1 zhi1] /(indicating a fraction)/",
     "中國 中國 [Zhong1 guo2] /see 中國|中国[Zhong1 guo2]/",

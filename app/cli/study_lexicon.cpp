@@ -17,6 +17,7 @@ bool loadStudyLexicon(study::CLexicon& lexicon, bool withTranslator, const char*
     if (withTranslator) study::BindTranslator(lexicon, messages);
     for (const std::string& message : messages) std::cerr << command << ": " << message << '\n';
     study::LoadDictionaryStore(lexicon);
+    if (withTranslator) study::LoadTransliteration(lexicon);
     if (!lexicon::loadCharacterMapFiles(lexicon.maps)) {
         std::cerr << command << ": the character maps in " << DataFolderName() << " cannot be read\n";
         return false;

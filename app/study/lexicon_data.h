@@ -8,6 +8,7 @@
 #include "lexicon/corpus/example_corpus.h"
 #include "lexicon/hsk_list.h"
 #include "lexicon/phrasetree/phrase_dictionary_tree.h"
+#include "app/study/transliteration.h"
 
 namespace study {
 
@@ -17,6 +18,7 @@ struct LexiconData {
     lexicon::CharacterMaps maps;  // gbkToUnicodeMap, unicodeToGbkMap, traditionalToSimplifiedMap
     lexicon::ExampleCorpus exampleCorpus;  // vocabulary and indexes in memory, sentence and posting files open
     lexicon::HskList hsk;  // hskLevelOf, hskSections, hskSectionLevel
+    TransliterationModel transliteration;  // empty without data/transliteration.txt
 };
 
 }  // namespace study

@@ -89,11 +89,19 @@ bool BindTranslator(CLexicon& lexicon, LoadMessages& messages) {
     });
 }
 
+void LoadTransliteration(CLexicon& lexicon) {
+    std::ifstream in("data/transliteration.txt", std::ios::binary);
+    if (!in) return;
+    // A damaged model only costs foreign names their spelling: pinyin stands in.
+    lexicon.transliteration = TransliterationModel::read(in).value_or(TransliterationModel{});
+}
+
 LoadMessages LoadLexicon(CLexicon& lexicon, const std::filesystem::path& documentsFolder) {
     LoadMessages messages;
     BindSegmenter(lexicon, messages);
     BindTranslator(lexicon, messages);
     LoadDictionaryStore(lexicon);
+    LoadTransliteration(lexicon);
     lexicon.exampleCorpus.open();  // a damaged or missing corpus is reported on the diagnostic stream
     lexicon.learner.loaded = lexicon::loadCharacterMaps(lexicon.maps, lexicon.hsk, lexicon.learner.lists, documentsFolder);
     return messages;

@@ -33,6 +33,10 @@ bool BindTranslator(CLexicon& lexicon, LoadMessages& messages);
 // A new dictionary store, opened or built from sample/cedict.txt.
 void LoadDictionaryStore(CLexicon& lexicon);
 
+// The spelling model of foreign names from data/transliteration.txt; left
+// empty (names in pinyin) when the file is missing or damaged.
+void LoadTransliteration(CLexicon& lexicon);
+
 // The first model file that qelto would fail on, relative to the working
 // folder; empty when both the language model and a phrase table are there.
 std::string MissingTranslationModel();

@@ -20,12 +20,7 @@ constexpr std::string_view kSurnames =
 constexpr std::string_view kDoubleSurnames[] = {"欧阳", "司马", "诸葛", "上官", "司徒", "东方", "皇甫", "令狐", "慕容",
                                                 "夏侯"};
 constexpr std::string_view kNameDot = "·";
-
-std::vector<std::string> Characters(const std::string& word) {
-    std::vector<std::string> characters;
-    for (std::size_t i = 0; i < word.size(); i += GbkCharLength(word, i)) characters.push_back(word.substr(i, GbkCharLength(word, i)));
-    return characters;
-}
+constexpr std::size_t kFewestForeignCharacters = 3;
 
 // "li3" -> "li", "lu:4" -> "lu"
 std::string Toneless(const std::string& syllable) {
@@ -73,33 +68,72 @@ std::string Joined(const std::vector<std::string>& syllables, std::size_t from, 
     return out;
 }
 
+bool IsSurname(CLexicon& lexicon, const std::string& character) {
+    constexpr std::size_t kUtf8Width = 3;  // every surname lies in the basic CJK block
+    for (std::size_t i = 0; i + kUtf8Width <= kSurnames.size(); i += kUtf8Width)
+        if (lexicon::utf8ToGbk(lexicon.maps, kSurnames.substr(i, kUtf8Width)) == character) return true;
+    return false;
+}
+
+// The dictionary knows the character as a surname ("/surname Sheng/").
+bool IsDictionarySurname(CLexicon& lexicon, const std::string& character) {
+    if (!lexicon.dictionary) return false;
+    for (const auto& entry : lexicon::lookupWord(*lexicon.dictionary, character))
+        if (entry.definitions.find("/surname ") != std::string::npos) return true;
+    return false;
+}
+
 std::size_t SurnameLength(CLexicon& lexicon, const std::vector<std::string>& characters) {
     if (characters.size() < 2 || characters.size() > 4) return 0;
     for (std::string_view surname : kDoubleSurnames)
         if (characters.size() > 2 && characters[0] + characters[1] == lexicon::utf8ToGbk(lexicon.maps, surname)) return 2;
-    constexpr std::size_t kUtf8Width = 3;  // every surname lies in the basic CJK block
-    for (std::size_t i = 0; i + kUtf8Width <= kSurnames.size(); i += kUtf8Width)
-        if (lexicon::utf8ToGbk(lexicon.maps, kSurnames.substr(i, kUtf8Width)) == characters[0])
-            return characters.size() <= 3 ? 1 : 0;
-    return 0;
+    if (characters.size() > 3) return 0;
+    if (IsSurname(lexicon, characters[0])) return 1;
+    // After a rarer surname, a given name of characters no transliteration uses.
+    return characters.size() == 3 && IsDictionarySurname(lexicon, characters[0]) &&
+                   !lexicon.transliteration.knowsAll(characters)
+               ? 1
+               : 0;
 }
 
 }  // namespace
 
+bool IsChineseName(CLexicon& lexicon, const std::string& word) {
+    const std::vector<std::string> characters = GbkCharacters(word);
+    return SurnameLength(lexicon, characters) > 0 || (characters.size() == 1 && IsSurname(lexicon, characters[0]));
+}
+
 std::string ReadablePinyin(CLexicon& lexicon, const std::string& word) {
-    const std::vector<std::string> syllables = PinyinOfCharacters(lexicon, Characters(word));
+    const std::vector<std::string> syllables = PinyinOfCharacters(lexicon, GbkCharacters(word));
     return Joined(syllables, 0, syllables.size());
 }
 
 std::string PersonNameEnglish(CLexicon& lexicon, const std::string& word) {
-    const std::vector<std::string> characters = Characters(word);
+    // The dictionary first: 罗斯福 is Roosevelt, though 罗 is a surname.
+    std::string gloss, tag;
+    if (GlossOf(lexicon, word, gloss, tag) && tag == "nx") return gloss;
+    const std::vector<std::string> characters = GbkCharacters(word);
     if (const std::size_t surname = SurnameLength(lexicon, characters)) {
         const std::vector<std::string> syllables = PinyinOfCharacters(lexicon, characters);
         return Capitalised(Joined(syllables, 0, surname)) + " " + Capitalised(Joined(syllables, surname, syllables.size()));
     }
-    std::string gloss, tag;
-    if (GlossOf(lexicon, word, gloss, tag) && tag == "nx") return gloss;
-    return NamePinyin(lexicon, word);
+    return ForeignNameEnglish(lexicon, word);
+}
+
+std::string ForeignNameEnglish(CLexicon& lexicon, const std::string& word) {
+    // Two characters are more often a Chinese name without a common surname,
+    // a firm or a place than a foreign name; one is too few to tell a sound.
+    const bool foreign = HasNameDot(lexicon, word) || GbkCharacters(word).size() >= kFewestForeignCharacters;
+    std::string english;
+    for (const std::string& part : lexicon::splitAt(word, lexicon::utf8ToGbk(lexicon.maps, kNameDot))) {
+        if (part.empty()) continue;
+        const std::vector<std::string> characters = GbkCharacters(part);
+        const std::string spelt = !foreign || characters.size() < 2
+                                      ? std::string()
+                                      : lexicon.transliteration.spell(characters, PinyinOfCharacters(lexicon, characters));
+        english += (english.empty() ? "" : " ") + (spelt.empty() ? Capitalised(ReadablePinyin(lexicon, part)) : spelt);
+    }
+    return english;
 }
 
 std::string NamePinyin(CLexicon& lexicon, const std::string& word) {

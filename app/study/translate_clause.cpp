@@ -12,6 +12,7 @@
 #include "app/study/gloss_leaks.h"
 #include "app/study/measure_words.h"
 #include "app/study/name_english.h"
+#include "app/study/rule_phrase.h"
 #include "lexicon/character_maps.h"
 #include "lexicon/text_utils.h"
 
@@ -122,6 +123,23 @@ void DropRepeatedFunctionWords(CClause& clause) {
     }
 }
 
+// A name the dictionary knows only by its sound comes from the table as its
+// pinyin in lower case ("luozi", "guteleisi"): it is written as the name
+// rules write the name instead. Any other English of a name word is left
+// alone: the segmenter tags common words as names too often.
+void WriteNamesGivenAsPinyin(CClause& clause) {
+    CLexicon& lexicon = *clause.lexicon;
+    for (std::size_t k = 0; k < clause.phraseTexts.size(); ++k) {
+        const std::int32_t start = clause.phraseStarts[k];
+        if (start < 0 || start != clause.phraseEnds[k] || static_cast<std::size_t>(start) >= clause.tags.size()) continue;
+        const std::string& tag = clause.tags[start];
+        const std::string& word = clause.words[start];
+        if (!IsPersonTag(tag) && !tag.starts_with("ns")) continue;
+        if (clause.phraseTexts[k] != ReadablePinyin(lexicon, word)) continue;
+        clause.phraseTexts[k] = IsPersonTag(tag) ? PersonNameEnglish(lexicon, word) : NamePinyin(lexicon, word);
+    }
+}
+
 // The engine knows no sentences; the clause does.
 void CapitaliseSentenceStart(CClause& clause) {
     if (clause.sentenceNumber == 0) return;
@@ -199,25 +217,54 @@ void PlacePhrases(CClause& clause, std::string_view rewritten, std::size_t first
     LeaveOutCountedMeasureWords(clause);
 }
 
-std::size_t PieceEnd(const std::vector<std::string>& glosses, std::size_t first) {
+std::size_t PieceEnd(const std::vector<std::string>& glosses, std::size_t first, std::size_t limit) {
+    limit = std::min(limit, glosses.size());
     std::size_t end = first + 1, bytes = glosses[first].size();
     if (lexicon::isKeptCharacters(glosses[first])) return end;
-    while (end < glosses.size() && end - first < kPieceWords && bytes + 1 + glosses[end].size() <= kPieceBytes &&
+    while (end < limit && end - first < kPieceWords && bytes + 1 + glosses[end].size() <= kPieceBytes &&
            !lexicon::isKeptCharacters(glosses[end]))
         bytes += 1 + glosses[end++].size();
     return end;
 }
 
+namespace {
+
+// The clause's rule phrases by their first word, none overlapping.
+std::map<std::size_t, RulePhrase> RulePhrasesOf(const CClause& clause) {
+    std::map<std::size_t, RulePhrase> phrases;
+    if (!clause.lexicon) return phrases;
+    for (std::size_t w = 0; w < clause.words.size();) {
+        std::optional<RulePhrase> phrase = RulePhraseAt(*clause.lexicon, clause, w);
+        if (!phrase) {
+            ++w;
+            continue;
+        }
+        const std::size_t words = phrase->words;
+        phrases.emplace(w, std::move(*phrase));
+        w += words;
+    }
+    return phrases;
+}
+
+}  // namespace
+
 // A long clause goes to the engine in pieces whose codes can be placed and
 // whose English fits the result buffer, so that no word is left without it.
 // Characters without a GBK code are their own English: the engine would only
-// search for them in vain.
+// search for them in vain; so are the rule phrases.
 std::vector<TranslationPiece> TranslationPieces(const CClause& clause) {
     const std::vector<std::string> glosses = lexicon::splitWords(clause.glossLine);
     if (glosses.size() != clause.words.size()) return {TranslationPiece{0, std::string::npos, clause.glossLine}};
+    const std::map<std::size_t, RulePhrase> rules = RulePhrasesOf(clause);
     std::vector<TranslationPiece> pieces;
     for (std::size_t first = 0; first < glosses.size();) {
-        const std::size_t end = PieceEnd(glosses, first);
+        if (const auto rule = rules.find(first); rule != rules.end()) {
+            pieces.push_back(TranslationPiece{first, rule->second.words, rule->second.english, true});
+            first += rule->second.words;
+            continue;
+        }
+        const auto nextRule = rules.upper_bound(first);
+        const std::size_t end = PieceEnd(glosses, first, nextRule == rules.end() ? glosses.size() : nextRule->first);
         TranslationPiece piece{first, end - first, {}, lexicon::isKeptCharacters(glosses[first])};
         if (piece.kept) piece.text = glosses[first];
         for (std::size_t w = first; w < end && !piece.kept; ++w) piece.text += " " + glosses[w];
@@ -228,7 +275,7 @@ std::vector<TranslationPiece> TranslationPieces(const CClause& clause) {
 }
 
 std::string TranslatePiece(TranslateEntry translate, const TranslationPiece& piece) {
-    return piece.kept ? "0::" + piece.text : CallTranslator(translate, piece.text);
+    return piece.kept ? std::to_string(piece.wordCount - 1) + "::" + piece.text : CallTranslator(translate, piece.text);
 }
 
 void PlaceTranslation(CClause& clause, const std::vector<TranslationPiece>& pieces,
@@ -244,6 +291,7 @@ void PlaceTranslation(CClause& clause, const std::vector<TranslationPiece>& piec
                      piece.firstWord, piece.wordCount);
     }
     DropRepeatedFunctionWords(clause);
+    WriteNamesGivenAsPinyin(clause);
     CapitaliseSentenceStart(clause);
 }
 

@@ -21,13 +21,14 @@ inline constexpr std::size_t kAlignableWords = 100;
 inline constexpr std::size_t kPieceWords = 40;
 inline constexpr std::size_t kPieceBytes = 400;
 
-// The end of the piece that starts at word first: at least one word; kept
-// characters are a piece of their own.
-std::size_t PieceEnd(const std::vector<std::string>& glosses, std::size_t first);
+// The end of the piece that starts at word first, at most limit: at least
+// one word; kept characters are a piece of their own.
+std::size_t PieceEnd(const std::vector<std::string>& glosses, std::size_t first,
+                     std::size_t limit = std::string::npos);
 
 // What goes to the engine for one clause, piece by piece: the words
-// firstWord.. (wordCount of them) as gloss text; kept characters are their own
-// English and are not sent.
+// firstWord.. (wordCount of them) as gloss text; kept characters and rule
+// phrases are their own English (text) and are not sent.
 struct TranslationPiece {
     std::size_t firstWord = 0, wordCount = std::string::npos;
     std::string text;

@@ -24,7 +24,10 @@ const lexicon::testing::CodePairs kCharacters{
     {0xACA3, u'，'}, {0xA3A1, u'。'}, {0xBFA3, u'？'}, {0xA1A3, u'！'}, {0xBAA3, u'：'}, {0xBBA3, u'；'},
     {0xFEA1, u'〓'}, {0xA1A1, u'　'}, {0xE186, u'嗎'}, {0x578C, u'學'}, {0xA7D1, u'学'}, {0xECCC, u'天'},
     {0x8082, u'個'}, {0xF887, u'國'}, {0xED81, u'來'}, {0xEEC0, u'李'}, {0xCBBF, u'克'}, {0xBFC7, u'强'},
-    {0xA4A1, u'·'}, {0xD6B7, u'分'}, {0xAED6, u'之'}, {0xFEB6, u'二'},
+    {0xA4A1, u'·'}, {0xD6B7, u'分'}, {0xAED6, u'之'}, {0xFEB6, u'二'}, {0xC8CF, u'先'}, {0xFAC9, u'生'},
+    {0xDCD7, u'总'}, {0xEDC0, u'理'}, {0xAECA, u'十'}, {0xC5BE, u'九'}, {0xF3B4, u'大'}, {0xB3B5, u'党'},
+    {0xABBE, u'精'}, {0xF1C9, u'神'}, {0xC1D2, u'伊'}, {0xF2CD, u'万'}, {0xC5B5, u'诺'}, {0xF2B7, u'夫'},
+    {0xC5D5, u'张'}, {0xAEC5, u'女'}, {0xBFCA, u'士'}, {0xECBD, u'届'}, {0xDAB5, u'第'}, {0xEBD1, u'央'},
 };
 // 嗎 has no entry: a character outside GB2312 without a simplified form.
 const lexicon::testing::CodePairs kTraditional{{u'們', u'们'}, {u'學', u'学'}};
@@ -48,6 +51,12 @@ const char* const kCedictLines[] = {
     "學 学 [xue2] /to learn/",
     "很 很 [hen3] /very/",
     "李 李 [Li3] /surname Li/",
+    "张 张 [Zhang1] /surname Zhang/",
+    "诺 诺 [nuo4] /to promise/",
+    "夫 夫 [fu1] /husband/",
+    "伊诺 伊诺 [Yi1 nuo4] /Sergei Inov (1950-), politician/",
+    "张伊诺 张伊诺 [Zhang1 yi1 nuo4] /Giannino/",
+    "伊 伊 [Yi1] /surname Yi/he; she/",
     "三分 三分 [san1 fen1] /somewhat/",
     "分之 分之 [fen1 zhi1] /(indicating a fraction)/",
     "中國 中國 [Zhong1 guo2] /see 中國|中国[Zhong1 guo2]/",

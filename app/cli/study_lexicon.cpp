@@ -17,7 +17,11 @@ bool loadStudyLexicon(study::CLexicon& lexicon, bool withTranslator, const char*
     if (withTranslator) study::BindTranslator(lexicon, messages);
     for (const std::string& message : messages) std::cerr << command << ": " << message << '\n';
     study::LoadDictionaryStore(lexicon);
-    if (withTranslator) study::LoadTransliteration(lexicon);
+    study::LoadMessages spelling;
+    if (withTranslator) study::LoadTransliteration(lexicon, spelling);
+    for (const std::string& message : spelling) std::cerr << command << ": " << message << '\n';
+    // Names spelt otherwise would change the English without a word.
+    if (!spelling.empty()) return false;
     if (!lexicon::loadCharacterMapFiles(lexicon.maps)) {
         std::cerr << command << ": the character maps in " << DataFolderName() << " cannot be read\n";
         return false;

@@ -8,7 +8,8 @@
 namespace cli {
 
 // Problems are printed on standard error; false when the character maps
-// cannot be read, since nothing can be studied without them.
+// cannot be read, since nothing can be studied without them, or when the
+// names' spelling model is damaged or lost.
 bool loadStudyLexicon(study::CLexicon& lexicon, bool withTranslator, const char* command);
 
 // status, unless the translator found a model damaged while it worked (it

@@ -1,6 +1,7 @@
 #include "app/study/lexicon_loader.h"
 
 #include <fstream>
+#include <sstream>
 
 #include <tavelin/engine_binding.h>
 
@@ -89,11 +90,22 @@ bool BindTranslator(CLexicon& lexicon, LoadMessages& messages) {
     });
 }
 
-void LoadTransliteration(CLexicon& lexicon) {
-    std::ifstream in("data/transliteration.txt", std::ios::binary);
+void LoadTransliteration(CLexicon& lexicon, LoadMessages& messages) {
+    const std::string path = "data/transliteration.txt";
+    lexicon.transliteration = {};
+    if (Lost(path)) messages.push_back(CouldNotFind(path) + "; foreign names are spelt in pinyin");
+    std::ifstream in(path, std::ios::binary);
     if (!in) return;
-    // A damaged model only costs foreign names their spelling: pinyin stands in.
-    lexicon.transliteration = TransliterationModel::read(in).value_or(TransliterationModel{});
+    std::stringstream contents;
+    contents << in.rdbuf();
+    std::optional<std::string> wrong = lexicon::checksumMismatch(path, contents.str());
+    std::optional<TransliterationModel> model = wrong ? std::nullopt : TransliterationModel::read(contents);
+    if (!model) {
+        messages.push_back(path + ": " + wrong.value_or("a line is malformed") +
+                           "; foreign names are spelt in pinyin (rebuild it with bash scripts/setup.sh)");
+        return;
+    }
+    lexicon.transliteration = std::move(*model);
 }
 
 LoadMessages LoadLexicon(CLexicon& lexicon, const std::filesystem::path& documentsFolder) {
@@ -101,7 +113,7 @@ LoadMessages LoadLexicon(CLexicon& lexicon, const std::filesystem::path& documen
     BindSegmenter(lexicon, messages);
     BindTranslator(lexicon, messages);
     LoadDictionaryStore(lexicon);
-    LoadTransliteration(lexicon);
+    LoadTransliteration(lexicon, messages);
     lexicon.exampleCorpus.open();  // a damaged or missing corpus is reported on the diagnostic stream
     lexicon.learner.loaded = lexicon::loadCharacterMaps(lexicon.maps, lexicon.hsk, lexicon.learner.lists, documentsFolder);
     return messages;

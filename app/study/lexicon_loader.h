@@ -34,8 +34,9 @@ bool BindTranslator(CLexicon& lexicon, LoadMessages& messages);
 void LoadDictionaryStore(CLexicon& lexicon);
 
 // The spelling model of foreign names from data/transliteration.txt; left
-// empty (names in pinyin) when the file is missing or damaged.
-void LoadTransliteration(CLexicon& lexicon);
+// empty (names in pinyin) when the file is missing, and then also with a
+// message when it is damaged or the set-up made it.
+void LoadTransliteration(CLexicon& lexicon, LoadMessages& messages);
 
 // The first model file that qelto would fail on, relative to the working
 // folder; empty when both the language model and a phrase table are there.

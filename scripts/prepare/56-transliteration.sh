@@ -8,6 +8,7 @@ source "$(dirname "${BASH_SOURCE[0]}")/lib/fresh.sh"
 cd "$TAVELIN_BIN"
 dictionary=sample/cedict.txt
 if stale data/transliteration.txt -- "$dictionary" build-transliteration; then
+    rm -f data/transliteration.txt.sum
     ./build-transliteration --dictionary "$dictionary" --out data/transliteration.txt
 else
     echo "transliteration model is up to date"

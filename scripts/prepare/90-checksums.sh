@@ -14,7 +14,7 @@ fi
 files=(mpan.dat mpun.dat mptr.dat mpsp.dat HskAll.txt EN.lm
     ptnidx.dat ptntree.dat spl.dat ptnvoc.dat splvoc.dat
     srcidx.dat srctree.dat tgt.dat srcvoc.dat tgtvoc.dat
-    population.dat passenger.dat ticket.dat train.dat car.dat place-names.txt truecase.txt
+    population.dat passenger.dat ticket.dat train.dat car.dat place-names.txt truecase.txt transliteration.txt
     Ci.dct BigramCi.dct POS.ctx person.dct person.ctx place.dct place.ctx chartag.dat postag.dat)
 made=()
 for file in "${files[@]}"; do

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
 
 #include "app/study/name_english.h"
 #include "app/study/numbered_bodies.h"
@@ -133,19 +134,36 @@ TEST_F(NameRulesTest, ForeignNamesOfThreeCharactersOrMoreAreSpeltByTheTransliter
             << c.english;
 }
 
-TEST_F(NameRulesTest, TheTransliterationModelIsReadWhenItIsThereAndWholeElseLeftEmpty) {
+// Names spelt in pinyin instead would change the English: only a folder made
+// without the model may lack it without a word.
+TEST_F(NameRulesTest, TheTransliterationModelIsReadWhenWholeAndNamedWhenDamagedOrLost) {
     std::filesystem::create_directories("data");
+    const std::string whole = "w\t0.5\ns\tAB\t2\tov\t-0.1\n";
     struct Case {
-        const char* file;
+        const char* name;
+        std::optional<std::string> file, checksum;
         bool read;
-    } cases[] = {{"w\t0.5\ns\tAB\t2\tov\t-0.1\n", true}, {"w\t0.5\ns\tAB\t2\tOV\t-0.1\n", false}, {nullptr, false}};
+        const char* message;
+    } cases[] = {
+        {"whole", whole, std::nullopt, true, nullptr},
+        {"malformed", "w\t0.5\ns\tAB\t2\tOV\t-0.1\n", std::nullopt, false, "data/transliteration.txt: a line is malformed"},
+        {"not its checksum", whole, "CRC-32 00000000 25\n", false, "data/transliteration.txt: "},
+        {"never made", std::nullopt, std::nullopt, false, nullptr},
+        {"lost", std::nullopt, "CRC-32 00000000 25\n", false, "Couldn't find data/transliteration.txt"},
+    };
     for (const Case& c : cases) {
         std::filesystem::remove("data/transliteration.txt");
-        if (c.file) std::ofstream("data/transliteration.txt", std::ios::binary) << c.file;
+        std::filesystem::remove("data/transliteration.txt.sum");
+        if (c.file) std::ofstream("data/transliteration.txt", std::ios::binary) << *c.file;
+        if (c.checksum) std::ofstream("data/transliteration.txt.sum", std::ios::binary) << *c.checksum;
         lexicon.transliteration = TransliterationModel{};
-        LoadTransliteration(lexicon);
-        EXPECT_EQ(lexicon.transliteration.empty(), !c.read) << (c.file ? c.file : "no file");
+        LoadMessages messages;
+        LoadTransliteration(lexicon, messages);
+        EXPECT_EQ(lexicon.transliteration.empty(), !c.read) << c.name;
+        ASSERT_EQ(messages.size(), c.message ? 1u : 0u) << c.name;
+        if (c.message) EXPECT_EQ(messages[0].rfind(c.message, 0), 0u) << c.name << ": " << messages[0];
     }
+    std::filesystem::remove("data/transliteration.txt.sum");
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 // The character tagger's file reads back what was written and refuses damage,
-// and its words enter the graph only where it is sure: proposals into empty
-// slots, dictionary words it contradicts out.
+// and its words enter the graph: proposals into empty slots, dearer the less
+// sure it is, dictionary words it is sure against out.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -89,7 +89,7 @@ TEST(CharTagger, DamagedFilesAreNamedAndLeaveItEmpty) {
     EXPECT_EQ(tagger.Load(TempFolder().File("none.dat")), "cannot be read");
 }
 
-TEST(CharTagger, ItsSureWordsAmendTheGraph) {
+TEST(CharTagger, ItsWordsAmendTheGraphTheSurerTheCheaper) {
     TempFolder folder;
     ASSERT_TRUE(WriteDictionary(folder.File("core.dct"),
                                 Words({{"甲", "n", 5}, {"乙", "n", 5}, {"丙", "n", 5}, {"丁", "n", 5}, {"丙丁", "n", 9}})));
@@ -98,10 +98,10 @@ TEST(CharTagger, ItsSureWordsAmendTheGraph) {
     const CContextStat pos;
     struct Case {
         int updates;  // for each character's tag; a word's margin is about twice that
-        bool proposed;
+        bool doubtful;
         bool pruned;
     };
-    const std::vector<Case> cases = {{2, false, false}, {7, true, false}, {30, true, true}};
+    const std::vector<Case> cases = {{2, true, false}, {7, false, false}, {30, false, true}};
     for (const Case& c : cases) {
         CCharTagger tagger;
         ASSERT_EQ(tagger.Load(Written(
@@ -115,15 +115,51 @@ TEST(CharTagger, ItsSureWordsAmendTheGraph) {
         BuildWordGraph(atoms, core, graph);
         ApplyCharTagger(atoms, tagger, pos, graph);
         const GraphWord& proposal = graph.Slot(1, 1);
-        EXPECT_EQ(proposal.text == Gbk("甲乙"), c.proposed) << c.updates;
-        if (c.proposed) {
-            EXPECT_EQ(proposal.tag, -PackTag("v"));
-            EXPECT_DOUBLE_EQ(proposal.value, -std::log(2.0));
-            EXPECT_EQ(proposal.endAtom, 2);
-        }
+        EXPECT_EQ(proposal.text, Gbk("甲乙")) << c.updates;
+        EXPECT_EQ(proposal.tag, -PackTag("v"));
+        EXPECT_EQ(proposal.endAtom, 2);
+        // A sure word costs as one seen once; each update of doubt costs more.
+        if (c.doubtful) EXPECT_GT(proposal.value, 4.0) << c.updates;
+        else EXPECT_DOUBLE_EQ(proposal.value, -std::log(2.0)) << c.updates;
         EXPECT_EQ(graph.Slot(3, 1).text.empty(), c.pruned) << c.updates;
         EXPECT_EQ(graph.Slot(3, 0).text, Gbk("丙")) << "single atoms always stay";
-        EXPECT_EQ(graph.Amended(), c.proposed || c.pruned) << c.updates;
+        EXPECT_TRUE(graph.Amended()) << c.updates;
+    }
+}
+
+TEST(CharTagger, ForeignNamesWithDotsAreProposedAsNames) {
+    TempFolder folder;
+    ASSERT_TRUE(WriteDictionary(folder.File("core.dct"), Words({{"甲", "n", 5}, {"乙", "n", 5}})));
+    CDictionary core;
+    core.Load(folder.File("core.dct"));
+    CCharTagger tagger;
+    CharTaggerWeights weights =
+        Favouring({{"甲", kCharBegin}, {"·", kCharMiddle}, {"丙", kCharMiddle}, {"乙", kCharEnd}}, 30);
+    ASSERT_EQ(tagger.Load(Written(weights, folder)), "");
+    struct Case {
+        const char* text;
+        int first;
+        int slot;
+        const char* word;  // nullptr: the slot stays empty
+    };
+    const std::vector<Case> cases = {
+        {"甲·乙", 1, 2, "甲·乙"},
+        {"甲丙·丙乙", 1, 4, "甲丙·丙乙"},
+        {"甲··乙", 1, 3, nullptr},  // a dot beside a dot
+    };
+    for (const Case& c : cases) {
+        CSegGraph atoms;
+        atoms.SplitAtoms(Gbk(std::string("始##始") + c.text + "末##末"));
+        WordGraph graph(atoms.atomCount);
+        BuildWordGraph(atoms, core, graph);
+        ApplyCharTagger(atoms, tagger, CContextStat(), graph);
+        const GraphWord& proposal = graph.Slot(c.first, c.slot);
+        if (!c.word) {
+            EXPECT_TRUE(proposal.text.empty()) << c.text;
+            continue;
+        }
+        EXPECT_EQ(proposal.text, Gbk(c.word)) << c.text;
+        EXPECT_EQ(proposal.tag, -PackTag("nr")) << c.text;
     }
 }
 

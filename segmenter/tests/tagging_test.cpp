@@ -109,6 +109,36 @@ TEST(Tagging, EqualCostsKeepTheSearchOrder) {
     EXPECT_EQ(result, Utf8(first->words[1].text) == "甲乙" ? "甲乙/n 丙/xx" : "甲/xx 乙丙/n");
 }
 
+TEST(Tagging, EachWordAddsToTheRankingCost) {
+    // 甲/a 乙/b tags a little cheaper than the rare word 甲乙/n, by less
+    // than its extra word costs.
+    ModelTables tables;
+    tables.core = {{"甲乙", "n", 3}, {"甲", "a", 100}, {"乙", "b", 100}};
+    tables.pos = Table({{"n", 100}, {"a", 100}, {"b", 100}, {"1", 100}, {"4", 100}},
+                       {{"1", "n", 10}, {"n", "4", 10}, {"1", "a", 10}, {"a", "b", 10}, {"b", "4", 10}});
+    const Analyser analyser(tables);
+    CSegGraph atoms;
+    atoms.SplitAtoms(std::string(kBeginMarker) + Gbk("甲乙") + std::string(kEndMarker));
+    WordGraph graph(atoms.atomCount);
+    BuildWordGraph(atoms, analyser.Models().core, graph);
+    SegmentationList list = SearchSegmentations(graph, analyser.Models().core, analyser.Models().bigram);
+    const PosModel model{analyser.Models().core, analyser.Models().pos, analyser.Models().posCosts};
+    const auto lattice = PosLattice(list, graph, model);
+    const Segmentation* chosen = RankSegmentations(list, *lattice, model);
+    const auto withWords = [&](std::size_t count) {
+        return std::find_if(list.items.begin(), list.items.end(),
+                            [&](const Segmentation& s) { return s.words.size() == count; });
+    };
+    const auto whole = withWords(3);
+    const auto cut = withWords(4);
+    ASSERT_NE(whole, list.items.end());
+    ASSERT_NE(cut, list.items.end());
+    ASSERT_LT(cut->cost, whole->cost);
+    ASSERT_LT(whole->cost, cut->cost + kWordCost);
+    EXPECT_EQ(chosen, &*whole);
+    EXPECT_EQ(analyser.Analyse("甲乙"), "甲乙/n");
+}
+
 TEST(Tagging, ASingleSegmentationIsTheResult) {
     EXPECT_EQ(Analyser(ModelTables{}).Analyse("鑫"), "鑫/xx");
 }

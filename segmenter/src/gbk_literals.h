@@ -21,6 +21,7 @@ inline constexpr std::string_view kDateSuffixes = "\xC4\xA9\xC4\xDA\xD6\xD0\xB5\
 // all-number test
 inline constexpr std::string_view kSignChars = "\xA1\xC0+\xA1\xAA-\xA3\xAB";  // ±+—-＋
 
+inline constexpr std::string_view kOrdinal = "\xB5\xDA";  // 第
 // Joins the parts of a foreign name as the corpus writes it (让·梅泰).
 inline constexpr std::string_view kNameDot = "\xA1\xA4";  // ·
 inline constexpr std::string_view kNumberJoiners = "\xA1\xC3\xA1\xA4\xA3\xAE\xA3\xAF";  // ∶·．／

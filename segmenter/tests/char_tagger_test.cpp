@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
 
 #include "char_tagger.h"
 #include "context_stat.h"
@@ -43,6 +44,31 @@ std::string Written(const CharTaggerWeights& weights, TempFolder& folder) {
     folder.WriteBytes("chartag.dat", CharTaggerBytes(weights));
     return folder.File("chartag.dat").string();
 }
+
+// A core dictionary of `rows` and a tagger, made in a folder of their own.
+struct TaggerFixture {
+    explicit TaggerFixture(const std::vector<WordRow>& rows) {
+        EXPECT_TRUE(WriteDictionary(folder.File("core.dct"), Words(rows)));
+        core.Load(folder.File("core.dct"));
+    }
+    std::string Load(const CharTaggerWeights& weights) { return tagger.Load(Written(weights, folder)); }
+
+    TempFolder folder;
+    CDictionary core;
+    CCharTagger tagger;
+};
+
+// The atoms and word graph of `utf8` framed, as the tagger leaves them.
+struct Amended {
+    Amended(const std::string& utf8, const TaggerFixture& fixture, const CContextStat& pos = CContextStat()) {
+        atoms.SplitAtoms(Gbk("始##始" + utf8 + "末##末"));
+        graph = std::make_unique<WordGraph>(atoms.atomCount);
+        BuildWordGraph(atoms, fixture.core, *graph);
+        ApplyCharTagger(atoms, fixture.tagger, pos, *graph);
+    }
+    CSegGraph atoms;
+    std::unique_ptr<WordGraph> graph;
+};
 
 TEST(CharTagger, FileReadsBackWhatWasWritten) {
     TempFolder folder;
@@ -90,11 +116,7 @@ TEST(CharTagger, DamagedFilesAreNamedAndLeaveItEmpty) {
 }
 
 TEST(CharTagger, ItsWordsAmendTheGraphTheSurerTheCheaper) {
-    TempFolder folder;
-    ASSERT_TRUE(WriteDictionary(folder.File("core.dct"),
-                                Words({{"甲", "n", 5}, {"乙", "n", 5}, {"丙", "n", 5}, {"丁", "n", 5}, {"丙丁", "n", 9}})));
-    CDictionary core;
-    core.Load(folder.File("core.dct"));
+    TaggerFixture fixture({{"甲", "n", 5}, {"乙", "n", 5}, {"丙", "n", 5}, {"丁", "n", 5}, {"丙丁", "n", 9}});
     const CContextStat pos;
     struct Case {
         int updates;  // for each character's tag; a word's margin is about twice that
@@ -103,17 +125,11 @@ TEST(CharTagger, ItsWordsAmendTheGraphTheSurerTheCheaper) {
     };
     const std::vector<Case> cases = {{2, true, false}, {7, false, false}, {30, false, true}};
     for (const Case& c : cases) {
-        CCharTagger tagger;
-        ASSERT_EQ(tagger.Load(Written(
-                      Favouring({{"甲", kCharBegin}, {"乙", kCharEnd}, {"丙", kCharSingle}, {"丁", kCharSingle}},
-                                c.updates),
-                      folder)),
+        ASSERT_EQ(fixture.Load(Favouring(
+                      {{"甲", kCharBegin}, {"乙", kCharEnd}, {"丙", kCharSingle}, {"丁", kCharSingle}}, c.updates)),
                   "");
-        CSegGraph atoms;
-        atoms.SplitAtoms(Gbk("始##始甲乙丙丁末##末"));
-        WordGraph graph(atoms.atomCount);
-        BuildWordGraph(atoms, core, graph);
-        ApplyCharTagger(atoms, tagger, pos, graph);
+        const Amended amended("甲乙丙丁", fixture, pos);
+        const WordGraph& graph = *amended.graph;
         const GraphWord& proposal = graph.Slot(1, 1);
         EXPECT_EQ(proposal.text, Gbk("甲乙")) << c.updates;
         EXPECT_EQ(proposal.tag, -PackTag("v"));
@@ -128,14 +144,9 @@ TEST(CharTagger, ItsWordsAmendTheGraphTheSurerTheCheaper) {
 }
 
 TEST(CharTagger, ForeignNamesWithDotsAreProposedAsNames) {
-    TempFolder folder;
-    ASSERT_TRUE(WriteDictionary(folder.File("core.dct"), Words({{"甲", "n", 5}, {"乙", "n", 5}})));
-    CDictionary core;
-    core.Load(folder.File("core.dct"));
-    CCharTagger tagger;
-    CharTaggerWeights weights =
-        Favouring({{"甲", kCharBegin}, {"·", kCharMiddle}, {"丙", kCharMiddle}, {"乙", kCharEnd}}, 30);
-    ASSERT_EQ(tagger.Load(Written(weights, folder)), "");
+    TaggerFixture fixture({{"甲", "n", 5}, {"乙", "n", 5}});
+    ASSERT_EQ(fixture.Load(Favouring({{"甲", kCharBegin}, {"·", kCharMiddle}, {"丙", kCharMiddle}, {"乙", kCharEnd}}, 30)),
+              "");
     struct Case {
         const char* text;
         int first;
@@ -148,12 +159,8 @@ TEST(CharTagger, ForeignNamesWithDotsAreProposedAsNames) {
         {"甲··乙", 1, 3, nullptr},  // a dot beside a dot
     };
     for (const Case& c : cases) {
-        CSegGraph atoms;
-        atoms.SplitAtoms(Gbk(std::string("始##始") + c.text + "末##末"));
-        WordGraph graph(atoms.atomCount);
-        BuildWordGraph(atoms, core, graph);
-        ApplyCharTagger(atoms, tagger, CContextStat(), graph);
-        const GraphWord& proposal = graph.Slot(c.first, c.slot);
+        const Amended amended(c.text, fixture);
+        const GraphWord& proposal = amended.graph->Slot(c.first, c.slot);
         if (!c.word) {
             EXPECT_TRUE(proposal.text.empty()) << c.text;
             continue;
@@ -164,21 +171,16 @@ TEST(CharTagger, ForeignNamesWithDotsAreProposedAsNames) {
 }
 
 TEST(CharTagger, NamesAndOtherAtomsAreLeftAlone) {
-    TempFolder folder;
-    ASSERT_TRUE(WriteDictionary(folder.File("core.dct"), Words({{"甲", "n", 5}, {"乙", "n", 5}})));
-    CDictionary core;
-    core.Load(folder.File("core.dct"));
-    CCharTagger tagger;
+    TaggerFixture fixture({{"甲", "n", 5}, {"乙", "n", 5}});
     // 甲 begins a word, the letter after it ends one: no Chinese run.
-    CharTaggerWeights weights = Favouring({{"甲", kCharBegin}, {"乙", kCharBegin}}, 30);
-    ASSERT_EQ(tagger.Load(Written(weights, folder)), "");
+    ASSERT_EQ(fixture.Load(Favouring({{"甲", kCharBegin}, {"乙", kCharBegin}}, 30)), "");
     CSegGraph atoms;
     atoms.SplitAtoms(Gbk("始##始甲Ａ乙丙末##末"));
     WordGraph graph(atoms.atomCount);
-    BuildWordGraph(atoms, core, graph);
+    BuildWordGraph(atoms, fixture.core, graph);
     const std::string name = Gbk("乙丙");
     graph.Slot(3, 1) = {name, -PackTag("nr"), 4.0, 3, 4};
-    ApplyCharTagger(atoms, tagger, CContextStat(), graph);
+    ApplyCharTagger(atoms, fixture.tagger, CContextStat(), graph);
     EXPECT_TRUE(graph.Slot(1, 1).text.empty());
     EXPECT_EQ(graph.Slot(3, 1).text, name);
 }

@@ -21,6 +21,8 @@ inline constexpr std::string_view kDateSuffixes = "\xC4\xA9\xC4\xDA\xD6\xD0\xB5\
 // all-number test
 inline constexpr std::string_view kSignChars = "\xA1\xC0+\xA1\xAA-\xA3\xAB";  // ±+—-＋
 
+// Joins the parts of a foreign name as the corpus writes it (让·梅泰).
+inline constexpr std::string_view kNameDot = "\xA1\xA4";  // ·
 inline constexpr std::string_view kNumberJoiners = "\xA1\xC3\xA1\xA4\xA3\xAE\xA3\xAF";  // ∶·．／
 
 inline constexpr std::string_view kNumberUnits = "\xB0\xD9\xC7\xA7\xCD\xF2\xD2\xDA\xB0\xDB\xC7\xAA\xA3\xA5\xA1\xEB";  // 百千万亿佰仟％‰
@@ -32,6 +34,9 @@ inline constexpr std::string_view kChineseNumerals =
     "\xC8\xFE\xCB\xC1\xCE\xE9\xC2\xBD\xC6\xE2\xB0\xC6\xBE\xC1\xCA\xB0\xB0\xDB\xC7\xAA\xA1\xC3\xA1\xA4\xA3\xAE\xA3\xAF\xB5\xE3";
 
 inline constexpr std::string_view kNumeralPrefixes = "\xBC\xB8\xCA\xFD\xB5\xDA\xC9\xCF\xB3\xC9";  // 几数第上成
+
+// Prints as one word with the number after it.
+inline constexpr std::string_view kOrdinal = "\xB5\xDA";  // 第
 
 inline constexpr std::string_view kFraction = "\xB7\xD6\xD6\xAE";  // 分之
 

@@ -43,8 +43,9 @@ const Segmentation* RankSegmentations(SegmentationList& list, TagLattice& lattic
     const std::size_t tagged = std::min<std::size_t>(list.items.size(), kTaggedSegmentations);
     if (tagged == 0) return nullptr;
     for (std::size_t k = 0; k < tagged; ++k) TagPartsOfSpeech(list.items[k], lattice, model);
+    const auto ranked = [](const Segmentation& s) { return s.cost + kWordCost * static_cast<double>(s.words.size()); };
     return &*std::min_element(list.items.begin(), list.items.begin() + tagged,
-                              [](const Segmentation& a, const Segmentation& b) { return a.cost < b.cost; });
+                              [&](const Segmentation& a, const Segmentation& b) { return ranked(a) < ranked(b); });
 }
 
 }  // namespace sirvan

@@ -14,6 +14,10 @@
 namespace sirvan {
 
 inline constexpr int kTaggedSegmentations = 10;
+// What each word adds to a tagged segmentation's cost in the ranking: the
+// tag costs alone favour pieces whose tags follow each other well (measured
+// on the held-out days: 2 against 0 to 4).
+inline constexpr double kWordCost = 2;
 
 struct PosModel {
     const CDictionary& core;
@@ -30,8 +34,9 @@ std::unique_ptr<TagLattice> PosLattice(const SegmentationList& list, const WordG
 
 void TagPartsOfSpeech(Segmentation& segmentation, TagLattice& lattice, const PosModel& model);
 
-// Tags the first ten and returns the cheapest, the earlier of equal costs;
-// nullptr for an empty list. The chosen tags stay valid with `lattice`.
+// Tags the first ten and returns the cheapest with kWordCost a word, the
+// earlier of equal costs; nullptr for an empty list. The chosen tags stay
+// valid with `lattice`.
 const Segmentation* RankSegmentations(SegmentationList& list, TagLattice& lattice, const PosModel& model);
 
 }  // namespace sirvan

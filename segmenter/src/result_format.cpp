@@ -7,8 +7,28 @@
 namespace sirvan {
 namespace {
 
+// Numeral characters only, as 四万 or 二百五十.
+bool AllNumerals(std::string_view text) {
+    if (text.empty() || text.size() % 2 != 0) return false;
+    for (std::size_t k = 0; k < text.size(); k += 2)
+        if (!IsOneCharOf(kChineseNumerals, text.substr(k, 2))) return false;
+    return true;
+}
+
+bool TaggedNumeral(const SegWord& word) { return TagName(word.candidates[word.chosen].tag) == "m"; }
+
+// A number placeholder, a numeral, or numerals tagged m (四万 五千 print as
+// 四万五千, as the corpus writes them).
 bool IsNumberPart(const SegWord& word) {
-    return word.text == kNumberWord || IsOneCharOf(kChineseNumerals, word.text);
+    if (word.text == kNumberWord || IsOneCharOf(kChineseNumerals, word.text)) return true;
+    return AllNumerals(word.text) && TaggedNumeral(word);
+}
+
+// 第 or 第 and numerals, which the corpus joins with the number after it
+// (第９３/m, 第一百/m: 2068 times; 第/m alone twice).
+bool IsOrdinalPrefix(const SegWord& word) {
+    if (word.text.substr(0, 2) != kOrdinal || !TaggedNumeral(word)) return false;
+    return word.text.size() == 2 || AllNumerals(word.text.substr(2));
 }
 
 // Four digits, as a year is written.
@@ -65,13 +85,15 @@ std::string RenderResult(const Segmentation& segmentation, const CSegGraph& atom
     std::string result;
     for (std::size_t k = 1; k + 1 < words.size(); ++k) {
         result += ' ';
-        if (!IsNumberPart(words[k])) {
+        const bool ordinal = IsOrdinalPrefix(words[k]) && k + 2 < words.size() && IsNumberPart(words[k + 1]);
+        if (!ordinal && !IsNumberPart(words[k])) {
             result += SurfaceText(words[k], atoms);
             result += '/';
             result += TagName(words[k].candidates[words[k].chosen].tag);
             continue;
         }
         const std::size_t runStart = result.size();
+        if (ordinal) result += SurfaceText(words[k++], atoms);
         for (; k + 1 < words.size() && IsNumberPart(words[k]); ++k) result += SurfaceText(words[k], atoms);
         if (k + 1 < words.size() && IsPointInTime(std::string_view(result).substr(runStart), words[k])) {
             result += SurfaceText(words[k], atoms);

@@ -4,6 +4,7 @@
 #include <climits>
 #include <cmath>
 
+#include "gbk_literals.h"
 #include "search.h"
 #include "sirvan/gbk_class.h"
 #include "sirvan/model_layout.h"
@@ -11,25 +12,45 @@
 namespace sirvan {
 namespace {
 
-// How sure the tagger must be of every atom of a word it proposes, and of
-// the atom that contradicts a dictionary word it removes, in perceptron
-// updates (measured on the held-out days: 10 and 20 against 0 to 30).
-constexpr std::int32_t kProposalMargin = 10 * kCharWeightScale;
+// How sure the tagger is of every atom of a word it proposes, in perceptron
+// updates: below kSureMargin each update less makes the word cost
+// kUnsureCost more (measured on the held-out days: 4 against 0 to 8, and
+// against proposing only words at margin 10); removal of a contradicted
+// dictionary word needs kPruneMargin.
+constexpr std::int32_t kSureMargin = 10 * kCharWeightScale;
+constexpr double kUnsureCost = 4;
 constexpr std::int32_t kPruneMargin = 20 * kCharWeightScale;
 
+// Chinese atoms, or a foreign name: Chinese atoms joined by single dots.
+bool ProposableAtoms(const CSegGraph& atoms, int first, int last) {
+    for (int a = first; a <= last; ++a) {
+        if (atoms.atomTypes[a] == kClassChinese) continue;
+        const bool inner = a > first && a < last && atoms.atomTypes[a - 1] == kClassChinese &&
+                           atoms.atomTypes[a + 1] == kClassChinese;
+        if (!inner || atoms.atoms[a] != kNameDot) return false;
+    }
+    return true;
+}
+
+// The corpus tags a word holding a dot nr (389 of 400 Chinese ones in the
+// training days), else the tagger's part of speech for its last character.
+std::int32_t ProposalTag(const CCharTagger& tagger, const std::string& text, std::string_view lastChar) {
+    if (text.find(kNameDot) != std::string::npos) return PackTag("nr");
+    const std::int32_t tag = tagger.TagOfWordEndingWith(lastChar);
+    return tag != 0 ? tag : PackTag("n");
+}
+
 void WriteUnknownWord(const CSegGraph& atoms, const CCharTagger& tagger, const CContextStat& pos, int first,
-                      int last, WordGraph& graph) {
+                      int last, std::int32_t margin, WordGraph& graph) {
     const int slot = last - first;
     if (slot >= graph.SlotCount(first) || slot >= kMaxSearchedAtoms) return;
     GraphWord& current = graph.Slot(first, slot);
-    if (!current.text.empty()) return;
-    for (int a = first; a <= last; ++a)
-        if (atoms.atomTypes[a] != kClassChinese) return;
+    if (!current.text.empty() || !ProposableAtoms(atoms, first, last)) return;
     std::string text;
     for (int a = first; a <= last; ++a) text += atoms.atoms[a];
-    std::int32_t tag = tagger.TagOfWordEndingWith(atoms.atoms[last]);
-    if (tag == 0) tag = PackTag("n");
-    const double cost = std::log(pos.TagFrequency(tag) + 1.0) - std::log(2.0);
+    const std::int32_t tag = ProposalTag(tagger, text, atoms.atoms[last]);
+    const double unsure = kUnsureCost * std::max(0, kSureMargin - margin) / kCharWeightScale;
+    const double cost = std::log(pos.TagFrequency(tag) + 1.0) - std::log(2.0) + unsure;
     current = {graph.Keep(std::move(text)), -tag, cost, first, last};
     graph.MarkAmended();
 }
@@ -72,8 +93,7 @@ void ApplyCharTagger(const CSegGraph& atoms, const CCharTagger& tagger, const CC
     for (int i = 0; i < count; ++i) {
         if (tags[i] == kCharBegin || tags[i] == kCharSingle) first = i, margin = INT32_MAX;
         margin = std::min(margin, margins[i]);
-        if (tags[i] == kCharEnd && margin >= kProposalMargin)
-            WriteUnknownWord(atoms, tagger, pos, first + 1, i + 1, graph);
+        if (tags[i] == kCharEnd) WriteUnknownWord(atoms, tagger, pos, first + 1, i + 1, margin, graph);
     }
 }
 

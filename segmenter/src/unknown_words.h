@@ -1,6 +1,8 @@
 // The character tagger's say in the second search: a run of Chinese atoms
-// that the tagger makes one word and whose graph slot is empty becomes a
-// word of the graph, and a dictionary word it is sure against leaves it.
+// (or a foreign name of Chinese atoms joined by dots) that the tagger makes
+// one word and whose graph slot is empty becomes a word of the graph, the
+// dearer the less sure the tagger is, and a dictionary word it is sure
+// against leaves it.
 #pragma once
 
 #include "char_tagger.h"
@@ -11,9 +13,10 @@
 namespace sirvan {
 
 // Removes the contradicted words of several atoms (dictionary words only,
-// never names), then writes the proposals into the empty slots, tagged with
-// the part of speech the tagger gives their last character (n when it gives
-// none) at the emission cost of a word seen once under that tag.
+// never names), then writes the proposals into the empty slots, tagged nr
+// when they hold a dot, else with the part of speech the tagger gives their
+// last character (n when it gives none), at the emission cost of a word seen
+// once under that tag plus the cost of the tagger's doubt.
 void ApplyCharTagger(const CSegGraph& atoms, const CCharTagger& tagger, const CContextStat& pos, WordGraph& graph);
 
 }  // namespace sirvan

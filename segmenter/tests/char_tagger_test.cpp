@@ -1,9 +1,10 @@
 // The character tagger's file reads back what was written and refuses damage,
-// and its words enter the graph only where it is sure: proposals into empty
-// slots, dictionary words it contradicts out.
+// and its words enter the graph: proposals into empty slots, dearer the less
+// sure it is, dictionary words it is sure against out.
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
 
 #include "char_tagger.h"
 #include "context_stat.h"
@@ -43,6 +44,31 @@ std::string Written(const CharTaggerWeights& weights, TempFolder& folder) {
     folder.WriteBytes("chartag.dat", CharTaggerBytes(weights));
     return folder.File("chartag.dat").string();
 }
+
+// A core dictionary of `rows` and a tagger, made in a folder of their own.
+struct TaggerFixture {
+    explicit TaggerFixture(const std::vector<WordRow>& rows) {
+        EXPECT_TRUE(WriteDictionary(folder.File("core.dct"), Words(rows)));
+        core.Load(folder.File("core.dct"));
+    }
+    std::string Load(const CharTaggerWeights& weights) { return tagger.Load(Written(weights, folder)); }
+
+    TempFolder folder;
+    CDictionary core;
+    CCharTagger tagger;
+};
+
+// The atoms and word graph of `utf8` framed, as the tagger leaves them.
+struct Amended {
+    Amended(const std::string& utf8, const TaggerFixture& fixture, const CContextStat& pos = CContextStat()) {
+        atoms.SplitAtoms(Gbk("始##始" + utf8 + "末##末"));
+        graph = std::make_unique<WordGraph>(atoms.atomCount);
+        BuildWordGraph(atoms, fixture.core, *graph);
+        ApplyCharTagger(atoms, fixture.tagger, pos, *graph);
+    }
+    CSegGraph atoms;
+    std::unique_ptr<WordGraph> graph;
+};
 
 TEST(CharTagger, FileReadsBackWhatWasWritten) {
     TempFolder folder;
@@ -89,60 +115,72 @@ TEST(CharTagger, DamagedFilesAreNamedAndLeaveItEmpty) {
     EXPECT_EQ(tagger.Load(TempFolder().File("none.dat")), "cannot be read");
 }
 
-TEST(CharTagger, ItsSureWordsAmendTheGraph) {
-    TempFolder folder;
-    ASSERT_TRUE(WriteDictionary(folder.File("core.dct"),
-                                Words({{"甲", "n", 5}, {"乙", "n", 5}, {"丙", "n", 5}, {"丁", "n", 5}, {"丙丁", "n", 9}})));
-    CDictionary core;
-    core.Load(folder.File("core.dct"));
+TEST(CharTagger, ItsWordsAmendTheGraphTheSurerTheCheaper) {
+    TaggerFixture fixture({{"甲", "n", 5}, {"乙", "n", 5}, {"丙", "n", 5}, {"丁", "n", 5}, {"丙丁", "n", 9}});
     const CContextStat pos;
     struct Case {
         int updates;  // for each character's tag; a word's margin is about twice that
-        bool proposed;
+        bool doubtful;
         bool pruned;
     };
-    const std::vector<Case> cases = {{2, false, false}, {7, true, false}, {30, true, true}};
+    const std::vector<Case> cases = {{2, true, false}, {7, false, false}, {30, false, true}};
     for (const Case& c : cases) {
-        CCharTagger tagger;
-        ASSERT_EQ(tagger.Load(Written(
-                      Favouring({{"甲", kCharBegin}, {"乙", kCharEnd}, {"丙", kCharSingle}, {"丁", kCharSingle}},
-                                c.updates),
-                      folder)),
+        ASSERT_EQ(fixture.Load(Favouring(
+                      {{"甲", kCharBegin}, {"乙", kCharEnd}, {"丙", kCharSingle}, {"丁", kCharSingle}}, c.updates)),
                   "");
-        CSegGraph atoms;
-        atoms.SplitAtoms(Gbk("始##始甲乙丙丁末##末"));
-        WordGraph graph(atoms.atomCount);
-        BuildWordGraph(atoms, core, graph);
-        ApplyCharTagger(atoms, tagger, pos, graph);
+        const Amended amended("甲乙丙丁", fixture, pos);
+        const WordGraph& graph = *amended.graph;
         const GraphWord& proposal = graph.Slot(1, 1);
-        EXPECT_EQ(proposal.text == Gbk("甲乙"), c.proposed) << c.updates;
-        if (c.proposed) {
-            EXPECT_EQ(proposal.tag, -PackTag("v"));
-            EXPECT_DOUBLE_EQ(proposal.value, -std::log(2.0));
-            EXPECT_EQ(proposal.endAtom, 2);
-        }
+        EXPECT_EQ(proposal.text, Gbk("甲乙")) << c.updates;
+        EXPECT_EQ(proposal.tag, -PackTag("v"));
+        EXPECT_EQ(proposal.endAtom, 2);
+        // A sure word costs as one seen once; each update of doubt costs more.
+        if (c.doubtful) EXPECT_GT(proposal.value, 4.0) << c.updates;
+        else EXPECT_DOUBLE_EQ(proposal.value, -std::log(2.0)) << c.updates;
         EXPECT_EQ(graph.Slot(3, 1).text.empty(), c.pruned) << c.updates;
         EXPECT_EQ(graph.Slot(3, 0).text, Gbk("丙")) << "single atoms always stay";
-        EXPECT_EQ(graph.Amended(), c.proposed || c.pruned) << c.updates;
+        EXPECT_TRUE(graph.Amended()) << c.updates;
+    }
+}
+
+TEST(CharTagger, ForeignNamesWithDotsAreProposedAsNames) {
+    TaggerFixture fixture({{"甲", "n", 5}, {"乙", "n", 5}});
+    ASSERT_EQ(fixture.Load(Favouring({{"甲", kCharBegin}, {"·", kCharMiddle}, {"丙", kCharMiddle}, {"乙", kCharEnd}}, 30)),
+              "");
+    struct Case {
+        const char* text;
+        int first;
+        int slot;
+        const char* word;  // nullptr: the slot stays empty
+    };
+    const std::vector<Case> cases = {
+        {"甲·乙", 1, 2, "甲·乙"},
+        {"甲丙·丙乙", 1, 4, "甲丙·丙乙"},
+        {"甲··乙", 1, 3, nullptr},  // a dot beside a dot
+    };
+    for (const Case& c : cases) {
+        const Amended amended(c.text, fixture);
+        const GraphWord& proposal = amended.graph->Slot(c.first, c.slot);
+        if (!c.word) {
+            EXPECT_TRUE(proposal.text.empty()) << c.text;
+            continue;
+        }
+        EXPECT_EQ(proposal.text, Gbk(c.word)) << c.text;
+        EXPECT_EQ(proposal.tag, -PackTag("nr")) << c.text;
     }
 }
 
 TEST(CharTagger, NamesAndOtherAtomsAreLeftAlone) {
-    TempFolder folder;
-    ASSERT_TRUE(WriteDictionary(folder.File("core.dct"), Words({{"甲", "n", 5}, {"乙", "n", 5}})));
-    CDictionary core;
-    core.Load(folder.File("core.dct"));
-    CCharTagger tagger;
+    TaggerFixture fixture({{"甲", "n", 5}, {"乙", "n", 5}});
     // 甲 begins a word, the letter after it ends one: no Chinese run.
-    CharTaggerWeights weights = Favouring({{"甲", kCharBegin}, {"乙", kCharBegin}}, 30);
-    ASSERT_EQ(tagger.Load(Written(weights, folder)), "");
+    ASSERT_EQ(fixture.Load(Favouring({{"甲", kCharBegin}, {"乙", kCharBegin}}, 30)), "");
     CSegGraph atoms;
     atoms.SplitAtoms(Gbk("始##始甲Ａ乙丙末##末"));
     WordGraph graph(atoms.atomCount);
-    BuildWordGraph(atoms, core, graph);
+    BuildWordGraph(atoms, fixture.core, graph);
     const std::string name = Gbk("乙丙");
     graph.Slot(3, 1) = {name, -PackTag("nr"), 4.0, 3, 4};
-    ApplyCharTagger(atoms, tagger, CContextStat(), graph);
+    ApplyCharTagger(atoms, fixture.tagger, CContextStat(), graph);
     EXPECT_TRUE(graph.Slot(1, 1).text.empty());
     EXPECT_EQ(graph.Slot(3, 1).text, name);
 }

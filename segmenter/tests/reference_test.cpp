@@ -12,6 +12,7 @@
 #include "analysis_fixture.h"
 #include "gbk_literals.h"
 #include "name_recognition.h"
+#include "pos_tagging.h"
 #include "result_format.h"
 #include "search.h"
 
@@ -201,7 +202,7 @@ PlainResult PlainAnalysis(const SegmenterModels& models, const std::string& sent
     for (const auto& path : PlainSearch(graph, models, store2)) {
         if (tagged.size() == 10) break;
         PlainSegmentation words = Words(path);
-        const double cost = PlainPartsOfSpeech(words, graph, models);
+        const double cost = PlainPartsOfSpeech(words, graph, models) + kWordCost * static_cast<double>(words.size());
         result.secondSearch.push_back(Spans(words));
         tagged.emplace_back(cost, std::move(words));
     }

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 #include "analysis_fixture.h"
 #include "gbk_literals.h"
@@ -82,6 +83,31 @@ TEST(Tagging, TheLastWordTakesItsFirstCandidate) {
     EXPECT_EQ(Analyser(tables).Analyse("打"), "打/v");
 }
 
+// The segmentations of `utf8` as the library ranks them (no names, no tagger).
+struct Ranking {
+    Ranking(const Analyser& analyser, const std::string& utf8) {
+        atoms.SplitAtoms(std::string(kBeginMarker) + Gbk(utf8) + std::string(kEndMarker));
+        graph = std::make_unique<WordGraph>(atoms.atomCount);
+        const SegmenterModels& models = analyser.Models();
+        BuildWordGraph(atoms, models.core, *graph);
+        list = SearchSegmentations(*graph, models.core, models.bigram);
+        const PosModel model{models.core, models.pos, models.posCosts};
+        lattice = PosLattice(list, *graph, model);
+        chosen = RankSegmentations(list, *lattice, model);
+    }
+    // The first segmentation of `count` words after `from`, or the end.
+    std::vector<Segmentation>::const_iterator WithWords(std::size_t count, std::ptrdiff_t from = 0) const {
+        return std::find_if(list.items.begin() + from, list.items.end(),
+                            [&](const Segmentation& s) { return s.words.size() == count; });
+    }
+
+    CSegGraph atoms;
+    std::unique_ptr<WordGraph> graph;
+    SegmentationList list;
+    std::unique_ptr<TagLattice> lattice;
+    const Segmentation* chosen = nullptr;
+};
+
 TEST(Tagging, EqualCostsKeepTheSearchOrder) {
     // 甲乙|丙 and 甲|乙丙 tag alike (one noun and one unknown character each)
     // and cost the same; the one the search found first is printed.
@@ -89,24 +115,36 @@ TEST(Tagging, EqualCostsKeepTheSearchOrder) {
     tables.core = {{"甲乙", "n", 0}, {"乙丙", "n", 0}};
     const Analyser analyser(tables);
     const std::string result = analyser.Analyse("甲乙丙");
-
-    CSegGraph atoms;
-    atoms.SplitAtoms(std::string(kBeginMarker) + Gbk("甲乙丙") + std::string(kEndMarker));
-    WordGraph graph(atoms.atomCount);
-    BuildWordGraph(atoms, analyser.Models().core, graph);
-    SegmentationList list = SearchSegmentations(graph, analyser.Models().core, analyser.Models().bigram);
-    const PosModel model{analyser.Models().core, analyser.Models().pos, analyser.Models().posCosts};
-    const auto lattice = PosLattice(list, graph, model);
-    const Segmentation* chosen = RankSegmentations(list, *lattice, model);
+    const Ranking ranking(analyser, "甲乙丙");
+    const auto& list = ranking.list;
     ASSERT_GE(list.items.size(), 2u);
-    const auto twoWords = [](const Segmentation& s) { return s.words.size() == 4; };
-    const auto first = std::find_if(list.items.begin(), list.items.end(), twoWords);
-    const auto second = std::find_if(first + 1, list.items.end(), twoWords);
+    const auto first = ranking.WithWords(4);
+    ASSERT_NE(first, list.items.end());
+    const auto second = ranking.WithWords(4, first - list.items.begin() + 1);
     ASSERT_NE(second, list.items.end());
     ASSERT_EQ(first->cost, second->cost);
-    EXPECT_LE(chosen->cost, first->cost);
-    EXPECT_EQ(chosen, &*first);
+    EXPECT_LE(ranking.chosen->cost, first->cost);
+    EXPECT_EQ(ranking.chosen, &*first);
     EXPECT_EQ(result, Utf8(first->words[1].text) == "甲乙" ? "甲乙/n 丙/xx" : "甲/xx 乙丙/n");
+}
+
+TEST(Tagging, EachWordAddsToTheRankingCost) {
+    // 甲/a 乙/b tags a little cheaper than the rare word 甲乙/n, by less
+    // than its extra word costs.
+    ModelTables tables;
+    tables.core = {{"甲乙", "n", 3}, {"甲", "a", 100}, {"乙", "b", 100}};
+    tables.pos = Table({{"n", 100}, {"a", 100}, {"b", 100}, {"1", 100}, {"4", 100}},
+                       {{"1", "n", 10}, {"n", "4", 10}, {"1", "a", 10}, {"a", "b", 10}, {"b", "4", 10}});
+    const Analyser analyser(tables);
+    const Ranking ranking(analyser, "甲乙");
+    const auto whole = ranking.WithWords(3);
+    const auto cut = ranking.WithWords(4);
+    ASSERT_NE(whole, ranking.list.items.end());
+    ASSERT_NE(cut, ranking.list.items.end());
+    ASSERT_LT(cut->cost, whole->cost);
+    ASSERT_LT(whole->cost, cut->cost + kWordCost);
+    EXPECT_EQ(ranking.chosen, &*whole);
+    EXPECT_EQ(analyser.Analyse("甲乙"), "甲乙/n");
 }
 
 TEST(Tagging, ASingleSegmentationIsTheResult) {

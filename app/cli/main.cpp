@@ -13,7 +13,8 @@
 
 namespace {
 
-constexpr cli::Flag kSegmentFlags[] = {{"tags", "give every word its part-of-speech tag (word/tag)"}};
+constexpr cli::Flag kSegmentFlags[] = {{"tags", "give every word its part-of-speech tag (word/tag)"},
+                                       {"threads", "segment on N threads (default: one per core, at most 8)", "N"}};
 constexpr cli::Flag kTranslateFlags[] = {{"threads", "translate on N threads (default: one per core)", "N"}};
 constexpr cli::Flag kStudyFlags[] = {{"gloss", "add each clause's gloss line"}};
 constexpr cli::Flag kListsFlag{"lists", "the folder of ToLearn.txt and known.txt (default: the learner's folder)", "DIR"};

@@ -12,6 +12,7 @@
 #include "input_text.h"
 #include "study_lexicon.h"
 #include "subcommands.h"
+#include "thread_count.h"
 
 namespace cli {
 
@@ -54,15 +55,18 @@ std::string Segment(study::CLexicon& lexicon, std::u16string_view line, bool wit
 
 int runSegment(const Invocation& invocation) {
     const bool withTags = invocation.has("tags");
-    study::CLexicon lexicon;
-    if (!loadStudyLexicon(lexicon, false, invocation.command) || !lexicon.engines.segmentEntry) return kBadData;
     // The segmenter takes calls from several threads at once; nothing else
     // a line's answer reads changes. Each thread holds its own working
-    // memory, so their number is bounded.
+    // memory, so their number is bounded unless asked for.
     constexpr unsigned kMostThreads = 8;
+    const std::optional<std::size_t> threads =
+        ThreadCount(invocation, std::clamp(std::thread::hardware_concurrency(), 1u, kMostThreads));
+    if (!threads) return kBadUsage;
+    study::CLexicon lexicon;
+    if (!loadStudyLexicon(lexicon, false, invocation.command) || !lexicon.engines.segmentEntry) return kBadData;
     return AnswerEveryLine(
         invocation, [&](const std::string&, const std::u16string& text) { return Segment(lexicon, text, withTags); },
-        std::clamp(std::thread::hardware_concurrency(), 1u, kMostThreads));
+        static_cast<unsigned>(*threads));
 }
 
 }  // namespace cli

@@ -5,7 +5,7 @@
 // Lines are analysed here, one after another, while a pool of threads sends
 // their pieces to the engine, which takes concurrent calls; the pieces of a
 // batch of lines are placed and written once they are all back.
-#include <charconv>
+#include <algorithm>
 #include <iostream>
 #include <string>
 #include <thread>
@@ -19,6 +19,7 @@
 #include "study_lexicon.h"
 #include "subcommands.h"
 #include "task_pool.h"
+#include "thread_count.h"
 
 namespace cli {
 
@@ -62,23 +63,11 @@ std::string englishOf(study::CLexicon& lexicon, LineWork& line) {
     return study::JoinedEnglish(phrases);
 }
 
-// --threads N, else one per core.
-std::optional<std::size_t> threadCount(const Invocation& invocation) {
-    const std::optional<std::string> given = invocation.value("threads");
-    if (!given) return std::max(1u, std::thread::hardware_concurrency());
-    std::size_t count = 0;
-    const auto [end, error] = std::from_chars(given->data(), given->data() + given->size(), count);
-    if (error != std::errc() || end != given->data() + given->size() || count < 1 || count > 256) {
-        std::cerr << invocation.command << ": --threads wants a number from 1 to 256, not '" << *given << "'\n";
-        return std::nullopt;
-    }
-    return count;
-}
-
 }  // namespace
 
 int runTranslate(const Invocation& invocation) {
-    const std::optional<std::size_t> threads = threadCount(invocation);
+    const std::optional<std::size_t> threads =
+        ThreadCount(invocation, std::max(1u, std::thread::hardware_concurrency()));
     if (!threads) return kBadUsage;
     study::CLexicon lexicon;
     if (!loadStudyLexicon(lexicon, true, invocation.command) || !lexicon.engines.translateEntry) return kBadData;

@@ -53,22 +53,30 @@ TEST_F(CliStudyTest, TranslateGivesOneEnglishLinePerInputLine) {
     EXPECT_EQ(status, 0);
 }
 
-// More lines than one batch, translated on several threads, come back in
-// their order, each as one thread alone translates it.
-TEST_F(CliStudyTest, TranslateOnSeveralThreadsKeepsTheOrderOfTheLines) {
+// More lines than one batch, answered on several threads, come back in
+// their order, each as one thread alone answers it.
+TEST_F(CliStudyTest, SeveralThreadsKeepTheOrderOfTheLines) {
+    struct Case {
+        std::string command;
+        std::size_t lines;  // more than the subcommand's batch
+    };
+    const std::vector<Case> cases = {{"translate", 1200}, {"segment --tags", 2500}};
     const std::vector<std::string> lines = {"他很好", "", "三个人，北京天", "我来了，他走了。", "😀", "你好吗"};
-    std::vector<std::string> alone;
-    for (const std::string& line : lines) alone.push_back(Run("translate --threads 1", line + "\n"));
-    std::string input, expected;
-    for (std::size_t i = 0; i < 1200; ++i) {
-        input += lines[(i * 5) % lines.size()] + "\n";
-        expected += alone[(i * 5) % lines.size()];
-    }
-    EXPECT_EQ(Run("translate --threads 4", input), expected);
-    EXPECT_EQ(status, 0);
-    for (const char* threads : {"0", "x", "3x", "1000"}) {
-        EXPECT_EQ(Run(std::string("translate --threads ") + threads, "他很好\n"), "") << threads;
-        EXPECT_EQ(status, 2) << threads;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.command);
+        std::vector<std::string> alone;
+        for (const std::string& line : lines) alone.push_back(Run(c.command + " --threads 1", line + "\n"));
+        std::string input, expected;
+        for (std::size_t i = 0; i < c.lines; ++i) {
+            input += lines[(i * 5) % lines.size()] + "\n";
+            expected += alone[(i * 5) % lines.size()];
+        }
+        EXPECT_EQ(Run(c.command + " --threads 4", input), expected);
+        EXPECT_EQ(status, 0);
+        for (const char* threads : {"0", "x", "3x", "1000"}) {
+            EXPECT_EQ(Run(c.command + " --threads " + threads, "他很好\n"), "") << threads;
+            EXPECT_EQ(status, 2) << threads;
+        }
     }
 }
 

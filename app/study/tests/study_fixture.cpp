@@ -24,7 +24,7 @@ const lexicon::testing::CodePairs kCharacters{
     {0xACA3, u'，'}, {0xA3A1, u'。'}, {0xBFA3, u'？'}, {0xA1A3, u'！'}, {0xBAA3, u'：'}, {0xBBA3, u'；'},
     {0xFEA1, u'〓'}, {0xA1A1, u'　'}, {0xE186, u'嗎'}, {0x578C, u'學'}, {0xA7D1, u'学'}, {0xECCC, u'天'},
     {0x8082, u'個'}, {0xF887, u'國'}, {0xED81, u'來'}, {0xEEC0, u'李'}, {0xCBBF, u'克'}, {0xBFC7, u'强'},
-    {0xA4A1, u'·'}, {0xD6B7, u'分'}, {0xAED6, u'之'}, {0xFEB6, u'二'},
+    {0xA4A1, u'·'}, {0xD6B7, u'分'}, {0xAED6, u'之'}, {0xFEB6, u'二'}, {0xDAD4, u'在'},
 };
 // 嗎 has no entry: a character outside GB2312 without a simplified form.
 const lexicon::testing::CodePairs kTraditional{{u'們', u'们'}, {u'學', u'学'}};

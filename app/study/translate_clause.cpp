@@ -8,6 +8,7 @@
 #include <tavelin/engine_binding.h>
 
 #include "app/study/dictionary_gloss.h"
+#include "app/study/english_order.h"
 #include "app/study/english_punctuation.h"
 #include "app/study/gloss_leaks.h"
 #include "app/study/measure_words.h"
@@ -259,19 +260,28 @@ std::vector<TranslationPiece> TranslationPieces(const CClause& clause) {
     std::vector<TranslationPiece> pieces;
     for (std::size_t first = 0; first < glosses.size();) {
         if (const auto rule = rules.find(first); rule != rules.end()) {
-            pieces.push_back(TranslationPiece{first, rule->second.words, rule->second.english, true});
+            pieces.push_back(TranslationPiece{first, rule->second.words, rule->second.english, true, {}});
             first += rule->second.words;
             continue;
         }
         const auto nextRule = rules.upper_bound(first);
         const std::size_t end = PieceEnd(glosses, first, nextRule == rules.end() ? glosses.size() : nextRule->first);
-        TranslationPiece piece{first, end - first, {}, lexicon::isKeptCharacters(glosses[first])};
+        TranslationPiece piece{first, end - first, {}, lexicon::isKeptCharacters(glosses[first]), {}};
         if (piece.kept) piece.text = glosses[first];
-        for (std::size_t w = first; w < end && !piece.kept; ++w) piece.text += " " + glosses[w];
+        if (!piece.kept) piece.order = EnglishOrder(TaggedWords(clause, first, end));
+        for (std::size_t w : piece.order) piece.text += " " + glosses[first + w];
         pieces.push_back(std::move(piece));
         first = end;
     }
     return pieces;
+}
+
+std::vector<TaggedWord> TaggedWords(const CClause& clause, std::size_t first, std::size_t end) {
+    std::vector<TaggedWord> words;
+    for (std::size_t w = first; w < end; ++w)
+        words.push_back({lexicon::gbkToUtf8(clause.lexicon->maps, clause.words[w]),
+                         w < clause.tags.size() ? clause.tags[w] : std::string()});
+    return words;
 }
 
 std::string TranslatePiece(TranslateEntry translate, const TranslationPiece& piece) {
@@ -287,7 +297,9 @@ void PlaceTranslation(CClause& clause, const std::vector<TranslationPiece>& piec
     const NameTags nameTags = NameTagsOf(clause);
     for (std::size_t k = 0; k < pieces.size() && k < results.size(); ++k) {
         const TranslationPiece& piece = pieces[k];
-        PlacePhrases(clause, piece.kept ? results[k] : RewriteResult(lexicon, results[k], names, nameTags),
+        PlacePhrases(clause,
+                     piece.kept ? results[k]
+                                : RewriteResult(lexicon, InClauseOrder(results[k], piece.order), names, nameTags),
                      piece.firstWord, piece.wordCount);
     }
     DropRepeatedFunctionWords(clause);

@@ -11,6 +11,7 @@
 
 #include "app/study/clause.h"
 #include "app/study/clexicon.h"
+#include "app/study/english_order.h"
 
 namespace study {
 
@@ -27,14 +28,20 @@ std::size_t PieceEnd(const std::vector<std::string>& glosses, std::size_t first,
                      std::size_t limit = std::string::npos);
 
 // What goes to the engine for one clause, piece by piece: the words
-// firstWord.. (wordCount of them) as gloss text; kept characters and rule
-// phrases are their own English (text) and are not sent.
+// firstWord.. (wordCount of them) as gloss text, in English order (order[i]
+// is the piece's word at position i; empty when in the clause's order);
+// kept characters and rule phrases are their own English (text) and are not
+// sent.
 struct TranslationPiece {
     std::size_t firstWord = 0, wordCount = std::string::npos;
     std::string text;
     bool kept = false;
+    std::vector<std::size_t> order;
 };
 std::vector<TranslationPiece> TranslationPieces(const CClause& clause);
+
+// The words first .. end-1 of the clause in UTF-8 with their tags.
+std::vector<TaggedWord> TaggedWords(const CClause& clause, std::size_t first, std::size_t end);
 
 // The engine's answer for a piece; only "tr" is called, so pieces of
 // different clauses may be translated on several threads at once.

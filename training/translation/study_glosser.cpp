@@ -4,6 +4,7 @@
 
 #include "app/study/analyse_text.h"
 #include "app/study/lexicon_loader.h"
+#include "app/study/translate_clause.h"
 #include "lexicon/character_maps.h"
 #include "lexicon/text_utils.h"
 #include "lexicon/utf8.h"
@@ -26,7 +27,9 @@ std::vector<GlossClause> StudyGlosser::clauses(std::string_view utf8) {
     const auto text = lexicon::utf8ToUtf16(utf8);
     if (!text) return glosses;
     for (const study::CClause& clause : study::AnalyseText(lexicon_, *text)) {
-        GlossClause tokens = lexicon::splitWords(clause.glossLine);
+        GlossClause tokens;
+        for (const study::TranslationPiece& piece : study::TranslationPieces(clause))
+            for (std::string& token : lexicon::splitWords(piece.text)) tokens.push_back(std::move(token));
         if (!tokens.empty()) glosses.push_back(std::move(tokens));
     }
     return glosses;

@@ -28,6 +28,7 @@ const lexicon::testing::CodePairs kCharacters{
     {0xDCD7, u'总'}, {0xEDC0, u'理'}, {0xAECA, u'十'}, {0xC5BE, u'九'}, {0xF3B4, u'大'}, {0xB3B5, u'党'},
     {0xABBE, u'精'}, {0xF1C9, u'神'}, {0xC1D2, u'伊'}, {0xF2CD, u'万'}, {0xC5B5, u'诺'}, {0xF2B7, u'夫'},
     {0xC5D5, u'张'}, {0xAEC5, u'女'}, {0xBFCA, u'士'}, {0xECBD, u'届'}, {0xDAB5, u'第'}, {0xEBD1, u'央'},
+    {0xDAD4, u'在'},
 };
 // 嗎 has no entry: a character outside GB2312 without a simplified form.
 const lexicon::testing::CodePairs kTraditional{{u'們', u'们'}, {u'學', u'学'}};

@@ -80,6 +80,18 @@ TEST(TranslationPieces, EndAtTheWordOrByteLimitAndHoldAtLeastOneWord) {
     EXPECT_EQ(PieceEnd(mixed, 0), 2u);  // 300 + 1 + 99 bytes
 }
 
+TEST_F(PlacePhrasesTest, TheEngineGetsEnglishOrderAndThePhrasesLandOnTheClausesWords) {
+    CClause clause = Clause({{u"他", "r"}, {u"在", "p"}, {u"北京", "ns"}, {u"来", "v"}});
+    for (const std::string& word : clause.words) clause.glossLine += " " + word;
+    const std::vector<TranslationPiece> pieces = TranslationPieces(clause);
+    ASSERT_EQ(pieces.size(), 1u);
+    EXPECT_EQ(Unicode(pieces[0].text), u" 他 来 在 北京");
+    PlaceTranslation(clause, pieces, {" || 0 :: he || 101 :: comes || 203 :: to beijing"});
+    EXPECT_EQ(clause.phraseStarts, (std::vector<std::int32_t>{0, 3, 1}));
+    EXPECT_EQ(clause.phraseEnds, (std::vector<std::int32_t>{0, 3, 2}));
+    EXPECT_EQ(clause.alignment, (std::vector<std::int32_t>{3, 21, 22, 13}));
+}
+
 TEST_F(PlacePhrasesTest, ClauseTooLongForTheCodesGetsNoAlignment) {
     CClause clause = Clause({});
     clause.words.assign(kAlignableWords + 1, Gbk(u"好"));

@@ -112,6 +112,15 @@ bool isNameRendering(const std::vector<std::string>& words) {
     return true;
 }
 
+// "Maryland, US state", "Beijing, China": the name alone; what follows the
+// comma is a note about it, never part of a translation.
+Tokens renderingOfPiece(std::string_view piece) {
+    const std::size_t comma = piece.find(',');
+    if (comma != std::string_view::npos && isNameRendering(lexicon::splitWords(piece.substr(0, comma))))
+        return renderingOf(piece.substr(0, comma));
+    return renderingOf(piece);
+}
+
 }  // namespace
 
 std::vector<std::string> nameRenderings(std::string_view definitions) {
@@ -134,7 +143,7 @@ std::vector<Tokens> definitionRenderings(std::string_view definitions) {
         const std::string withoutNotes = withoutBrackets(part);
         if (isOutdated(part) || isLeftOut(withoutNotes)) continue;
         for (const std::string& piece : lexicon::splitAt(withoutNotes, ";")) {
-            Tokens tokens = renderingOf(piece);
+            Tokens tokens = renderingOfPiece(piece);
             if (usable(tokens, kMaxDefinitionWords)) addOnce(renderings, std::move(tokens));
         }
     }

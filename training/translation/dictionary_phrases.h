@@ -25,7 +25,8 @@ inline constexpr std::size_t kMaxFallbackWords = 8;
 
 // The renderings of one definitions field ("/to eat; to consume/to eat at
 // (a cafeteria etc)/"): each "/" part without its notes in brackets, split
-// at ";", a leading "to " of a verb dropped; cross-references, classifiers,
+// at ";", a leading "to " of a verb dropped, a name's note after a comma
+// ("Maryland, US state") dropped; cross-references, classifiers,
 // surnames, abbreviations, outdated meanings and renderings of more than
 // kMaxDefinitionWords words are left out.
 std::vector<Tokens> definitionRenderings(std::string_view definitions);

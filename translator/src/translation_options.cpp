@@ -159,6 +159,10 @@ PhraseOption scored(PhraseOption option, const LanguageModelSRI& lm) {
     // The boundary scores its first two words and, once the translation is
     // complete, "</s>"; each between -100 and the bound of its word.
     const auto& words = option.target.indices;
+    if (!words.empty()) {
+        option.firstWord = words[0];
+        option.firstWordBound = lm.wordBound(words[0]);
+    }
     double boundary = std::max(0.0f, lm.wordBound(ArpaBackoffModel::kSentenceEnd));
     for (std::size_t i = 0; i < std::min<std::size_t>(words.size(), 2); ++i) boundary += lm.wordBound(words[i]);
     const double lmWeight = DecoderSettings::kWeights[kLanguageModel];

@@ -64,9 +64,9 @@ bool certainlyRefused(const SearchStack& stack, const WeightedBound& base, const
 }
 
 // The option's bound with its first word's score known.
-WeightedBound withFirstWord(const PhraseOption& o, const LanguageModelSRI& lm, float firstScore) {
+WeightedBound withFirstWord(const PhraseOption& o, float firstScore) {
     const double lmWeight = DecoderSettings::kWeights[kLanguageModel];
-    return {o.weightedBound.value + lmWeight * (double{firstScore} - lm.wordBound(o.target.indices[0])),
+    return {o.weightedBound.value + lmWeight * (double{firstScore} - o.firstWordBound),
             o.weightedBound.magnitude};
 }
 
@@ -148,8 +148,8 @@ void TranslationSearch::extend(const SearchHypothesis& h, const PhraseOption& o,
     const std::size_t translated = h.translatedTokens + static_cast<std::size_t>(o.end - o.start + 1);
     const bool complete = translated == grid_.tokenCount();
     SearchStack& stack = stacks_[translated];
-    const FirstWordScore first = firstWordAfter(h, o.target);
-    if (!o.target.indices.empty() && certainlyRefused(stack, base, withFirstWord(o, lm_, first.score))) return;
+    const FirstWordScore first = firstWordAfter(h, o);
+    if (o.firstWord != kNoWord && certainlyRefused(stack, base, withFirstWord(o, first.score))) return;
 
     ScoreVector scores;
     for (std::size_t i = 0; i < scores.size(); ++i) scores[i] = h.scores[i] + o.scores[i];
@@ -176,12 +176,12 @@ void TranslationSearch::extend(const SearchHypothesis& h, const PhraseOption& o,
     if (!add(std::move(x))) masks_.giveBack(coverage);
 }
 
-FirstWordScore TranslationSearch::firstWordAfter(const SearchHypothesis& h, const EnglishPhrase& phrase) {
-    if (phrase.indices.empty()) return {};
-    const WordIndex word = phrase.indices[0];
+FirstWordScore TranslationSearch::firstWordAfter(const SearchHypothesis& h, const PhraseOption& o) {
+    const WordIndex word = o.firstWord;
+    if (word == kNoWord) return {};
     RecentFirstWord& recent = recentFirstWords_[word % kRecentFirstWords];
     if (recent.expansion != expansion_ || recent.word != word)
-        recent = {expansion_, word, firstWordScore(lm_, h.outputEnd, phrase)};
+        recent = {expansion_, word, firstWordScore(lm_, h.outputEnd, o.target)};
     return recent.first;
 }
 

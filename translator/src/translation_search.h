@@ -61,7 +61,7 @@ private:
 
     // The score of a first word after the hypothesis being expanded; the
     // options of its spans often begin with the same words.
-    FirstWordScore firstWordAfter(const SearchHypothesis& h, const EnglishPhrase& phrase);
+    FirstWordScore firstWordAfter(const SearchHypothesis& h, const PhraseOption& o);
 
     struct RecentFirstWord {
         std::uint64_t expansion = 0;

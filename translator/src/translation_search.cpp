@@ -94,7 +94,10 @@ SearchHypothesis& HypothesisArena::take(SearchHypothesis x) {
 }
 
 TranslationSearch::TranslationSearch(const OptionGrid& grid, const LanguageModelSRI& lm)
-    : grid_(grid), lm_(lm), stacks_(grid.tokenCount() + 1) {}
+    : grid_(grid),
+      lm_(lm),
+      contextFirstWords_(std::size_t{1} << kContextFirstWordBits),
+      stacks_(grid.tokenCount() + 1) {}
 
 const SearchHypothesis* TranslationSearch::run() {
     SearchHypothesis initial;
@@ -181,8 +184,23 @@ FirstWordScore TranslationSearch::firstWordAfter(const SearchHypothesis& h, cons
     if (word == kNoWord) return {};
     RecentFirstWord& recent = recentFirstWords_[word % kRecentFirstWords];
     if (recent.expansion != expansion_ || recent.word != word)
-        recent = {expansion_, word, firstWordScore(lm_, h.outputEnd, o.target)};
+        recent = {expansion_, word, firstWordInContext(h.outputEnd, word)};
     return recent.first;
+}
+
+// After two words or more the score depends only on the output's last word,
+// which the bigram of its last two words names when the model has it, and on
+// the first word; shorter outputs are rare and scored plainly.
+FirstWordScore TranslationSearch::firstWordInContext(const OutputEnd& end, WordIndex word) {
+    const bool named = end.lastPair != kNoWord;
+    const std::uint32_t context = named ? end.lastPair : end.last.index;
+    if (end.length < 2 || context >= kNoWord >> 1 || word >= kNoWord >> 1)
+        return firstWordScore(lm_, end, word);
+    const std::uint64_t question = std::uint64_t{context} << 33 | std::uint64_t{named} << 32 | word;
+    ContextFirstWord& slot =
+        contextFirstWords_[(question * 0x9E3779B97F4A7C15ull) >> (64 - kContextFirstWordBits)];
+    if (slot.question != question) slot = {question, firstWordScore(lm_, end, word)};
+    return slot.first;
 }
 
 bool TranslationSearch::add(SearchHypothesis x) {

@@ -70,10 +70,21 @@ private:
     };
     static constexpr std::size_t kRecentFirstWords = 64;
 
+    // The same score after any hypothesis whose output ends in the same two
+    // words: many hypotheses of a stack share them.
+    FirstWordScore firstWordInContext(const OutputEnd& end, WordIndex word);
+
+    struct ContextFirstWord {
+        std::uint64_t question = ~std::uint64_t{0};
+        FirstWordScore first;
+    };
+    static constexpr int kContextFirstWordBits = 12;
+
     const OptionGrid& grid_;
     const LanguageModelSRI& lm_;
     std::uint64_t expansion_ = 0;
     std::array<RecentFirstWord, kRecentFirstWords> recentFirstWords_{};
+    std::vector<ContextFirstWord> contextFirstWords_;
     std::vector<SearchStack> stacks_;
     MaskArena masks_;
     HypothesisArena hypotheses_;  // owns every hypothesis any stack refers to

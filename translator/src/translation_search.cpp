@@ -154,11 +154,17 @@ void TranslationSearch::extend(const SearchHypothesis& h, const PhraseOption& o,
     const FirstWordScore first = firstWordAfter(h, o);
     if (o.firstWord != kNoWord && certainlyRefused(stack, base, withFirstWord(o, first.score))) return;
 
-    ScoreVector scores;
-    for (std::size_t i = 0; i < scores.size(); ++i) scores[i] = h.scores[i] + o.scores[i];
-    scores[kDistortion] -= static_cast<float>(std::abs((h.sourceEnd + 1) - o.start));
+    // Each score whole before it is stored: a store into a part of the
+    // freshly written scores would stall their weighted sum.
     const auto boundary = boundaryLmScore(lm_, h.outputEnd, o.target, complete, first);
-    scores[kLanguageModel] += boundary.score;
+    const auto distortion = static_cast<float>(std::abs((h.sourceEnd + 1) - o.start));
+    ScoreVector scores;
+    for (std::size_t i = 0; i < scores.size(); ++i) {
+        float score = h.scores[i] + o.scores[i];
+        if (i == kDistortion) score -= distortion;
+        if (i == kLanguageModel) score += boundary.score;
+        scores[i] = score;
+    }
     const float total = weightedSum(scores) + futureCost;
     if (stack.refuses(total)) return;
 
@@ -183,9 +189,10 @@ FirstWordScore TranslationSearch::firstWordAfter(const SearchHypothesis& h, cons
     const WordIndex word = o.firstWord;
     if (word == kNoWord) return {};
     RecentFirstWord& recent = recentFirstWords_[word % kRecentFirstWords];
-    if (recent.expansion != expansion_ || recent.word != word)
-        recent = {expansion_, word, firstWordInContext(h.outputEnd, word)};
-    return recent.first;
+    if (recent.expansion == expansion_ && recent.word == word) return recent.first;
+    const FirstWordScore first = firstWordInContext(h.outputEnd, word);
+    recent = {expansion_, word, first};
+    return first;
 }
 
 // After two words or more the score depends only on the output's last word,

@@ -83,14 +83,12 @@ std::span<std::uint8_t> MaskArena::allocate(std::size_t bytes) {
     return mask;
 }
 
-SearchHypothesis& HypothesisArena::take(SearchHypothesis x) {
+SearchHypothesis& HypothesisArena::take() {
     if (blocks_.empty() || used_ == kBlockSize) {
         blocks_.push_back(std::make_unique<SearchHypothesis[]>(kBlockSize));
         used_ = 0;
     }
-    SearchHypothesis& slot = blocks_.back()[used_++];
-    slot = std::move(x);
-    return slot;
+    return blocks_.back()[used_++];
 }
 
 TranslationSearch::TranslationSearch(const OptionGrid& grid, const LanguageModelSRI& lm)
@@ -168,7 +166,8 @@ void TranslationSearch::extend(const SearchHypothesis& h, const PhraseOption& o,
     const float total = weightedSum(scores) + futureCost;
     if (stack.refuses(total)) return;
 
-    SearchHypothesis x;
+    // Written in place: a hypothesis built aside and copied in stalls on the copy.
+    SearchHypothesis& x = hypotheses_.take();
     x.previous = &h;
     x.option = &o;
     const auto coverage = masks_.allocate(h.coverage.size());
@@ -182,7 +181,9 @@ void TranslationSearch::extend(const SearchHypothesis& h, const PhraseOption& o,
     x.outputEnd = boundary.end;
     x.lmContextKey = lmContextKey(boundary.end);
     x.totalScore = total;
-    if (!add(std::move(x))) masks_.giveBack(coverage);
+    if (stack.add(&x)) return;
+    hypotheses_.giveBack();
+    masks_.giveBack(coverage);
 }
 
 FirstWordScore TranslationSearch::firstWordAfter(const SearchHypothesis& h, const PhraseOption& o) {
@@ -213,7 +214,9 @@ FirstWordScore TranslationSearch::firstWordInContext(const OutputEnd& end, WordI
 bool TranslationSearch::add(SearchHypothesis x) {
     auto& stack = stacks_[x.translatedTokens];
     if (stack.refuses(x.totalScore)) return false;
-    if (stack.add(&hypotheses_.take(std::move(x)))) return true;
+    SearchHypothesis& slot = hypotheses_.take();
+    slot = std::move(x);
+    if (stack.add(&slot)) return true;
     hypotheses_.giveBack();
     return false;
 }

@@ -30,7 +30,8 @@ private:
 // Hypotheses in blocks that never move; the one taken last can be given back.
 class HypothesisArena {
 public:
-    SearchHypothesis& take(SearchHypothesis x);
+    // A slot that keeps whatever it held before; the taker writes every field.
+    SearchHypothesis& take();
     void giveBack() { --used_; }
 
 private:

@@ -127,6 +127,7 @@ void PhraseDictionaryTree::build(const std::string& inputPath) {
 }
 
 std::vector<TargetCandidate> PhraseDictionaryTree::getTargetCandidates(const std::vector<std::string>& source) {
+    const std::lock_guard lock(lookups_);
     try {
         return lookUp(source);
     } catch (const std::exception& error) {

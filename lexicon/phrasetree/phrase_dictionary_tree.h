@@ -6,11 +6,15 @@
 // The program's dictionary and the translation library's phrase table use the
 // same store under other file names; the phrase table's index carries two
 // header values and its vocabularies keep inner blanks in words.
+//
+// Lookups may come from several threads at once: they move the file positions
+// and fill the node cache, so they take turns.
 #pragma once
 
 #include <cstdint>
 #include <istream>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -75,6 +79,7 @@ private:
     StoreVariant variant_;
     std::string folder_;
     std::unique_ptr<Store> store_;  // present while open
+    std::mutex lookups_;
 };
 
 }  // namespace lexicon

@@ -26,19 +26,22 @@ PhraseLmScores phraseLmScores(const LanguageModelSRI& lm, const EnglishPhrase& p
 
 // The first two positions have "<s>" in their context and are scored plainly;
 // later ones reuse the bigram positions known from the output and the phrase.
-FirstWordScore firstWordScore(const LanguageModelSRI& lm, const OutputEnd& before, const EnglishPhrase& phrase) {
+FirstWordScore firstWordScore(const LanguageModelSRI& lm, const OutputEnd& before, WordIndex word) {
     const std::int32_t a = before.length;
-    const auto& w = phrase.indices;
     FirstWordScore first;
-    if (w.empty()) return first;
-    if (a >= 1) first.join = lm.bigram(before.last.index, w[0]);
+    if (a >= 1) first.join = lm.bigram(before.last.index, word);
     if (a == 0)
-        first.score = lm.score(w[0], ArpaBackoffModel::kSentenceStart);
+        first.score = lm.score(word, ArpaBackoffModel::kSentenceStart);
     else if (a == 1)
-        first.score = lm.score(w[0], before.last.index, ArpaBackoffModel::kSentenceStart);
+        first.score = lm.score(word, before.last.index, ArpaBackoffModel::kSentenceStart);
     else
-        first.score = lm.scoreAfter(w[0], before.last.index, first.join, before.lastPair);
+        first.score = lm.scoreAfter(word, before.last.index, first.join, before.lastPair);
     return first;
+}
+
+FirstWordScore firstWordScore(const LanguageModelSRI& lm, const OutputEnd& before, const EnglishPhrase& phrase) {
+    if (phrase.indices.empty()) return {};
+    return firstWordScore(lm, before, phrase.indices[0]);
 }
 
 BoundaryLmScore boundaryLmScore(const LanguageModelSRI& lm, const OutputEnd& before,

@@ -64,6 +64,8 @@ struct FirstWordScore {
     std::uint32_t join = kNoWord;  // the model's bigram of the output's last word and the phrase's first
 };
 FirstWordScore firstWordScore(const LanguageModelSRI& lm, const OutputEnd& before, const EnglishPhrase& phrase);
+// The same for the phrase's first word, given.
+FirstWordScore firstWordScore(const LanguageModelSRI& lm, const OutputEnd& before, WordIndex word);
 
 // Scores the first two words of phrase after the output that ends as before
 // describes (with "<s>" before the first word), and "</s>" after the last word

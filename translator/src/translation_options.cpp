@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
-#include <mutex>
 #include <optional>
 
 #include "number_rules.h"
@@ -17,15 +16,6 @@ namespace {
 constexpr std::size_t kMaxLength = DecoderSettings::kMaxPhraseLength;
 // Enough for a full date such as 2018 年 10 月 5 日, or a number cut into pieces.
 constexpr std::size_t kMaxRuleTokens = 8;
-
-// The store moves its file positions and fills its node cache on a lookup,
-// so searches running on several threads take turns at it.
-std::vector<lexicon::TargetCandidate> lookUp(lexicon::PhraseDictionaryTree& table,
-                                             const std::vector<std::string>& source) {
-    static std::mutex turns;
-    const std::lock_guard lock(turns);
-    return table.getTargetPhrases(source);
-}
 
 // Candidates with fewer than five scores count the missing ones as ln 1.
 ScoreVector phraseScores(const std::vector<float>& logScores) {
@@ -108,7 +98,7 @@ OptionGrid::OptionGrid(const std::vector<std::string>& tokens, lexicon::PhraseDi
         for (std::size_t length = 1; length <= std::min(kMaxLength, tokens_ - i); ++length) {
             const std::vector<std::string> source(tokens.begin() + i, tokens.begin() + i + length);
             std::vector<PhraseOption> span;
-            for (auto& candidate : lookUp(table, source))
+            for (auto& candidate : table.getTargetPhrases(source))
                 span.push_back(scored({static_cast<int>(i), static_cast<int>(i + length - 1),
                                        EnglishPhrase(std::move(candidate.words), lm),
                                        phraseScores(candidate.scores)},
@@ -169,6 +159,10 @@ PhraseOption scored(PhraseOption option, const LanguageModelSRI& lm) {
     // The boundary scores its first two words and, once the translation is
     // complete, "</s>"; each between -100 and the bound of its word.
     const auto& words = option.target.indices;
+    if (!words.empty()) {
+        option.firstWord = words[0];
+        option.firstWordBound = lm.wordBound(words[0]);
+    }
     double boundary = std::max(0.0f, lm.wordBound(ArpaBackoffModel::kSentenceEnd));
     for (std::size_t i = 0; i < std::min<std::size_t>(words.size(), 2); ++i) boundary += lm.wordBound(words[i]);
     const double lmWeight = DecoderSettings::kWeights[kLanguageModel];

@@ -42,6 +42,10 @@ struct PhraseOption {
     // boundary language-model scores included, is at most this; lets the
     // search skip options that cannot pass a beam without asking the model.
     WeightedBound weightedBound{};
+    // The first English word (kNoWord for none) and the model's bound on its
+    // score, kept here so that most refusals never look into the phrase.
+    WordIndex firstWord = kNoWord;
+    float firstWordBound = 0.0f;
 };
 
 class FutureCostTable {
@@ -90,8 +94,8 @@ private:
     FutureCostTable futureCosts_;
 };
 
-// The option with its word count, future score, inner language-model score
-// and weighted bound filled in.
+// The option with its word count, future score, inner language-model score,
+// weighted bound and first word filled in.
 PhraseOption scored(PhraseOption option, const LanguageModelSRI& lm);
 
 // At most the per-span limit of options, those of the best future scores

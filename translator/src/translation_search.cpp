@@ -64,9 +64,9 @@ bool certainlyRefused(const SearchStack& stack, const WeightedBound& base, const
 }
 
 // The option's bound with its first word's score known.
-WeightedBound withFirstWord(const PhraseOption& o, const LanguageModelSRI& lm, float firstScore) {
+WeightedBound withFirstWord(const PhraseOption& o, float firstScore) {
     const double lmWeight = DecoderSettings::kWeights[kLanguageModel];
-    return {o.weightedBound.value + lmWeight * (double{firstScore} - lm.wordBound(o.target.indices[0])),
+    return {o.weightedBound.value + lmWeight * (double{firstScore} - o.firstWordBound),
             o.weightedBound.magnitude};
 }
 
@@ -83,18 +83,19 @@ std::span<std::uint8_t> MaskArena::allocate(std::size_t bytes) {
     return mask;
 }
 
-SearchHypothesis& HypothesisArena::take(SearchHypothesis x) {
+SearchHypothesis& HypothesisArena::take() {
     if (blocks_.empty() || used_ == kBlockSize) {
         blocks_.push_back(std::make_unique<SearchHypothesis[]>(kBlockSize));
         used_ = 0;
     }
-    SearchHypothesis& slot = blocks_.back()[used_++];
-    slot = std::move(x);
-    return slot;
+    return blocks_.back()[used_++];
 }
 
 TranslationSearch::TranslationSearch(const OptionGrid& grid, const LanguageModelSRI& lm)
-    : grid_(grid), lm_(lm), stacks_(grid.tokenCount() + 1) {}
+    : grid_(grid),
+      lm_(lm),
+      contextFirstWords_(std::size_t{1} << kContextFirstWordBits),
+      stacks_(grid.tokenCount() + 1) {}
 
 const SearchHypothesis* TranslationSearch::run() {
     SearchHypothesis initial;
@@ -148,18 +149,25 @@ void TranslationSearch::extend(const SearchHypothesis& h, const PhraseOption& o,
     const std::size_t translated = h.translatedTokens + static_cast<std::size_t>(o.end - o.start + 1);
     const bool complete = translated == grid_.tokenCount();
     SearchStack& stack = stacks_[translated];
-    const FirstWordScore first = firstWordAfter(h, o.target);
-    if (!o.target.indices.empty() && certainlyRefused(stack, base, withFirstWord(o, lm_, first.score))) return;
+    const FirstWordScore first = firstWordAfter(h, o);
+    if (o.firstWord != kNoWord && certainlyRefused(stack, base, withFirstWord(o, first.score))) return;
 
-    ScoreVector scores;
-    for (std::size_t i = 0; i < scores.size(); ++i) scores[i] = h.scores[i] + o.scores[i];
-    scores[kDistortion] -= static_cast<float>(std::abs((h.sourceEnd + 1) - o.start));
+    // Each score whole before it is stored: a store into a part of the
+    // freshly written scores would stall their weighted sum.
     const auto boundary = boundaryLmScore(lm_, h.outputEnd, o.target, complete, first);
-    scores[kLanguageModel] += boundary.score;
+    const auto distortion = static_cast<float>(std::abs((h.sourceEnd + 1) - o.start));
+    ScoreVector scores;
+    for (std::size_t i = 0; i < scores.size(); ++i) {
+        float score = h.scores[i] + o.scores[i];
+        if (i == kDistortion) score -= distortion;
+        if (i == kLanguageModel) score += boundary.score;
+        scores[i] = score;
+    }
     const float total = weightedSum(scores) + futureCost;
     if (stack.refuses(total)) return;
 
-    SearchHypothesis x;
+    // Written in place: a hypothesis built aside and copied in stalls on the copy.
+    SearchHypothesis& x = hypotheses_.take();
     x.previous = &h;
     x.option = &o;
     const auto coverage = masks_.allocate(h.coverage.size());
@@ -173,22 +181,42 @@ void TranslationSearch::extend(const SearchHypothesis& h, const PhraseOption& o,
     x.outputEnd = boundary.end;
     x.lmContextKey = lmContextKey(boundary.end);
     x.totalScore = total;
-    if (!add(std::move(x))) masks_.giveBack(coverage);
+    if (stack.add(&x)) return;
+    hypotheses_.giveBack();
+    masks_.giveBack(coverage);
 }
 
-FirstWordScore TranslationSearch::firstWordAfter(const SearchHypothesis& h, const EnglishPhrase& phrase) {
-    if (phrase.indices.empty()) return {};
-    const WordIndex word = phrase.indices[0];
+FirstWordScore TranslationSearch::firstWordAfter(const SearchHypothesis& h, const PhraseOption& o) {
+    const WordIndex word = o.firstWord;
+    if (word == kNoWord) return {};
     RecentFirstWord& recent = recentFirstWords_[word % kRecentFirstWords];
-    if (recent.expansion != expansion_ || recent.word != word)
-        recent = {expansion_, word, firstWordScore(lm_, h.outputEnd, phrase)};
-    return recent.first;
+    if (recent.expansion == expansion_ && recent.word == word) return recent.first;
+    const FirstWordScore first = firstWordInContext(h.outputEnd, word);
+    recent = {expansion_, word, first};
+    return first;
+}
+
+// After two words or more the score depends only on the output's last word,
+// which the bigram of its last two words names when the model has it, and on
+// the first word; shorter outputs are rare and scored plainly.
+FirstWordScore TranslationSearch::firstWordInContext(const OutputEnd& end, WordIndex word) {
+    const bool named = end.lastPair != kNoWord;
+    const std::uint32_t context = named ? end.lastPair : end.last.index;
+    if (end.length < 2 || context >= kNoWord >> 1 || word >= kNoWord >> 1)
+        return firstWordScore(lm_, end, word);
+    const std::uint64_t question = std::uint64_t{context} << 33 | std::uint64_t{named} << 32 | word;
+    ContextFirstWord& slot =
+        contextFirstWords_[(question * 0x9E3779B97F4A7C15ull) >> (64 - kContextFirstWordBits)];
+    if (slot.question != question) slot = {question, firstWordScore(lm_, end, word)};
+    return slot.first;
 }
 
 bool TranslationSearch::add(SearchHypothesis x) {
     auto& stack = stacks_[x.translatedTokens];
     if (stack.refuses(x.totalScore)) return false;
-    if (stack.add(&hypotheses_.take(std::move(x)))) return true;
+    SearchHypothesis& slot = hypotheses_.take();
+    slot = std::move(x);
+    if (stack.add(&slot)) return true;
     hypotheses_.giveBack();
     return false;
 }

@@ -30,7 +30,8 @@ private:
 // Hypotheses in blocks that never move; the one taken last can be given back.
 class HypothesisArena {
 public:
-    SearchHypothesis& take(SearchHypothesis x);
+    // A slot that keeps whatever it held before; the taker writes every field.
+    SearchHypothesis& take();
     void giveBack() { --used_; }
 
 private:
@@ -61,7 +62,7 @@ private:
 
     // The score of a first word after the hypothesis being expanded; the
     // options of its spans often begin with the same words.
-    FirstWordScore firstWordAfter(const SearchHypothesis& h, const EnglishPhrase& phrase);
+    FirstWordScore firstWordAfter(const SearchHypothesis& h, const PhraseOption& o);
 
     struct RecentFirstWord {
         std::uint64_t expansion = 0;
@@ -70,10 +71,21 @@ private:
     };
     static constexpr std::size_t kRecentFirstWords = 64;
 
+    // The same score after any hypothesis whose output ends in the same two
+    // words: many hypotheses of a stack share them.
+    FirstWordScore firstWordInContext(const OutputEnd& end, WordIndex word);
+
+    struct ContextFirstWord {
+        std::uint64_t question = ~std::uint64_t{0};
+        FirstWordScore first;
+    };
+    static constexpr int kContextFirstWordBits = 12;
+
     const OptionGrid& grid_;
     const LanguageModelSRI& lm_;
     std::uint64_t expansion_ = 0;
     std::array<RecentFirstWord, kRecentFirstWords> recentFirstWords_{};
+    std::vector<ContextFirstWord> contextFirstWords_;
     std::vector<SearchStack> stacks_;
     MaskArena masks_;
     HypothesisArena hypotheses_;  // owns every hypothesis any stack refers to

@@ -16,13 +16,15 @@ struct Feature {
 };
 
 // Every file the program reads at start, by the part of the program that needs it.
-const std::array<Feature, 7>& Features() {
-    static const std::array<Feature, 7> features{{
+const std::array<Feature, 8>& Features() {
+    static const std::array<Feature, 8> features{{
         {QT_TRANSLATE_NOOP("StartupProblems", "Translation"),
          {"libqelto.so", "EN.lm", "phrase-table.0-0", "srcidx.dat", "srctree.dat", "tgt.dat", "srcvoc.dat",
           "tgtvoc.dat", "truecase.txt"}},
         {QT_TRANSLATE_NOOP("StartupProblems", "Segmentation and word analysis"),
-         {"libsirvan.so", "Ci.dct", "BigramCi.dct", "POS.ctx", "person.dct", "person.ctx", "place.dct", "place.ctx"}},
+         {"libsirvan.so", "Ci.dct", "BigramCi.dct", "POS.ctx", "person.dct", "person.ctx", "place.dct", "place.ctx",
+          "chartag.dat", "postag.dat"}},
+        {QT_TRANSLATE_NOOP("StartupProblems", "Spelling of foreign names in translations"), {"transliteration.txt"}},
         {QT_TRANSLATE_NOOP("StartupProblems", "Example sentences"),
          {"population.dat", "passenger.dat", "ticket.dat", "train.dat", "car.dat"}},
         {QT_TRANSLATE_NOOP("StartupProblems", "HSK levels"), {"HskAll.txt"}},

@@ -44,16 +44,17 @@ struct Damage {
 };
 
 // Program folder whose data/ links to the build's data, except for damaged
-// copies of some files; caches are left out, so that none is trusted.
+// copies of some files and lost ones (gone, their checksum files left);
+// caches are left out, so that none is trusted.
 class DamagedProgram {
 public:
-    explicit DamagedProgram(const std::vector<Damage>& damages) {
+    explicit DamagedProgram(const std::vector<Damage>& damages, const std::vector<std::string>& lost = {}) {
         const fs::path program = folder_.path().toStdString();
         fs::create_directories(program / "data");
         for (const char* library : {"libsirvan.so", "libqelto.so"}) fs::create_symlink(kBin / library, program / library);
         for (const fs::directory_entry& entry : fs::directory_iterator(kBin / "data")) {
             const std::string name = entry.path().filename().string();
-            if (name.ends_with(".cache")) continue;
+            if (name.ends_with(".cache") || std::find(lost.begin(), lost.end(), name) != lost.end()) continue;
             const auto damage = std::find_if(damages.begin(), damages.end(), [&](const Damage& d) { return name == d.file; });
             if (damage == damages.end())
                 fs::create_symlink(entry.path(), program / "data" / name);
@@ -65,6 +66,35 @@ public:
 
 private:
     QTemporaryDir folder_;
+};
+
+// The program started in a damaged folder, with the messages it showed.
+class StartedProgram {
+public:
+    explicit StartedProgram(const DamagedProgram& program) : previous_(QDir::currentPath()) {
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, scratch_.path() + "/settings");
+        QDir::setCurrent(QString::fromStdString(program.path().string()));
+        lexicon::setReporter(&reporter_);
+        window = std::make_unique<CTavelinDlg>(program.path(), (scratch_.path() + "/Documents").toStdString());
+        window->OnInitDialog();
+        window->show();
+        exposed = QTest::qWaitForWindowExposed(window.get());
+        QTest::qWait(200);
+    }
+    ~StartedProgram() {
+        window.reset();
+        lexicon::setReporter(nullptr);
+        QDir::setCurrent(previous_);
+    }
+
+    MessageBoxWatcher boxes;  // before the window, which shows them
+    std::unique_ptr<CTavelinDlg> window;
+    bool exposed = false;
+
+private:
+    QTemporaryDir scratch_;
+    QString previous_;
+    platform::MessageBoxReporter reporter_;
 };
 
 }  // namespace
@@ -81,37 +111,42 @@ private slots:
             {"HskAll.txt", [](const std::string& bytes) { return Flipped(bytes); }},
             {"population.dat", [](const std::string& bytes) { return bytes.substr(0, bytes.size() / 2); }},
         });
-        QTemporaryDir scratch;
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, scratch.path() + "/settings");
-        const QString previous = QDir::currentPath();
-        QDir::setCurrent(QString::fromStdString(program.path().string()));
-        platform::MessageBoxReporter reporter;
-        lexicon::setReporter(&reporter);
-        MessageBoxWatcher boxes;
-        auto window = std::make_unique<CTavelinDlg>(program.path(), (scratch.path() + "/Documents").toStdString());
-        window->OnInitDialog();
-        window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
-        QTest::qWait(200);
+        StartedProgram started(program);
+        QVERIFY(started.exposed);
 
-        QCOMPARE(boxes.texts().size(), 1);
-        const QString message = boxes.texts().at(0);
+        QCOMPARE(started.boxes.texts().size(), 1);
+        const QString message = started.boxes.texts().at(0);
         for (const char* part : {"Translation: off", "data/EN.lm", "HSK levels: off", "HskAll.txt",
                                  "Example sentences: off", "population.dat", "bash scripts/setup.sh"})
             QVERIFY2(message.contains(QString::fromUtf8(part)), qPrintable(part + QStringLiteral(" in:\n") + message));
         QVERIFY2(!message.contains(QStringLiteral("Segmentation")), qPrintable(message));
         QVERIFY2(!message.contains(QStringLiteral("Dictionary")), qPrintable(message));
 
-        study::CLexicon& lexicon = *window->lexicon();
+        study::CLexicon& lexicon = *started.window->lexicon();
         QVERIFY(lexicon.engines.translateEntry == nullptr);
         QVERIFY(lexicon.engines.segmentEntry != nullptr);
         QVERIFY(lexicon.dictionary && lexicon.dictionary->isOpen());
         QVERIFY(lexicon.hsk.hskLevelOf.empty());
         QCOMPARE(study::AnalyseText(lexicon, u"他很好").size(), std::size_t{1});
+    }
 
-        window.reset();
-        lexicon::setReporter(nullptr);
-        QDir::setCurrent(previous);
+    // Without them the engines would answer differently without a word.
+    void lostModelsAreNamedUnderTheirParts() {
+        for (const char* model : {"chartag.dat.sum", "transliteration.txt.sum"})
+            if (!fs::exists(kBin / "data" / model)) QSKIP_WITHOUT_MODELS("the program folder has no prepared data");
+        DamagedProgram program({}, {"chartag.dat", "transliteration.txt"});
+        StartedProgram started(program);
+        QVERIFY(started.exposed);
+
+        QCOMPARE(started.boxes.texts().size(), 1);
+        const QString message = started.boxes.texts().at(0);
+        for (const char* part : {"Segmentation and word analysis: off\n  Couldn't find data/chartag.dat",
+                                 "Spelling of foreign names in translations: off\n  Couldn't find data/transliteration.txt"})
+            QVERIFY2(message.contains(QString::fromUtf8(part)), qPrintable(part + QStringLiteral(" in:\n") + message));
+        QVERIFY2(!message.contains(QStringLiteral("Translation: off")), qPrintable(message));
+        QVERIFY(started.window->lexicon()->engines.segmentEntry == nullptr);
+        QVERIFY(started.window->lexicon()->engines.translateEntry != nullptr);
+        QVERIFY(started.window->lexicon()->transliteration.empty());
     }
 };
 

@@ -191,6 +191,9 @@ int main(int argc, char** argv) {
     seeds["fuzz_corpus"] = corpusSeeds(scratch);
     seeds["fuzz_app_address"] = addressSeeds();
     seeds["fuzz_study_pages"] = pageSeeds();
+    // 伊 at the start as "i", 夫 at the end as "v", and a letter pair.
+    seeds["fuzz_transliteration"] = {"w\t0.5\ns\t\xD2\xC1\t0\ti\t-0.1\ns\t\xB7\xF2\t2\tv\t-0.2\nb\ti\tv\t-1.5\n",
+                                     "w\t0.5\n", ""};
     seeds["fuzz_favourites"] = favouriteSeeds();
 
     for (const auto& [target, inputs] : seeds) {

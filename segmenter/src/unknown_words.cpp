@@ -32,20 +32,28 @@ bool ProposableAtoms(const CSegGraph& atoms, int first, int last) {
     return true;
 }
 
-// A proposal whose last character's row says nr is a name only when its
-// first character is a surname of the person roles: otherwise common
-// characters became names (用均, 癌慈善).
+// A proposal whose last character's row says nr is a name only when it
+// begins with a surname of the person roles, or with a prefix before one
+// (老张): otherwise common characters became names (用均, 癌慈善).
 constexpr std::int32_t kSurnameRole = 1;
-constexpr std::int32_t kSurnameCount = 5;
+constexpr std::int32_t kPrefixRole = 5;
+constexpr std::int32_t kRoleCount = 5;
+
+bool BeginsWithSurname(const CDictionary& person, std::string_view text) {
+    const auto seen = [&](std::size_t at, std::int32_t role) {
+        return text.size() >= at + 2 && person.EntryFrequency(text.substr(at, 2), role) >= kRoleCount;
+    };
+    return seen(0, kSurnameRole) || (seen(0, kPrefixRole) && seen(2, kSurnameRole));
+}
 
 // The corpus tags a word holding a dot nr (389 of 400 Chinese ones in the
 // training days), else the tagger's part of speech for its last character.
 std::int32_t ProposalTag(const CCharTagger& tagger, const CDictionary& person, const std::string& text,
-                         std::string_view firstChar, std::string_view lastChar) {
+                         std::string_view lastChar) {
     static const std::int32_t name = PackTag("nr");
     if (text.find(kNameDot) != std::string::npos) return name;
     const std::int32_t tag = tagger.TagOfWordEndingWith(lastChar);
-    if (tag == name && person.EntryFrequency(firstChar, kSurnameRole) < kSurnameCount) return PackTag("n");
+    if (tag == name && !BeginsWithSurname(person, text)) return PackTag("n");
     return tag != 0 ? tag : PackTag("n");
 }
 
@@ -57,7 +65,7 @@ void WriteUnknownWord(const CSegGraph& atoms, const UnknownWordModels& models, i
     if (!current.text.empty() || !ProposableAtoms(atoms, first, last)) return;
     std::string text;
     for (int a = first; a <= last; ++a) text += atoms.atoms[a];
-    const std::int32_t tag = ProposalTag(models.tagger, models.person, text, atoms.atoms[first], atoms.atoms[last]);
+    const std::int32_t tag = ProposalTag(models.tagger, models.person, text, atoms.atoms[last]);
     const double unsure = kUnsureCost * std::max(0, kSureMargin - margin) / kCharWeightScale;
     const double cost = std::log(models.pos.TagFrequency(tag) + 1.0) - std::log(2.0) + unsure;
     current = {graph.Keep(std::move(text)), -tag, cost, first, last};

@@ -23,7 +23,7 @@ struct UnknownWordModels {
 // never names), then writes the proposals into the empty slots, tagged nr
 // when they hold a dot, else with the part of speech the tagger gives their
 // last character (n when it gives none, or gives nr to a word that does not
-// begin with a surname), at the emission cost of a word seen once under that
+// begin with a surname or a prefix and a surname), at the emission cost of a word seen once under that
 // tag plus the cost of the tagger's doubt.
 void ApplyCharTagger(const CSegGraph& atoms, const UnknownWordModels& models, WordGraph& graph);
 

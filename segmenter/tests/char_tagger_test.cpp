@@ -175,18 +175,23 @@ TEST(CharTagger, ForeignNamesWithDotsAreProposedAsNames) {
 }
 
 TEST(CharTagger, ProposedNamesBeginWithASurname) {
-    // 甲 is a surname seen 5 times, 丙 seen twice, 丁 never.
-    TaggerFixture fixture({{"甲", "n", 5}, {"乙", "n", 5}, {"丙", "n", 5}, {"丁", "n", 5}},
-                          {{"甲", "1", 5}, {"丙", "1", 2}, {"丁", "2", 9}});
+    // 甲 and 己 are surnames seen 5 times, 丙 seen twice, 丁 never; 戊 is a
+    // prefix (as 老 in 老张).
+    TaggerFixture fixture(
+        {{"甲", "n", 5}, {"乙", "n", 5}, {"丙", "n", 5}, {"丁", "n", 5}, {"戊", "n", 5}, {"己", "n", 5}},
+        {{"甲", "1", 5}, {"丙", "1", 2}, {"丁", "2", 9}, {"戊", "5", 5}, {"己", "1", 5}});
     CharTaggerWeights weights =
-        Favouring({{"甲", kCharBegin}, {"丙", kCharBegin}, {"丁", kCharBegin}, {"乙", kCharEnd}}, 30);
+        Favouring({{"甲", kCharBegin}, {"丙", kCharBegin}, {"丁", kCharBegin}, {"戊", kCharBegin}, {"乙", kCharEnd},
+                   {"己", kCharEnd}},
+                  30);
+    weights.rowTags[RowOf(Gbk("己"))->row] = PackTag("nr");
     weights.rowTags[RowOf(Gbk("乙"))->row] = PackTag("nr");
     ASSERT_EQ(fixture.Load(weights), "");
     struct Case {
         const char* text;
         const char* tag;
     };
-    const std::vector<Case> cases = {{"甲乙", "nr"}, {"丙乙", "n"}, {"丁乙", "n"}};
+    const std::vector<Case> cases = {{"甲乙", "nr"}, {"丙乙", "n"}, {"丁乙", "n"}, {"戊己", "nr"}, {"戊乙", "n"}};
     for (const Case& c : cases) {
         const Amended amended(c.text, fixture);
         const GraphWord& proposal = amended.graph->Slot(1, 1);

@@ -38,7 +38,7 @@ std::string AnalyseSentence(const SegmenterModels& models, std::string_view sent
     BigramCache bigrams(graph.AtomCount(), models.core, models.bigram);
     SegmentationList first = SearchSegmentations(graph, models.core, bigrams);
     RecogniseNames(first, graph, models);
-    ApplyCharTagger(atoms, models.chars, models.pos, graph);
+    ApplyCharTagger(atoms, {models.chars, models.pos, models.person}, graph);
     // Only the best ten of the second search are tagged; on a graph that no
     // name or unknown word changed they are the first search's best ten.
     SegmentationList second;

@@ -24,6 +24,29 @@ bool IsNumberPart(const SegWord& word) {
     return AllNumerals(word.text) && TaggedNumeral(word);
 }
 
+// The place of a unit character in a number (十 1, 百 2, 千 3, 万 4, 亿 8),
+// 0 for any other.
+int UnitRank(std::string_view character) {
+    struct Unit {
+        std::string_view text;
+        int rank;
+    };
+    static constexpr Unit kUnits[] = {{"\xCA\xAE", 1}, {"\xCA\xB0", 1}, {"\xB0\xD9", 2}, {"\xB0\xDB", 2},
+                                      {"\xC7\xA7", 3}, {"\xC7\xAA", 3}, {"\xCD\xF2", 4}, {"\xD2\xDA", 8}};
+    for (const Unit& unit : kUnits)
+        if (unit.text == character) return unit.rank;
+    return 0;
+}
+
+// A numeral word that begins with a unit continues a run that ends with a
+// unit only when its unit is the larger: 三十 万 and 三百五 十 are one number,
+// 八百 百万 and 四十万 十五 are two.
+bool ContinuesNumber(std::string_view run, std::string_view next) {
+    const int lead = UnitRank(next.substr(0, 2));
+    const int last = run.size() >= 2 ? UnitRank(run.substr(run.size() - 2)) : 0;
+    return lead == 0 || lead > last;
+}
+
 // 第 or 第 and numerals, which the corpus joins with the number after it
 // (第９３/m, 第一百/m: 2068 times; 第/m alone twice).
 bool IsOrdinalPrefix(const SegWord& word) {
@@ -94,7 +117,11 @@ std::string RenderResult(const Segmentation& segmentation, const CSegGraph& atom
         }
         const std::size_t runStart = result.size();
         if (ordinal) result += SurfaceText(words[k++], atoms);
-        for (; k + 1 < words.size() && IsNumberPart(words[k]); ++k) result += SurfaceText(words[k], atoms);
+        for (; k + 1 < words.size() && IsNumberPart(words[k]); ++k) {
+            const std::string text = SurfaceText(words[k], atoms);
+            if (!ContinuesNumber(std::string_view(result).substr(runStart), text)) break;
+            result += text;
+        }
         if (k + 1 < words.size() && IsPointInTime(std::string_view(result).substr(runStart), words[k])) {
             result += SurfaceText(words[k], atoms);
             result += '/';

@@ -32,25 +32,42 @@ bool ProposableAtoms(const CSegGraph& atoms, int first, int last) {
     return true;
 }
 
+// A proposal whose last character's row says nr is a name only when it
+// begins with a surname of the person roles, or with a prefix before one
+// (老张): otherwise common characters became names (用均, 癌慈善).
+constexpr std::int32_t kSurnameRole = 1;
+constexpr std::int32_t kPrefixRole = 5;
+constexpr std::int32_t kRoleCount = 5;
+
+bool BeginsWithSurname(const CDictionary& person, std::string_view text) {
+    const auto seen = [&](std::size_t at, std::int32_t role) {
+        return text.size() >= at + 2 && person.EntryFrequency(text.substr(at, 2), role) >= kRoleCount;
+    };
+    return seen(0, kSurnameRole) || (seen(0, kPrefixRole) && seen(2, kSurnameRole));
+}
+
 // The corpus tags a word holding a dot nr (389 of 400 Chinese ones in the
 // training days), else the tagger's part of speech for its last character.
-std::int32_t ProposalTag(const CCharTagger& tagger, const std::string& text, std::string_view lastChar) {
-    if (text.find(kNameDot) != std::string::npos) return PackTag("nr");
+std::int32_t ProposalTag(const CCharTagger& tagger, const CDictionary& person, const std::string& text,
+                         std::string_view lastChar) {
+    static const std::int32_t name = PackTag("nr");
+    if (text.find(kNameDot) != std::string::npos) return name;
     const std::int32_t tag = tagger.TagOfWordEndingWith(lastChar);
+    if (tag == name && !BeginsWithSurname(person, text)) return PackTag("n");
     return tag != 0 ? tag : PackTag("n");
 }
 
-void WriteUnknownWord(const CSegGraph& atoms, const CCharTagger& tagger, const CContextStat& pos, int first,
-                      int last, std::int32_t margin, WordGraph& graph) {
+void WriteUnknownWord(const CSegGraph& atoms, const UnknownWordModels& models, int first, int last,
+                      std::int32_t margin, WordGraph& graph) {
     const int slot = last - first;
     if (slot >= graph.SlotCount(first) || slot >= kMaxSearchedAtoms) return;
     GraphWord& current = graph.Slot(first, slot);
     if (!current.text.empty() || !ProposableAtoms(atoms, first, last)) return;
     std::string text;
     for (int a = first; a <= last; ++a) text += atoms.atoms[a];
-    const std::int32_t tag = ProposalTag(tagger, text, atoms.atoms[last]);
+    const std::int32_t tag = ProposalTag(models.tagger, models.person, text, atoms.atoms[last]);
     const double unsure = kUnsureCost * std::max(0, kSureMargin - margin) / kCharWeightScale;
-    const double cost = std::log(pos.TagFrequency(tag) + 1.0) - std::log(2.0) + unsure;
+    const double cost = std::log(models.pos.TagFrequency(tag) + 1.0) - std::log(2.0) + unsure;
     current = {graph.Keep(std::move(text)), -tag, cost, first, last};
     graph.MarkAmended();
 }
@@ -78,7 +95,8 @@ void PruneContradictedWords(const std::vector<std::uint8_t>& tags, const std::ve
 
 }  // namespace
 
-void ApplyCharTagger(const CSegGraph& atoms, const CCharTagger& tagger, const CContextStat& pos, WordGraph& graph) {
+void ApplyCharTagger(const CSegGraph& atoms, const UnknownWordModels& models, WordGraph& graph) {
+    const CCharTagger& tagger = models.tagger;
     // The markers stay outside: atoms 1 .. count - 2 are the sentence.
     const int count = atoms.atomCount - 2;
     if (tagger.Empty() || count < 2) return;
@@ -93,7 +111,7 @@ void ApplyCharTagger(const CSegGraph& atoms, const CCharTagger& tagger, const CC
     for (int i = 0; i < count; ++i) {
         if (tags[i] == kCharBegin || tags[i] == kCharSingle) first = i, margin = INT32_MAX;
         margin = std::min(margin, margins[i]);
-        if (tags[i] == kCharEnd) WriteUnknownWord(atoms, tagger, pos, first + 1, i + 1, margin, graph);
+        if (tags[i] == kCharEnd) WriteUnknownWord(atoms, models, first + 1, i + 1, margin, graph);
     }
 }
 

@@ -45,16 +45,20 @@ std::string Written(const CharTaggerWeights& weights, TempFolder& folder) {
     return folder.File("chartag.dat").string();
 }
 
-// A core dictionary of `rows` and a tagger, made in a folder of their own.
+// A core dictionary of `rows`, person roles of `roles` and a tagger, made in
+// a folder of their own.
 struct TaggerFixture {
-    explicit TaggerFixture(const std::vector<WordRow>& rows) {
+    explicit TaggerFixture(const std::vector<WordRow>& rows, const std::vector<WordRow>& roles = {}) {
         EXPECT_TRUE(WriteDictionary(folder.File("core.dct"), Words(rows)));
         core.Load(folder.File("core.dct"));
+        EXPECT_TRUE(WriteDictionary(folder.File("person.dct"), Words(roles)));
+        person.Load(folder.File("person.dct"));
     }
     std::string Load(const CharTaggerWeights& weights) { return tagger.Load(Written(weights, folder)); }
 
     TempFolder folder;
     CDictionary core;
+    CDictionary person;
     CCharTagger tagger;
 };
 
@@ -64,7 +68,7 @@ struct Amended {
         atoms.SplitAtoms(Gbk("始##始" + utf8 + "末##末"));
         graph = std::make_unique<WordGraph>(atoms.atomCount);
         BuildWordGraph(atoms, fixture.core, *graph);
-        ApplyCharTagger(atoms, fixture.tagger, pos, *graph);
+        ApplyCharTagger(atoms, {fixture.tagger, pos, fixture.person}, *graph);
     }
     CSegGraph atoms;
     std::unique_ptr<WordGraph> graph;
@@ -170,6 +174,32 @@ TEST(CharTagger, ForeignNamesWithDotsAreProposedAsNames) {
     }
 }
 
+TEST(CharTagger, ProposedNamesBeginWithASurname) {
+    // 甲 and 己 are surnames seen 5 times, 丙 seen twice, 丁 never; 戊 is a
+    // prefix (as 老 in 老张).
+    TaggerFixture fixture(
+        {{"甲", "n", 5}, {"乙", "n", 5}, {"丙", "n", 5}, {"丁", "n", 5}, {"戊", "n", 5}, {"己", "n", 5}},
+        {{"甲", "1", 5}, {"丙", "1", 2}, {"丁", "2", 9}, {"戊", "5", 5}, {"己", "1", 5}});
+    CharTaggerWeights weights =
+        Favouring({{"甲", kCharBegin}, {"丙", kCharBegin}, {"丁", kCharBegin}, {"戊", kCharBegin}, {"乙", kCharEnd},
+                   {"己", kCharEnd}},
+                  30);
+    weights.rowTags[RowOf(Gbk("己"))->row] = PackTag("nr");
+    weights.rowTags[RowOf(Gbk("乙"))->row] = PackTag("nr");
+    ASSERT_EQ(fixture.Load(weights), "");
+    struct Case {
+        const char* text;
+        const char* tag;
+    };
+    const std::vector<Case> cases = {{"甲乙", "nr"}, {"丙乙", "n"}, {"丁乙", "n"}, {"戊己", "nr"}, {"戊乙", "n"}};
+    for (const Case& c : cases) {
+        const Amended amended(c.text, fixture);
+        const GraphWord& proposal = amended.graph->Slot(1, 1);
+        EXPECT_EQ(proposal.text, Gbk(c.text));
+        EXPECT_EQ(proposal.tag, -PackTag(c.tag)) << c.text;
+    }
+}
+
 TEST(CharTagger, NamesAndOtherAtomsAreLeftAlone) {
     TaggerFixture fixture({{"甲", "n", 5}, {"乙", "n", 5}});
     // 甲 begins a word, the letter after it ends one: no Chinese run.
@@ -180,7 +210,7 @@ TEST(CharTagger, NamesAndOtherAtomsAreLeftAlone) {
     BuildWordGraph(atoms, fixture.core, graph);
     const std::string name = Gbk("乙丙");
     graph.Slot(3, 1) = {name, -PackTag("nr"), 4.0, 3, 4};
-    ApplyCharTagger(atoms, fixture.tagger, CContextStat(), graph);
+    ApplyCharTagger(atoms, {fixture.tagger, CContextStat(), fixture.person}, graph);
     EXPECT_TRUE(graph.Slot(1, 1).text.empty());
     EXPECT_EQ(graph.Slot(3, 1).text, name);
 }

@@ -12,7 +12,8 @@ namespace {
 constexpr std::size_t kNameWords = 4;
 
 bool IsNameWord(CLexicon& lexicon, const CClause& clause, std::size_t w) {
-    if (w >= clause.words.size() || static_cast<unsigned char>(clause.words[w][0]) < 0x81) return false;
+    if (w >= clause.words.size() || clause.words[w].empty() || static_cast<unsigned char>(clause.words[w][0]) < 0x81)
+        return false;
     const std::string tag = w < clause.tags.size() ? clause.tags[w] : std::string();
     return tag.starts_with("nr") || tag.starts_with("ns") || tag == "nz" || HasNameDot(lexicon, clause.words[w]);
 }

@@ -1,5 +1,7 @@
 #include "app/study/segment_clause.h"
 
+#include <algorithm>
+
 #include "app/study/dictionary_gloss.h"
 #include "app/study/gbk_text.h"
 #include "lexicon/character_maps.h"
@@ -75,8 +77,43 @@ std::size_t SingleByteRun(const std::string& word, std::size_t from) {
     return end - from;
 }
 
-// Known pairs of characters and single characters, left to right; a run of
-// single-byte characters stays together.
+// Characters of a part of an unknown word: as long as the longest merge.
+constexpr std::size_t kLongestPart = 10;
+
+// The byte offsets of the characters of a run of double-byte characters, and its end.
+std::vector<std::size_t> CharacterStarts(const std::string& word, std::size_t from, std::size_t end) {
+    std::vector<std::size_t> starts;
+    for (std::size_t c = from; c < end; c += GbkCharLength(word, c)) starts.push_back(c);
+    starts.push_back(end);
+    return starts;
+}
+
+// The fewest dictionary words and single characters that make up the
+// characters from..end of the word, the longest first where several
+// splits are as short: a segmenter word of two known words is translated
+// as those words, not character by character.
+void SplitIntoKnownParts(CLexicon& lexicon, const std::string& word, std::size_t from, std::size_t end,
+                         std::vector<StudyWord>& out) {
+    const std::vector<std::size_t> starts = CharacterStarts(word, from, end);
+    const std::size_t n = starts.size() - 1;
+    std::vector<std::size_t> parts(n + 1, 0), next(n + 1, n);
+    std::vector<StudyWord> best(n + 1);
+    for (std::size_t i = n; i-- > 0;) {
+        parts[i] = n + 1;
+        for (std::size_t j = std::min(n, i + kLongestPart); j > i; --j) {
+            const std::string piece = word.substr(starts[i], starts[j] - starts[i]);
+            std::string gloss, tag;
+            const bool known = j > i + 1 && HyphenatedGlossOf(lexicon, piece, gloss, tag);
+            if ((!known && j > i + 1) || parts[j] + 1 >= parts[i]) continue;
+            parts[i] = parts[j] + 1;
+            next[i] = j;
+            best[i] = known ? StudyWord{piece, tag, gloss} : StudyWord{piece, "", piece};
+        }
+    }
+    for (std::size_t i = 0; i < n; i = next[i]) out.push_back(best[i]);
+}
+
+// An unknown word in known parts; a run of single-byte characters stays together.
 void SplitUnknown(CLexicon& lexicon, const std::string& word, std::vector<StudyWord>& out) {
     for (std::size_t c = 0; c < word.size();) {
         if (std::size_t run = SingleByteRun(word, c)) {
@@ -84,22 +121,12 @@ void SplitUnknown(CLexicon& lexicon, const std::string& word, std::vector<StudyW
             c += run;
             continue;
         }
-        std::size_t first = GbkCharLength(word, c);
-        if (c + first < word.size()) {
-            std::string pair = word.substr(c, first + GbkCharLength(word, c + first));
-            std::string gloss, tag;
-            if (HyphenatedGlossOf(lexicon, pair, gloss, tag)) {
-                out.push_back({pair, tag, gloss});
-                c += pair.size();
-                continue;
-            }
-        }
-        std::string single = word.substr(c, first);
-        out.push_back({single, "", single});
-        c += first;
+        std::size_t end = c;
+        while (end < word.size() && GbkCharLength(word, end) > 1) end += GbkCharLength(word, end);
+        SplitIntoKnownParts(lexicon, word, c, end, out);
+        c = end;
     }
 }
-
 }  // namespace
 
 // Characters without a GBK code never reach the segmenter: each run of them is

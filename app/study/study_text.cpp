@@ -55,6 +55,16 @@ bool IsDecimalPoint(std::u16string_view text, std::size_t i) {
     return text[i] == u'.' && i > 0 && i + 1 < text.size() && IsDigit(text[i - 1]) && IsDigit(text[i + 1]);
 }
 
+bool IsHan(char16_t c) { return c >= u'\u4E00' && c <= u'\u9FFF'; }
+
+// A "?" between two characters is the name dot of a transliterated name
+// that a conversion lost ("尼尔?布莱克"), unless it ends a question.
+bool IsLostNameDot(std::u16string_view text, std::size_t i) {
+    static constexpr std::u16string_view kQuestionEnds = u"吗呢么吧啊嘛呀谁哪几样少何";
+    return text[i] == u'?' && i > 0 && i + 1 < text.size() && IsHan(text[i - 1]) && IsHan(text[i + 1]) &&
+           kQuestionEnds.find(text[i - 1]) == std::u16string_view::npos;
+}
+
 bool IsDelimiter(char16_t c) {
     return c == u'。' || c == u'，' || c == u'？' || c == u'！' || c == u'：' || c == u'；';
 }
@@ -62,7 +72,11 @@ bool IsDelimiter(char16_t c) {
 }  // namespace
 
 std::u16string NormaliseStudyText(std::u16string_view text) {
-    std::u16string out = WithoutBlanks(text);
+    // Read before the blanks go: "布莱克? 他" asks a question.
+    std::u16string dotted(text);
+    for (std::size_t i = 0; i < dotted.size(); ++i)
+        if (IsLostNameDot(text, i)) dotted[i] = u'\u00B7';
+    std::u16string out = WithoutBlanks(dotted);
     for (std::size_t i = 0; i < out.size(); ++i)
         if (!IsDecimalPoint(out, i)) out[i] = FullWidth(out[i]);
     return out;

@@ -17,7 +17,8 @@ struct ClauseText {
 
 // Removes spaces, tabs and ideographic spaces, collapses runs of line breaks
 // and drops a leading one, and turns ASCII punctuation into its full-width
-// form, except a "." between two digits.
+// form, except a "." between two digits and a "?" between two characters
+// of a name, which stands for its lost name dot "·".
 std::u16string NormaliseStudyText(std::u16string_view text);
 
 // Cuts after every "。，？！：；" and at every line break; a line break starts

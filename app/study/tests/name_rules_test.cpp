@@ -12,6 +12,12 @@
 namespace study::testing {
 namespace {
 
+struct RuleCase {
+    std::vector<std::pair<std::u16string_view, const char*>> words;
+    std::size_t first, count;
+    const char* english;  // nullptr: no rule phrase
+};
+
 class NameRulesTest : public StudyFixture {
 protected:
     NameRulesTest() { LoadWithoutEngines(); }
@@ -28,12 +34,24 @@ protected:
         clause.alignment.assign(clause.words.size(), 0);
         return clause;
     }
-};
 
-struct RuleCase {
-    std::vector<std::pair<std::u16string_view, const char*>> words;
-    std::size_t first, count;
-    const char* english;  // nullptr: no rule phrase
+    // The first rule phrase of each case's clause is where the case says, or there is none.
+    template <std::size_t N>
+    void ExpectRulePhrases(const RuleCase (&cases)[N]) {
+        for (const RuleCase& c : cases) {
+            CClause clause = Clause(c.words);
+            std::vector<TranslationPiece> pieces = TranslationPieces(clause);
+            const auto rule = std::find_if(pieces.begin(), pieces.end(), [](const TranslationPiece& p) { return p.kept; });
+            if (!c.english) {
+                EXPECT_EQ(rule, pieces.end()) << rule->text;
+                continue;
+            }
+            ASSERT_NE(rule, pieces.end()) << c.english;
+            EXPECT_EQ(rule->text, c.english);
+            EXPECT_EQ(rule->firstWord, c.first) << c.english;
+            EXPECT_EQ(rule->wordCount, c.count) << c.english;
+        }
+    }
 };
 
 TEST_F(NameRulesTest, TitlesAfterNamesAndNumberedCongressesAreRenderedByRule) {
@@ -58,19 +76,19 @@ TEST_F(NameRulesTest, TitlesAfterNamesAndNumberedCongressesAreRenderedByRule) {
         {{{u"20", "m"}, {u"届", "q"}}, 0, 0, nullptr},   // twenty times
         {{{u"第", "m"}, {u"三", "m"}, {u"届", "q"}}, 0, 3, "the 3rd"},
     };
-    for (const RuleCase& c : cases) {
-        CClause clause = Clause(c.words);
-        std::vector<TranslationPiece> pieces = TranslationPieces(clause);
-        const auto rule = std::find_if(pieces.begin(), pieces.end(), [](const TranslationPiece& p) { return p.kept; });
-        if (!c.english) {
-            EXPECT_EQ(rule, pieces.end()) << rule->text;
-            continue;
-        }
-        ASSERT_NE(rule, pieces.end()) << c.english;
-        EXPECT_EQ(rule->text, c.english);
-        EXPECT_EQ(rule->firstWord, c.first) << c.english;
-        EXPECT_EQ(rule->wordCount, c.count) << c.english;
-    }
+    ExpectRulePhrases(cases);
+}
+
+TEST_F(NameRulesTest, ANameWithItsSpellingInBracketsIsThatSpelling) {
+    const RuleCase cases[] = {
+        {{{u"伊诺", "nr"}, {u"(", "w"}, {u"Sergei", ""}, {u"Inov", "nx"}, {u")", "w"}, {u"很", "d"}}, 0, 5, "Sergei Inov"},
+        {{{u"他", "r"}, {u"李克强", "nr"}, {u"(", "w"}, {u"Li", ""}, {u"Keqiang", "nx"}, {u")", "w"}}, 1, 5,
+         "Li Keqiang"},
+        {{{u"伊诺", "nr"}, {u"(", "w"}, {u"WHO", "nx"}, {u")", "w"}}, 0, 0, nullptr},  // an acronym
+        {{{u"他", "r"}, {u"(", "w"}, {u"Li", "nx"}, {u")", "w"}}, 0, 0, nullptr},     // no name before it
+        {{{u"伊诺", "nr"}, {u"(", "w"}, {u"Inov", "nx"}}, 0, 0, nullptr},               // not closed
+    };
+    ExpectRulePhrases(cases);
 }
 
 TEST_F(NameRulesTest, ARulePhraseIsPlacedOnAllItsWordsBetweenTheEnginesPieces) {

@@ -98,6 +98,18 @@ TEST_F(MergeAndSplitTest, UnknownWordEndingInAKnownPairLeavesNoEmptyWord) {
     EXPECT_EQ(WordsOf(words), (std::vector<std::u16string>{u"吗", u"你好", u"吗", u"北京"}));
 }
 
+TEST_F(MergeAndSplitTest, UnknownWordSplitsIntoTheFewestKnownWords) {
+    // Pairs from the left would give 中国 张 伊诺 and 我 们张 ... : the three-character word is known.
+    const std::pair<std::u16string_view, std::vector<std::u16string>> cases[] = {
+        {u"中国张伊诺", {u"中国", u"张伊诺"}},
+        {u"我们张伊诺很", {u"我们", u"张伊诺", u"很"}},
+        {u"好甲乙丙丁戊己庚辛壬癸", {u"好", u"甲乙丙丁戊己庚辛壬癸"}},
+        {u"很伊诺", {u"很", u"伊诺"}},
+    };
+    for (const auto& [word, parts] : cases)
+        EXPECT_EQ(WordsOf(MergeAndSplit(lexicon, Tokens({{word, "l"}}))), parts) << Gbk(word);
+}
+
 TEST_F(MergeAndSplitTest, UnknownWordWithSingleBytesIsSplitAtCharacterBoundaries) {
     std::vector<StudyWord> words = MergeAndSplit(lexicon, Tokens({{u"a你好b吗", "xx"}}));
     EXPECT_EQ(WordsOf(words), (std::vector<std::u16string>{u"a", u"你好", u"b", u"吗"}));

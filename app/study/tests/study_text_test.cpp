@@ -22,7 +22,9 @@ INSTANTIATE_TEST_SUITE_P(
                       NormaliseCase{u"iPhone 8 发布", u"iPhone 8发布"}, NormaliseCase{u"你 好 a", u"你好a"},
                       NormaliseCase{u"3 14", u"314"},
                       NormaliseCase{u"你\u3000好\t吗", u"你好吗"}, NormaliseCase{u"a,b?c!d:e;f", u"a，b？c！d：e；f"},
-                      NormaliseCase{u"\n\n好\n \n\n你", u"好\n你"}, NormaliseCase{u"@#$%", u"@#$%"}));
+                      NormaliseCase{u"\n\n好\n \n\n你", u"好\n你"}, NormaliseCase{u"@#$%", u"@#$%"},
+                      NormaliseCase{u"尼尔?布莱克表示", u"尼尔·布莱克表示"}, NormaliseCase{u"你好吗?我很好", u"你好吗？我很好"},
+                      NormaliseCase{u"他是谁?", u"他是谁？"}, NormaliseCase{u"布莱克? 他", u"布莱克？他"}));
 
 struct ClauseExpectation {
     std::u16string text;

@@ -7,8 +7,9 @@
 // same store under other file names; the phrase table's index carries two
 // header values and its vocabularies keep inner blanks in words.
 //
-// Lookups may come from several threads at once: they move the file positions
-// and fill the node cache, so they take turns.
+// Lookups may come from several threads at once: they take turns to walk the
+// node cache, which they fill, and to read a candidate list's bytes; its words
+// are made outside the turn.
 #pragma once
 
 #include <cstdint>
@@ -19,6 +20,8 @@
 #include <vector>
 
 namespace lexicon {
+
+struct StoredCandidateList;
 
 struct TargetCandidate {
     std::vector<std::string> words;
@@ -75,10 +78,13 @@ private:
     struct Store;
     bool open();
     void build(const std::string& inputPath);
-    std::vector<TargetCandidate> lookUp(const std::vector<std::string>& source);
+    // The stored list of the phrase's source ids, empty when there is none;
+    // false when the store is found damaged. Takes the lookups' turn.
+    bool readStoredList(Store& store, const std::vector<std::uint32_t>& sourceIds, StoredCandidateList& list);
+    void closeDamaged(const Store& store);  // unless another lookup did
     StoreVariant variant_;
     std::string folder_;
-    std::unique_ptr<Store> store_;  // present while open
+    std::shared_ptr<Store> store_;  // present while open; a lookup keeps its own share
     std::mutex lookups_;
 };
 

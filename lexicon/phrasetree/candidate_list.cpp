@@ -21,8 +21,8 @@ bool readCountWithin(StoreReader& target, std::uint32_t& count, std::int64_t ele
 
 // Appends count elements of four bytes each, read with load.
 template <typename T, typename Load>
-bool readFourByteElements(StoreReader& target, const char* what, std::string& buffer, std::vector<std::uint32_t>& counts,
-                          std::vector<T>& out, Load load) {
+bool readFourByteElements(StoreReader& target, const char* what, std::string& buffer,
+                          std::vector<std::uint32_t>& counts, std::vector<T>& out, Load load) {
     std::uint32_t count = 0;
     if (!readCountWithin(target, count, 4, what)) return false;
     buffer.resize(std::size_t{count} * 4);

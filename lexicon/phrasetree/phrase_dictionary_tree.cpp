@@ -126,61 +126,73 @@ void PhraseDictionaryTree::build(const std::string& inputPath) {
 }
 
 std::vector<TargetCandidate> PhraseDictionaryTree::getTargetCandidates(const std::vector<std::string>& source) {
-    std::shared_ptr<Store> store;
-    {
-        const std::lock_guard lock(lookups_);
-        store = store_;
-    }
-    if (!store) return {};
+    StoredCandidateList list;
+    std::shared_ptr<const Store> store;
     try {
-        std::vector<std::uint32_t> sourceIds;
-        for (const std::string& word : source) {
-            const auto id = store->sourceVocabulary->find(word);
-            if (!id) return {};
-            sourceIds.push_back(*id);
-        }
-        if (sourceIds.empty() || sourceIds.front() >= store->roots.size()) return {};
-        StoredCandidateList list;
-        std::vector<TargetCandidate> candidates;
-        // A damaged file found here may have misled earlier reads too, so the
-        // whole store stops answering.
-        if (!readStoredList(*store, sourceIds, list) ||
-            !decodeCandidateList(list, *store->targetVocabulary, store->target.path(), store->targetVocabularyPath,
-                                 candidates)) {
-            closeDamaged(*store);
-            return {};
-        }
-        return candidates;
-    } catch (const std::exception& error) {
         const std::lock_guard lock(lookups_);
-        if (store_ == store) {
-            diagnostics() << "ERROR: lookup in the store in " << folder_ << " failed: " << error.what() << "\n";
-            store_.reset();
-        }
+        store = readStoredList(source, list);
+    } catch (const std::exception& error) {
+        closeFailed(error);
         return {};
     }
+    std::vector<TargetCandidate> candidates;
+    if (!store) return candidates;
+    try {
+        if (decodeCandidateList(list, *store->targetVocabulary, store->target.path(), store->targetVocabularyPath,
+                                candidates))
+            return candidates;
+        closeDamaged(*store);
+    } catch (const std::exception& error) {
+        closeFailed(error);
+    }
+    return {};
 }
 
-bool PhraseDictionaryTree::readStoredList(Store& store, const std::vector<std::uint32_t>& sourceIds,
-                                          StoredCandidateList& list) {
+void PhraseDictionaryTree::closeFailed(const std::exception& error) {
     const std::lock_guard lock(lookups_);
-    if (store_.get() != &store) return true;  // closed meanwhile: the list stays empty
+    diagnostics() << "ERROR: lookup in the store in " << folder_ << " failed: " << error.what() << "\n";
+    store_.reset();
+}
+
+std::shared_ptr<const PhraseDictionaryTree::Store> PhraseDictionaryTree::readStoredList(
+    const std::vector<std::string>& source, StoredCandidateList& list) {
+    if (!store_) return nullptr;
+    Store& store = *store_;
+    std::vector<std::uint32_t> sourceIds;
+    for (const std::string& word : source) {
+        const auto id = store.sourceVocabulary->find(word);
+        if (!id) return nullptr;
+        sourceIds.push_back(*id);
+    }
+    if (sourceIds.empty() || sourceIds.front() >= store.roots.size()) return nullptr;
+
+    // A damaged file found here may have misled earlier reads too, so the
+    // whole store stops answering.
+    const auto damaged = [this] {
+        diagnostics() << "ERROR: the store in " << folder_ << " is damaged and answers no further lookups\n";
+        store_.reset();
+        return nullptr;
+    };
     PhraseTreeChildSlot* slot = &store.roots[sourceIds.front()];
     for (std::size_t i = 0;; ++i) {
-        if (slot->offset == kInvalidOffset) return true;
-        if (!slot->node && !(slot->node = readFileNode(store.tree, slot->offset, store.target))) return false;
+        if (slot->offset == kInvalidOffset) return nullptr;
+        if (!slot->node && !(slot->node = readFileNode(store.tree, slot->offset, store.target))) return damaged();
         PhraseTreeFileNode& node = *slot->node;
         const auto key = node.findKey(sourceIds[i]);
-        if (!key) return true;
-        if (i + 1 == sourceIds.size())
-            return node.data[*key] == kInvalidOffset || readCandidateList(store.target, node.data[*key], list);
-        slot = &node.children[*key];
+        if (!key) return nullptr;
+        if (i + 1 < sourceIds.size()) {
+            slot = &node.children[*key];
+            continue;
+        }
+        if (node.data[*key] == kInvalidOffset) return nullptr;
+        if (!readCandidateList(store.target, node.data[*key], list)) return damaged();
+        return store_;
     }
 }
 
 void PhraseDictionaryTree::closeDamaged(const Store& store) {
     const std::lock_guard lock(lookups_);
-    if (store_.get() != &store) return;
+    if (store_.get() != &store) return;  // another lookup did
     diagnostics() << "ERROR: the store in " << folder_ << " is damaged and answers no further lookups\n";
     store_.reset();
 }

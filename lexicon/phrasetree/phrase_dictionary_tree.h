@@ -8,11 +8,12 @@
 // header values and its vocabularies keep inner blanks in words.
 //
 // Lookups may come from several threads at once: they take turns to walk the
-// node cache, which they fill, and to read a candidate list's bytes; its words
-// are made outside the turn.
+// node cache, which they fill, and to read a candidate list's bytes; the
+// candidates' words are made outside the turn.
 #pragma once
 
 #include <cstdint>
+#include <exception>
 #include <istream>
 #include <memory>
 #include <mutex>
@@ -78,10 +79,12 @@ private:
     struct Store;
     bool open();
     void build(const std::string& inputPath);
-    // The stored list of the phrase's source ids, empty when there is none;
-    // false when the store is found damaged. Takes the lookups' turn.
-    bool readStoredList(Store& store, const std::vector<std::uint32_t>& sourceIds, StoredCandidateList& list);
-    void closeDamaged(const Store& store);  // unless another lookup did
+    // Under the lookups' turn: reads the phrase's stored list and returns
+    // the store to make its words from, nullptr when there is no list (or
+    // the store is found damaged, which closes it).
+    std::shared_ptr<const Store> readStoredList(const std::vector<std::string>& source, StoredCandidateList& list);
+    void closeDamaged(const Store& store);
+    void closeFailed(const std::exception& error);
     StoreVariant variant_;
     std::string folder_;
     std::shared_ptr<Store> store_;  // present while open; a lookup keeps its own share

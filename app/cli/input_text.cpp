@@ -1,16 +1,14 @@
 #include "input_text.h"
 
 #include <algorithm>
-#include <atomic>
 #include <cerrno>
 #include <cstring>
 #include <fstream>
 #include <iostream>
 #include <iterator>
-#include <thread>
-#include <vector>
 
 #include "lexicon/utf8.h"
+#include "ordered_answers.h"
 
 namespace cli {
 
@@ -44,34 +42,10 @@ bool forEachInput(const Invocation& invocation,
     return allOpened;
 }
 
-// The answers of a batch of lines; each thread takes the next line not yet
-// taken, as lines differ much in length.
-std::vector<std::string> AnswerBatch(
-    const std::vector<InputLine>& lines,
-    const std::function<std::string(const std::string& utf8, const std::u16string& text)>& answer, unsigned threads) {
-    std::vector<std::string> answers(lines.size());
-    std::atomic<std::size_t> next = 0;
-    const auto work = [&] {
-        for (std::size_t k = next++; k < lines.size(); k = next++)
-            if (lines[k].text) answers[k] = answer(lines[k].utf8, *lines[k].text);
-    };
-    std::vector<std::thread> workers;
-    for (unsigned t = 1; t < threads; ++t) workers.emplace_back(work);
-    work();
-    for (std::thread& worker : workers) worker.join();
-    return answers;
-}
-
-}  // namespace
-
-int AnswerLineBatches(const Invocation& invocation, std::size_t batchSize,
-                      const std::function<std::vector<std::string>(const std::vector<InputLine>& lines)>& answer) {
+// Calls take with every line of the input; kBadUsage after a line that is
+// not UTF-8 or a file that could not be read, else kSuccess.
+int forEachLine(const Invocation& invocation, const std::function<void(InputLine line)>& take) {
     bool allValid = true;
-    std::vector<InputLine> batch;
-    const auto answerBatch = [&] {
-        for (const std::string& english : answer(batch)) std::cout << english << '\n';
-        batch.clear();
-    };
     const bool allOpened = forEachInput(invocation, [&](std::istream& in, const std::string& label) {
         std::string line;
         for (long number = 1; std::getline(in, line); ++number) {
@@ -81,23 +55,23 @@ int AnswerLineBatches(const Invocation& invocation, std::size_t batchSize,
                 std::cerr << invocation.command << ": " << label << "line " << number << " is not valid UTF-8\n";
                 allValid = false;
             }
-            batch.push_back({std::move(line), std::move(text)});
-            if (batch.size() >= batchSize) answerBatch();
+            take({std::move(line), std::move(text)});
         }
     });
-    if (!batch.empty()) answerBatch();
     return allOpened && allValid ? kSuccess : kBadUsage;
 }
+
+}  // namespace
 
 int AnswerEveryLine(const Invocation& invocation,
                     const std::function<std::string(const std::string& utf8, const std::u16string& text)>& answer,
                     unsigned threads) {
-    // Enough lines that starting the threads costs little beside answering them.
-    constexpr std::size_t kBatchLines = 2048;
-    threads = std::max(threads, 1u);
-    return AnswerLineBatches(invocation, threads == 1 ? 1 : kBatchLines, [&](const std::vector<InputLine>& lines) {
-        return AnswerBatch(lines, answer, threads);
-    });
+    if (threads <= 1)
+        return forEachLine(invocation, [&](InputLine line) {
+            std::cout << (line.text ? answer(line.utf8, *line.text) : std::string()) << '\n';
+        });
+    OrderedAnswers answers(answer, threads);
+    return forEachLine(invocation, [&](InputLine line) { answers.add(std::move(line)); });
 }
 
 std::optional<std::string> ReadWholeInput(const Invocation& invocation) {

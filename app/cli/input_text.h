@@ -16,9 +16,9 @@ namespace cli {
 // output lines stay beside their input lines; a file that cannot be read is
 // reported and skipped. kBadUsage after any of these, else kSuccess.
 //
-// With more than one thread, lines are answered in batches by that many
-// threads at once, which `answer` must allow; the output keeps the input's
-// order.
+// With more than one thread, that many threads answer lines at once while
+// later ones are read, which `answer` must allow; the output keeps the
+// input's order.
 int AnswerEveryLine(const Invocation& invocation,
                     const std::function<std::string(const std::string& utf8, const std::u16string& text)>& answer,
                     unsigned threads = 1);
@@ -28,11 +28,6 @@ struct InputLine {
     std::string utf8;
     std::optional<std::u16string> text;
 };
-
-// AnswerEveryLine for a caller that answers many lines at once: answer gets up
-// to batchSize lines and returns one answer per line, printed in order.
-int AnswerLineBatches(const Invocation& invocation, std::size_t batchSize,
-                      const std::function<std::vector<std::string>(const std::vector<InputLine>& lines)>& answer);
 
 // The whole input as one text; nothing (after a message) when a file cannot be read.
 std::optional<std::string> ReadWholeInput(const Invocation& invocation);

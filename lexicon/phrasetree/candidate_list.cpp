@@ -19,36 +19,16 @@ bool readCountWithin(StoreReader& target, std::uint32_t& count, std::int64_t ele
     return true;
 }
 
-bool readWords(StoreReader& target, const PhraseVocabulary& vocabulary, const std::string& vocabularyPath,
-               std::string& buffer, std::vector<std::string>& words) {
+// Appends count elements of four bytes each, read with load.
+template <typename T, typename Load>
+bool readFourByteElements(StoreReader& target, const char* what, std::string& buffer,
+                          std::vector<std::uint32_t>& counts, std::vector<T>& out, Load load) {
     std::uint32_t count = 0;
-    if (!readCountWithin(target, count, 4, "target word")) return false;
+    if (!readCountWithin(target, count, 4, what)) return false;
     buffer.resize(std::size_t{count} * 4);
     if (!target.readElements(buffer.data(), count, 4)) return false;
-    words.reserve(count);
-    for (std::uint32_t i = 0; i < count; ++i) {
-        const std::uint32_t id = loadU32(buffer.data() + 4 * i);
-        if (id >= vocabulary.size()) {
-            reportCorrupt(target.path(), "target id " + std::to_string(id) + " is not in the target vocabulary");
-            return false;
-        }
-        // A vocabulary cut at a line end looks whole but has lost words.
-        if (!vocabulary.holds(id)) {
-            reportCorrupt(vocabularyPath, "it has no word for the target id " + std::to_string(id));
-            return false;
-        }
-        words.emplace_back(vocabulary.word(id));
-    }
-    return true;
-}
-
-bool readScores(StoreReader& target, std::string& buffer, std::vector<float>& scores) {
-    std::uint32_t count = 0;
-    if (!readCountWithin(target, count, 4, "score")) return false;
-    buffer.resize(std::size_t{count} * 4);
-    if (!target.readElements(buffer.data(), count, 4)) return false;
-    scores.resize(count);
-    for (std::uint32_t i = 0; i < count; ++i) scores[i] = loadF32(buffer.data() + 4 * i);
+    counts.push_back(count);
+    for (std::uint32_t i = 0; i < count; ++i) out.push_back(load(buffer.data() + 4 * i));
     return true;
 }
 
@@ -72,16 +52,41 @@ std::string CandidateListWriter::take() {
     return list;
 }
 
-bool readCandidateList(StoreReader& target, std::int64_t offset, const PhraseVocabulary& targetVocabulary,
-                       const std::string& vocabularyPath, std::vector<TargetCandidate>& candidates) {
+bool readCandidateList(StoreReader& target, std::int64_t offset, StoredCandidateList& list) {
     std::uint32_t count = 0;
     if (!target.seek(offset) || !readCountWithin(target, count, kSmallestCandidate, "candidate")) return false;
     std::string buffer;
-    candidates.resize(count);
-    for (auto& candidate : candidates)
-        if (!readWords(target, targetVocabulary, vocabularyPath, buffer, candidate.words) ||
-            !readScores(target, buffer, candidate.scores))
+    for (std::uint32_t i = 0; i < count; ++i)
+        if (!readFourByteElements(target, "target word", buffer, list.wordCounts, list.targetIds, loadU32) ||
+            !readFourByteElements(target, "score", buffer, list.scoreCounts, list.scores, loadF32))
             return false;
+    return true;
+}
+
+bool decodeCandidateList(const StoredCandidateList& list, const PhraseVocabulary& targetVocabulary,
+                         const std::string& targetPath, const std::string& vocabularyPath,
+                         std::vector<TargetCandidate>& candidates) {
+    candidates.resize(list.wordCounts.size());
+    auto id = list.targetIds.begin();
+    auto score = list.scores.begin();
+    for (std::size_t c = 0; c < candidates.size(); ++c) {
+        TargetCandidate& candidate = candidates[c];
+        candidate.words.reserve(list.wordCounts[c]);
+        for (const auto end = id + list.wordCounts[c]; id != end; ++id) {
+            if (*id >= targetVocabulary.size()) {
+                reportCorrupt(targetPath, "target id " + std::to_string(*id) + " is not in the target vocabulary");
+                return false;
+            }
+            // A vocabulary cut at a line end looks whole but has lost words.
+            if (!targetVocabulary.holds(*id)) {
+                reportCorrupt(vocabularyPath, "it has no word for the target id " + std::to_string(*id));
+                return false;
+            }
+            candidate.words.emplace_back(targetVocabulary.word(*id));
+        }
+        candidate.scores.assign(score, score + list.scoreCounts[c]);
+        score += list.scoreCounts[c];
+    }
     return true;
 }
 

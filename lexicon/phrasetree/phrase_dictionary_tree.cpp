@@ -42,7 +42,6 @@ struct PhraseDictionaryTree::Store {
     std::string targetVocabularyPath;  // for messages
     std::uint32_t lineCount = 0;
     float meanSourceLength = 0.0f;
-    std::vector<std::uint32_t> sourceIds;  // of the current lookup
 };
 
 PhraseDictionaryTree::PhraseDictionaryTree(StoreVariant variant, std::string folder)
@@ -81,7 +80,7 @@ bool PhraseDictionaryTree::open() {
             return false;
         }
 
-    auto store = std::make_unique<Store>();
+    auto store = std::make_shared<Store>();
     StoreIndex index;
     if (!store->tree.open(files.tree) || !store->target.open(files.target) ||
         !readIndexFile(files.index, variant_, store->tree, index))
@@ -127,54 +126,75 @@ void PhraseDictionaryTree::build(const std::string& inputPath) {
 }
 
 std::vector<TargetCandidate> PhraseDictionaryTree::getTargetCandidates(const std::vector<std::string>& source) {
-    const std::lock_guard lock(lookups_);
+    StoredCandidateList list;
+    std::shared_ptr<const Store> store;
     try {
-        return lookUp(source);
+        const std::lock_guard lock(lookups_);
+        store = readStoredList(source, list);
     } catch (const std::exception& error) {
-        diagnostics() << "ERROR: lookup in the store in " << folder_ << " failed: " << error.what() << "\n";
-        store_.reset();
+        closeFailed(error);
         return {};
     }
+    std::vector<TargetCandidate> candidates;
+    if (!store) return candidates;
+    try {
+        if (decodeCandidateList(list, *store->targetVocabulary, store->target.path(), store->targetVocabularyPath,
+                                candidates))
+            return candidates;
+        closeDamaged(*store);
+    } catch (const std::exception& error) {
+        closeFailed(error);
+    }
+    return {};
 }
 
-std::vector<TargetCandidate> PhraseDictionaryTree::lookUp(const std::vector<std::string>& source) {
-    if (!store_) return {};
+void PhraseDictionaryTree::closeFailed(const std::exception& error) {
+    const std::lock_guard lock(lookups_);
+    diagnostics() << "ERROR: lookup in the store in " << folder_ << " failed: " << error.what() << "\n";
+    store_.reset();
+}
+
+std::shared_ptr<const PhraseDictionaryTree::Store> PhraseDictionaryTree::readStoredList(
+    const std::vector<std::string>& source, StoredCandidateList& list) {
+    if (!store_) return nullptr;
     Store& store = *store_;
-    store.sourceIds.clear();
+    std::vector<std::uint32_t> sourceIds;
     for (const std::string& word : source) {
         const auto id = store.sourceVocabulary->find(word);
-        if (!id) return {};
-        store.sourceIds.push_back(*id);
+        if (!id) return nullptr;
+        sourceIds.push_back(*id);
     }
-    if (store.sourceIds.empty() || store.sourceIds.front() >= store.roots.size()) return {};
+    if (sourceIds.empty() || sourceIds.front() >= store.roots.size()) return nullptr;
 
     // A damaged file found here may have misled earlier reads too, so the
     // whole store stops answering.
     const auto damaged = [this] {
         diagnostics() << "ERROR: the store in " << folder_ << " is damaged and answers no further lookups\n";
         store_.reset();
-        return std::vector<TargetCandidate>{};
+        return nullptr;
     };
-    PhraseTreeChildSlot* slot = &store.roots[store.sourceIds.front()];
-    std::int64_t listOffset = kInvalidOffset;
+    PhraseTreeChildSlot* slot = &store.roots[sourceIds.front()];
     for (std::size_t i = 0;; ++i) {
-        if (slot->offset == kInvalidOffset) return {};
-        if (!slot->node && !(slot->node = readFileNode(store.tree, slot->offset, store.target)))
-            return damaged();
+        if (slot->offset == kInvalidOffset) return nullptr;
+        if (!slot->node && !(slot->node = readFileNode(store.tree, slot->offset, store.target))) return damaged();
         PhraseTreeFileNode& node = *slot->node;
-        const auto key = node.findKey(store.sourceIds[i]);
-        if (!key) return {};
-        if (i + 1 == store.sourceIds.size()) {
-            listOffset = node.data[*key];
-            break;
+        const auto key = node.findKey(sourceIds[i]);
+        if (!key) return nullptr;
+        if (i + 1 < sourceIds.size()) {
+            slot = &node.children[*key];
+            continue;
         }
-        slot = &node.children[*key];
+        if (node.data[*key] == kInvalidOffset) return nullptr;
+        if (!readCandidateList(store.target, node.data[*key], list)) return damaged();
+        return store_;
     }
-    if (listOffset == kInvalidOffset) return {};
-    std::vector<TargetCandidate> candidates;
-    if (!readCandidateList(store.target, listOffset, *store.targetVocabulary, store.targetVocabularyPath, candidates))
-        return damaged();
-    return candidates;
+}
+
+void PhraseDictionaryTree::closeDamaged(const Store& store) {
+    const std::lock_guard lock(lookups_);
+    if (store_.get() != &store) return;  // another lookup did
+    diagnostics() << "ERROR: the store in " << folder_ << " is damaged and answers no further lookups\n";
+    store_.reset();
 }
 
 std::vector<TargetCandidate> PhraseDictionaryTree::getTargetPhrases(const std::vector<std::string>& source) {

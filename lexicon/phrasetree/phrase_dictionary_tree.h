@@ -7,11 +7,13 @@
 // same store under other file names; the phrase table's index carries two
 // header values and its vocabularies keep inner blanks in words.
 //
-// Lookups may come from several threads at once: they move the file positions
-// and fill the node cache, so they take turns.
+// Lookups may come from several threads at once: they take turns to walk the
+// node cache, which they fill, and to read a candidate list's bytes; the
+// candidates' words are made outside the turn.
 #pragma once
 
 #include <cstdint>
+#include <exception>
 #include <istream>
 #include <memory>
 #include <mutex>
@@ -19,6 +21,8 @@
 #include <vector>
 
 namespace lexicon {
+
+struct StoredCandidateList;
 
 struct TargetCandidate {
     std::vector<std::string> words;
@@ -75,10 +79,15 @@ private:
     struct Store;
     bool open();
     void build(const std::string& inputPath);
-    std::vector<TargetCandidate> lookUp(const std::vector<std::string>& source);
+    // Under the lookups' turn: reads the phrase's stored list and returns
+    // the store to make its words from, nullptr when there is no list (or
+    // the store is found damaged, which closes it).
+    std::shared_ptr<const Store> readStoredList(const std::vector<std::string>& source, StoredCandidateList& list);
+    void closeDamaged(const Store& store);
+    void closeFailed(const std::exception& error);
     StoreVariant variant_;
     std::string folder_;
-    std::unique_ptr<Store> store_;  // present while open
+    std::shared_ptr<Store> store_;  // present while open; a lookup keeps its own share
     std::mutex lookups_;
 };
 

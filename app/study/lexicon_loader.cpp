@@ -8,6 +8,7 @@
 #include "lexicon/dictionary.h"
 #include "lexicon/load_character_maps.h"
 #include "lexicon/phrasetree/checksum_file.h"
+#include "lexicon/text_utils.h"
 #include "platform/program_folders.h"
 #include "sirvan/model_layout.h"
 
@@ -94,11 +95,10 @@ void LoadTransliteration(CLexicon& lexicon, LoadMessages& messages) {
     const std::string path = "data/transliteration.txt";
     lexicon.transliteration = {};
     if (Lost(path)) messages.push_back(CouldNotFind(path) + "; foreign names are spelt in pinyin");
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return;
-    std::stringstream contents;
-    contents << in.rdbuf();
-    std::optional<std::string> wrong = lexicon::checksumMismatch(path, contents.str());
+    const std::optional<std::string> bytes = lexicon::readFileBytes(path);
+    if (!bytes) return;
+    std::optional<std::string> wrong = lexicon::checksumMismatch(path, *bytes);
+    std::istringstream contents(*bytes);
     std::optional<TransliterationModel> model = wrong ? std::nullopt : TransliterationModel::read(contents);
     if (!model) {
         messages.push_back(path + ": " + wrong.value_or("a line is malformed") +

@@ -12,14 +12,17 @@ namespace cli {
 
 bool loadStudyLexicon(study::CLexicon& lexicon, bool withTranslator, const char* command) {
     lexicon.programFolder = platform::ProgramFolder();
+    const auto print = [command](const study::LoadMessages& messages) {
+        for (const std::string& message : messages) std::cerr << command << ": " << message << '\n';
+    };
     study::LoadMessages messages;
     study::BindSegmenter(lexicon, messages);
     if (withTranslator) study::BindTranslator(lexicon, messages);
-    for (const std::string& message : messages) std::cerr << command << ": " << message << '\n';
+    print(messages);
     study::LoadDictionaryStore(lexicon);
     study::LoadMessages spelling;
     if (withTranslator) study::LoadTransliteration(lexicon, spelling);
-    for (const std::string& message : spelling) std::cerr << command << ": " << message << '\n';
+    print(spelling);
     // Names spelt otherwise would change the English without a word.
     if (!spelling.empty()) return false;
     if (!lexicon::loadCharacterMapFiles(lexicon.maps)) {
